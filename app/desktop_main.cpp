@@ -1,0 +1,251 @@
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "app/front_ends.h"
+#include "app/launch.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / engine::kFramesPerSecond;
+// After a stall the loop catches up at most this many frames, then lets the rest go.
+constexpr int kMaxCatchUp = 4;
+
+// Writes every input as the --input format has it, with the frame that applies it.
+class Recorder {
+public:
+    bool open(const std::string& path, std::uint64_t seed) {
+        out_.open(path, std::ios::binary | std::ios::trunc);
+        if (out_) out_ << "# recorded by whisker-dash; replay with --headless --input\n0 seed " << seed << '\n';
+        return static_cast<bool>(out_);
+    }
+    void add(const ScriptEvent& e) {
+        if (out_.is_open()) out_ << format_event(e) << '\n';
+    }
+
+private:
+    std::ofstream out_;
+};
+
+ScriptEvent of_type(ScriptEvent::Type t) {
+    ScriptEvent e;
+    e.type = t;
+    return e;
+}
+
+class Desktop {
+public:
+    explicit Desktop(const Options& o) : o_(o) {}
+    int run();
+
+private:
+    void handle(const SDL_Event& ev);
+    void send(ScriptEvent e);
+    void pointer(double wx, double wy, ScriptEvent::Type type);
+    bool step_frame(bool draw);
+
+    const Options& o_;
+    Launch launch_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlAudio> audio_;
+    Recorder recorder_;
+    std::int64_t frame_ = 0;
+    bool quit_ = false, paused_ = false, touch_down_ = false;
+};
+
+void Desktop::send(ScriptEvent e) {
+    e.frame = frame_;
+    recorder_.add(e);
+    apply_event(launch_.game(), &launch_.script_dialogs(), e);
+}
+
+// Window coordinates to display (drawable) pixels.
+void Desktop::pointer(double wx, double wy, ScriptEvent::Type type) {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdl_, &dw, &dh);
+    ScriptEvent e;
+    e.type = type;
+    e.x = wx * dw / std::max(ww, 1);
+    e.y = wy * dh / std::max(wh, 1);
+    send(e);
+}
+
+void Desktop::handle(const SDL_Event& ev) {
+    using T = ScriptEvent::Type;
+    switch (ev.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+            switch (ev.window.event) {
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_FOCUS_LOST: paused_ = true; break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED: paused_ = false; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    int w = 0, h = 0;
+                    SDL_GetRendererOutputSize(sdl_, &w, &h);
+                    ScriptEvent e;
+                    e.type = T::resize;
+                    e.width = std::max(w, 1);
+                    e.height = std::max(h, 1);
+                    send(e);
+                    break;
+                }
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
+                pointer(ev.button.x, ev.button.y, T::down);
+                touch_down_ = true;
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which != SDL_TOUCH_MOUSEID) pointer(ev.motion.x, ev.motion.y, T::move);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
+                pointer(ev.button.x, ev.button.y, T::up);
+                touch_down_ = false;
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            const T t = ev.type == SDL_FINGERDOWN ? T::down : ev.type == SDL_FINGERUP ? T::up : T::move;
+            pointer(ev.tfinger.x * ww, ev.tfinger.y * wh, t);
+            break;
+        }
+        case SDL_KEYDOWN: {
+            const SDL_Keycode k = ev.key.keysym.sym;
+            if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
+                if (!ev.key.repeat) send(of_type(T::back));
+            } else if (k == SDLK_F11 && !ev.key.repeat) {
+                const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            } else if ((k == SDLK_SPACE || k == SDLK_UP) && !ev.key.repeat && !touch_down_) {
+                // Jumping from the keyboard: the first touch point at the pointer.
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                pointer(mx, my, T::down);
+                touch_down_ = true;
+            }
+            break;
+        }
+        case SDL_KEYUP: {
+            const SDL_Keycode k = ev.key.keysym.sym;
+            if ((k == SDLK_SPACE || k == SDLK_UP) && touch_down_ &&
+                !(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {
+                send(of_type(T::up));
+                touch_down_ = false;
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+bool Desktop::step_frame(bool draw) {
+    engine::Game& game = launch_.game();
+    launch_.feed(frame_);
+    game.canvas().set_enabled(draw || launch_.wants_picture(frame_, o_.frames ? *o_.frames - 1 : -2));
+    game.step();
+    for (const std::string& file : launch_.pictures_at(frame_, o_.frames ? *o_.frames - 1 : -2))
+        if (!save_png(sdl_, file)) std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());
+    ++frame_;
+    return !game.ended() && !(o_.frames && frame_ >= *o_.frames);
+}
+
+int Desktop::run() {
+    std::string error;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr,
+                     "whisker-dash: there is no display to open a window on (%s); run it headless instead: "
+                     "whisker-dash --headless --frames 600 --screenshot shot.png\n",
+                     SDL_GetError());
+        return 2;
+    }
+    if (!launch_.prepare(o_, error)) {
+        std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
+        return 2;
+    }
+    if (!o_.record.empty() && !recorder_.open(o_.record, launch_.seed())) {
+        std::fprintf(stderr, "whisker-dash: cannot write the recording %s\n", o_.record.c_str());
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (o_.renderer == "software") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    window_ = SDL_CreateWindow("Whisker Dash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o_.display_w,
+                               o_.display_h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) sdl_ = SDL_CreateRenderer(window_, -1, o_.renderer == "software" ? SDL_RENDERER_SOFTWARE : 0);
+    if (!window_ || !sdl_) {
+        std::fprintf(stderr, "whisker-dash: cannot open a window (%s)\n", SDL_GetError());
+        return 2;
+    }
+    engine::Game& game = launch_.game();
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(sdl_, &dw, &dh);
+    game.display().width = std::max(dw, 1);
+    game.display().height = std::max(dh, 1);
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, launch_.atlas());
+    game.canvas().attach(renderer_.get());
+    audio_ = std::make_unique<SdlAudio>(find_assets(o_.assets));
+    game.audio().attach(audio_.get());
+
+    launch_.session().start();
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double behind = 0;  // seconds of play owed
+    bool running = true;
+    while (running && !quit_) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) handle(ev);
+        if (paused_) {
+            // Nothing runs while the window is away, and its return brings no burst of frames.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            behind = 0;
+            continue;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        behind += static_cast<double>(now - last) / static_cast<double>(freq);
+        last = now;
+        if (behind > kMaxCatchUp * kFrameSeconds) behind = kMaxCatchUp * kFrameSeconds;
+        while (running && behind >= kFrameSeconds) {
+            behind -= kFrameSeconds;
+            // Only the last frame of a catch-up is drawn.
+            running = step_frame(behind < kFrameSeconds);
+            if (behind < kFrameSeconds) SDL_RenderPresent(sdl_);
+        }
+        const double wait = kFrameSeconds - behind;
+        if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
+    }
+    if (!launch_.finish(error)) {
+        std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
+        return 2;
+    }
+    game.audio().attach(nullptr);
+    game.canvas().attach(nullptr);
+    renderer_.reset();
+    audio_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+    return 0;
+}
+}  // namespace
+
+int run_desktop(const Options& o) {
+    Desktop d(o);
+    return d.run();
+}

@@ -1,0 +1,53 @@
+#include <cstdio>
+#include <memory>
+
+#include "app/front_ends.h"
+#include "app/launch.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/sdl_renderer.h"
+
+// The game with no window and no sound, as fast as the machine runs it. Frames are drawn only
+// when a screenshot wants them.
+int run_headless(const Options& o) {
+    Launch launch;
+    std::string error;
+    if (!launch.prepare(o, error)) {
+        std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
+        return 2;
+    }
+    engine::Game& game = launch.game();
+    std::unique_ptr<Offscreen> screen;
+    std::unique_ptr<SdlRenderer> renderer;
+    game.canvas().set_enabled(false);
+
+    launch.session().start();
+    const std::int64_t frames = *o.frames;
+    for (std::int64_t f = 0; f < frames && !game.ended(); ++f) {
+        launch.feed(f);
+        const bool picture = launch.wants_picture(f, frames - 1);
+        if (picture) {
+            const engine::Display& d = game.display();
+            if (!screen || screen->width() != d.width || screen->height() != d.height) {
+                renderer.reset();
+                screen = std::make_unique<Offscreen>(d.width, d.height);
+                if (!screen->ok()) {
+                    std::fprintf(stderr, "whisker-dash: cannot make a %dx%d picture\n", d.width, d.height);
+                    return 2;
+                }
+                renderer = std::make_unique<SdlRenderer>(screen->renderer(), launch.atlas());
+                game.canvas().attach(renderer.get());
+            }
+        }
+        game.canvas().set_enabled(picture);
+        game.step();
+        if (picture) {
+            for (const std::string& file : launch.pictures_at(f, frames - 1))
+                if (!save_png(screen->renderer(), file)) std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());
+        }
+    }
+    if (!launch.finish(error)) {
+        std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,118 @@
+#include "app/launch.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/dump.h"
+
+namespace {
+bool is_dir(const std::string& p) {
+    struct stat st {};
+    return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool writable(const std::string& path) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    return static_cast<bool>(f);
+}
+
+bool read_all(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return static_cast<bool>(in) || in.eof();
+}
+}  // namespace
+
+std::string find_assets(const std::string& given) {
+    if (!given.empty()) return given;
+    std::string base;
+    if (char* p = SDL_GetBasePath()) {
+        base = p;
+        SDL_free(p);
+    }
+    for (const std::string& c : {base + "assets", base + "../share/whisker-dash/assets"})
+        if (is_dir(c)) return c;
+    return base + "assets";
+}
+
+bool Launch::prepare(const Options& o, std::string& error) {
+    options_ = o;
+    const std::string assets = find_assets(o.assets);
+    if (!atlas_.load_file(assets, error)) {
+        error = "cannot load the game's assets: " + error;
+        return false;
+    }
+    // The script is read whole before frame 0, so a bad line stops the start, not the run.
+    std::vector<ScriptEvent> events;
+    if (!o.input.empty()) {
+        std::string text;
+        if (!read_all(o.input, text)) return error = "cannot read the input file " + o.input, false;
+        std::string why;
+        if (!parse_input_script(text, events, why)) return error = o.input + ": " + why, false;
+    }
+    seed_ = o.headless ? 1 : static_cast<std::uint64_t>(SDL_GetPerformanceCounter());
+    for (const ScriptEvent& e : events)
+        if (e.type == ScriptEvent::Type::seed) seed_ = e.seed;
+    if (o.seed) seed_ = *o.seed;
+
+    std::string save_dir = o.save_dir;
+    if (save_dir.empty()) {
+        if (char* p = SDL_GetPrefPath("whisker-dash", "whisker-dash")) {
+            save_dir = p;
+            SDL_free(p);
+        }
+    }
+    if (save_dir.empty() || !is_dir(save_dir))
+        return error = "the save folder " + (save_dir.empty() ? std::string("(none)") : save_dir) + " is not a folder",
+               false;
+    for (const Screenshot& s : o.screenshots)
+        if (!writable(s.file)) return error = "cannot write the screenshot " + s.file, false;
+    if (!o.dump.empty() && !writable(o.dump)) return error = "cannot write the dump " + o.dump, false;
+    if (!o.trace.empty()) {
+        trace_.open(o.trace, std::ios::binary | std::ios::trunc);
+        if (!trace_) return error = "cannot write the trace " + o.trace, false;
+    }
+
+    game_ = std::make_unique<engine::Game>(atlas_, seed_);
+    storage_ = std::make_unique<FileStorage>(save_dir);
+    game_->attach_storage(storage_.get());
+    game_->dialogs().attach(&dialogs_);
+    game_->display() = {o.display_w, o.display_h, o.large_screen};
+    game_->log().set_keep(!o.dump.empty());
+    if (trace_.is_open()) game_->set_trace([this](const std::string& line) { trace_ << line << '\n'; });
+    session_ = std::make_unique<Session>(*game_, o.room.empty() ? "rm_menu" : o.room);
+    if (!o.room.empty() && game_->room_index(o.room) < 0) return error = "there is no room called " + o.room, false;
+    script_.emplace(std::move(events), dialogs_);
+    return true;
+}
+
+void Launch::feed(std::int64_t frame) { script_->apply(*game_, frame); }
+
+bool Launch::wants_picture(std::int64_t frame, std::int64_t last) const {
+    for (const Screenshot& s : options_.screenshots)
+        if (s.frame == frame || (s.frame < 0 && frame == last)) return true;
+    return false;
+}
+
+std::vector<std::string> Launch::pictures_at(std::int64_t frame, std::int64_t last) const {
+    std::vector<std::string> files;
+    for (const Screenshot& s : options_.screenshots)
+        if (s.frame == frame || (s.frame < 0 && frame == last)) files.push_back(s.file);
+    return files;
+}
+
+bool Launch::finish(std::string& error) {
+    if (trace_.is_open()) trace_.flush();
+    if (options_.dump.empty()) return true;
+    std::ofstream out(options_.dump, std::ios::binary | std::ios::trunc);
+    out << engine::dump_json(*game_) << '\n';
+    if (!out) return error = "cannot write the dump " + options_.dump, false;
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/options.h"
+#include "boot/session.h"
+#include "engine/atlas.h"
+#include "engine/game.h"
+#include "platform/file_storage.h"
+#include "platform/headless/script_player.h"
+
+// Everything a session of the game needs before its first frame, for either front end: the
+// assets, the game with its storage, the input script and the output files. Each problem that
+// stops a start is one clear line.
+class Launch {
+public:
+    // Returns false with `error` set when the session cannot start.
+    bool prepare(const Options& options, std::string& error);
+
+    engine::Game& game() { return *game_; }
+    Session& session() { return *session_; }
+    const engine::Atlas& atlas() const { return atlas_; }
+    const Options& options() const { return options_; }
+    std::uint64_t seed() const { return seed_; }
+    ScriptDialogs& script_dialogs() { return dialogs_; }
+
+    // Applies the script's events for the frame about to run.
+    void feed(std::int64_t frame);
+    // Should this frame be drawn for a screenshot; is it the last one asked for?
+    bool wants_picture(std::int64_t frame, std::int64_t last_frame) const;
+    // Files the screenshots due at this frame should go to.
+    std::vector<std::string> pictures_at(std::int64_t frame, std::int64_t last_frame) const;
+    // Writes the dump after the last frame; false with `error` when it cannot.
+    bool finish(std::string& error);
+
+private:
+    Options options_;
+    engine::Atlas atlas_;
+    std::uint64_t seed_ = 1;
+    std::unique_ptr<engine::Game> game_;
+    std::unique_ptr<Session> session_;
+    std::unique_ptr<FileStorage> storage_;
+    ScriptDialogs dialogs_;
+    std::optional<ScriptPlayer> script_;
+    std::ofstream trace_;
+};
+
+// The generated assets: the --assets folder, else next to the binary, else where it installs.
+std::string find_assets(const std::string& given);

@@ -1,0 +1,100 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+constexpr int kMaxDisplay = 16384;
+
+bool whole(std::string_view s, std::int64_t& v) {
+    if (s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool display_size(std::string_view s, int& w, int& h) {
+    const auto x = s.find('x');
+    std::int64_t a = 0, b = 0;
+    if (x == std::string_view::npos || !whole(s.substr(0, x), a) || !whole(s.substr(x + 1), b)) return false;
+    if (a < 1 || b < 1 || a > kMaxDisplay || b > kMaxDisplay) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+}  // namespace
+
+const char* usage() {
+    return "usage: whisker-dash [--headless] [--frames N] [--seed S] [--display WxH] [--large-screen]\n"
+           "                    [--save-dir DIR] [--room NAME] [--screenshot FILE[@F]]... [--input FILE]\n"
+           "                    [--dump FILE] [--trace FILE] [--record FILE] [--renderer software|auto]\n"
+           "                    [--assets DIR]\n";
+}
+
+bool parse_options(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto value = [&](std::string_view& v) {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--large-screen") {
+            o.large_screen = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            std::int64_t n = 0;
+            if (!value(v)) return false;
+            if (!whole(v, n) || n < 0) return error = "--frames takes a whole number of frames, 0 or more", false;
+            o.frames = n;
+        } else if (a == "--seed") {
+            std::int64_t n = 0;
+            if (!value(v)) return false;
+            if (!whole(v, n) || n < 0) return error = "--seed takes a whole number, 0 or more", false;
+            o.seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--display") {
+            if (!value(v)) return false;
+            if (!display_size(v, o.display_w, o.display_h))
+                return error = "--display takes WIDTHxHEIGHT, each 1 to 16384, such as 1280x720", false;
+            o.display_given = true;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            Screenshot s;
+            const auto at = v.rfind('@');
+            if (at != std::string_view::npos) {
+                if (!whole(v.substr(at + 1), s.frame) || s.frame < 0)
+                    return error = "--screenshot takes FILE or FILE@FRAME", false;
+                v = v.substr(0, at);
+            }
+            if (v.empty()) return error = "--screenshot needs a file name", false;
+            s.file = std::string(v);
+            o.screenshots.push_back(std::move(s));
+        } else if (a == "--save-dir" || a == "--room" || a == "--input" || a == "--dump" || a == "--trace" ||
+                   a == "--record" || a == "--renderer" || a == "--assets") {
+            if (!value(v)) return false;
+            if (v.empty()) return error = std::string(a) + " needs a value", false;
+            std::string& dst = a == "--save-dir" ? o.save_dir
+                               : a == "--room"   ? o.room
+                               : a == "--input"  ? o.input
+                               : a == "--dump"   ? o.dump
+                               : a == "--trace"  ? o.trace
+                               : a == "--record" ? o.record
+                               : a == "--assets" ? o.assets
+                                                 : o.renderer;
+            dst = std::string(v);
+            if (a == "--renderer" && o.renderer != "software" && o.renderer != "auto")
+                return error = "--renderer takes software or auto", false;
+        } else {
+            error = "unknown option " + std::string(a);
+            return false;
+        }
+    }
+    if (o.headless && !o.frames) return error = "--headless needs --frames N", false;
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <array>
+#include <string>
+
+namespace engine {
+struct Font;
+class Json;
+}  // namespace engine
+
+// One owned hat: a row of the inventory, its fields in the order the save file keeps them.
+struct HatSlot {
+    double inuse = 0, itemid = 0, sprite = 0, price = 0, rarity = 0;
+    std::string info;
+    double exp = 0, maxexp = 100, level = 1, ears = 0;
+    std::string name;
+    std::string set = "none";
+};
+
+// One offer of the shop: a hat or a case.
+struct ShopSlot {
+    double id = 0, price = 0, rarity = 0;
+    std::string name;
+    double kind = 0;
+};
+
+// One row of the top-10 table.
+struct ScoreRow {
+    std::string name = "-";
+    double points = 0, time = 0;
+};
+
+inline constexpr int kInventorySlots = 18;  // the controller's xslots x yslots
+inline constexpr int kShopSlots = 5;
+inline constexpr int kScoreRows = 10;
+
+// The state that lives for the whole process, under the names the game's rules use.
+struct Globals {
+    double audio = 1, music = 1, songon = 0;
+    std::string name;
+    const engine::Font* Font = nullptr;  // the digit font of the running score
+    double experiencescale = 1, noseguy = 0;
+    double points = 0, scoreseconds = 0;
+    double cash = 0, bestpoints = 0, rank = 0, rankexp = 0, rankmaxexp = 100;
+    std::array<HatSlot, kInventorySlots> hatslot{};
+    std::array<ShopSlot, kShopSlots> shopslot{};
+    std::array<ScoreRow, kScoreRows> score_array{};
+    double activehat = 0, equippedhat = 70, equippeditem = 0;
+    // Redeem-code flags, named as the save file names them.
+    double freehat = 0, quillmar = 0, zorvel = 0, bandaid = 0, randombox = 0;
+
+    void write(engine::Json& out) const;
+};

@@ -1,0 +1,13 @@
+#include "boot/session.h"
+
+#include "run/control.h"
+#include "screens/rooms.h"
+
+Session::Session(engine::Game& game, std::string first_room) : game_(game), first_room_(std::move(first_room)) {
+    game_.set_hooks(this);
+    add_rooms(game_);
+}
+
+void Session::start() { game_.start("rmboot"); }
+
+const engine::Instance* Session::controller() const { return game_.first<control>(); }

@@ -1,0 +1,29 @@
+#pragma once
+#include "boot/globals.h"
+#include "engine/game.h"
+
+// The game as the engine runs it: the process-wide state, the rooms in their order, and what a
+// dump shows of them. One per process.
+class Session : public engine::GameHooks {
+public:
+    // `first_room` is the room boot moves on to: the title, or another room as a test aid.
+    Session(engine::Game& game, std::string first_room = "rm_menu");
+
+    engine::Game& game() { return game_; }
+    Globals& globals() { return globals_; }
+    const Globals& globals() const { return globals_; }
+    const std::string& first_room() const { return first_room_; }
+
+    // Enters the boot room; the game then runs frame by frame through game().step().
+    void start();
+
+    void write_globals(engine::Json& out) const override { globals_.write(out); }
+    const engine::Instance* controller() const override;
+
+    static Session& of(engine::Game& game) { return *static_cast<Session*>(game.hooks()); }
+
+private:
+    engine::Game& game_;
+    Globals globals_;
+    std::string first_room_;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Game;
+}
+
+struct ViewSize {
+    double x, y, w, h;
+};
+
+// The view for a display of w x h pixels: the base size is a ceiling, the display's aspect is
+// kept, and the view's corner sits at a fixed room point.
+ViewSize view_for_display(int w, int h, bool large_screen);
+
+// Sizes the view and port from the display, and the drawing surface with them.
+void device_set_size(engine::Game& game);

@@ -1,0 +1,134 @@
+#include "engine/atlas.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+// The first sprite number handed out to sprites the manifest leaves unnumbered; the numbers
+// the save file stores lie below it.
+constexpr int kFreeNumbers = 1000;
+}  // namespace
+
+bool Atlas::load_manifest(std::string_view text, std::string& error) {
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int line_no = 0;
+    Sprite* sprite = nullptr;
+    Font* font = nullptr;
+    int next_free = kFreeNumbers;
+    int expected = 0;  // frames still owed to the current sprite record
+    // Every sprite record must be followed by all of its frame records.
+    auto complete = [&] { return !sprite || static_cast<int>(sprite->frames.size()) == expected; };
+    auto fail = [&](const std::string& why) {
+        error = "manifest line " + std::to_string(line_no) + ": " + why;
+        return false;
+    };
+    while (std::getline(in, line)) {
+        ++line_no;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream f(line);
+        std::string tag;
+        f >> tag;
+        if (tag != "frame" && !complete()) return fail("sprite " + sprite->name + " lacks frames");
+        if (tag == "sprite") {
+            Sprite s;
+            int frames = 0;
+            if (!(f >> s.name >> s.number >> s.file >> frames >> s.frame_width >> s.frame_height >>
+                  s.origin_x >> s.origin_y) ||
+                frames <= 0 || frames > 4096)
+                return fail("bad sprite record");
+            if (s.file == "-") s.file.clear();
+            s.image = s.file.empty() ? -1 : add_image(s.file);
+            s.frames.reserve(static_cast<std::size_t>(frames));
+            if (s.number < 0) s.number = next_free++;
+            if (sprite_names_.count(s.name) || sprite_numbers_.count(s.number))
+                return fail("duplicate sprite " + s.name);
+            sprites_.push_back(std::move(s));
+            sprite = &sprites_.back();
+            sprite_names_[sprite->name] = sprite;
+            sprite_numbers_[sprite->number] = sprite;
+            font = nullptr;
+            expected = frames;
+        } else if (tag == "frame") {
+            FrameRects r;
+            if (!sprite || static_cast<int>(sprite->frames.size()) >= expected)
+                return fail("frame without a sprite");
+            if (!(f >> r.box_left >> r.box_top >> r.box_right >> r.box_bottom >> r.ink_left >> r.ink_top >>
+                  r.ink_right >> r.ink_bottom))
+                return fail("bad frame record");
+            sprite->frames.push_back(r);
+        } else if (tag == "background") {
+            Background b;
+            if (!(f >> b.number >> b.file >> b.tile_width >> b.tile_height >> b.band_top) || b.tile_width <= 0 ||
+                b.tile_height <= 0)
+                return fail("bad background record");
+            b.image = add_image(b.file);
+            backgrounds_[b.number] = b;
+            sprite = nullptr;
+            font = nullptr;
+        } else if (tag == "font") {
+            Font fnt;
+            if (!(f >> fnt.name >> fnt.file >> fnt.line_height)) return fail("bad font record");
+            fnt.image = add_image(fnt.file);
+            fonts_.push_back(std::move(fnt));
+            font = &fonts_.back();
+            font_names_[font->name] = font;
+            sprite = nullptr;
+        } else if (tag == "glyph") {
+            unsigned code = 0;
+            Glyph g;
+            if (!font) return fail("glyph without a font");
+            if (!(f >> code >> g.sx >> g.sy >> g.w >> g.h >> g.xoff >> g.yoff >> g.advance) ||
+                code >= font->glyphs.size())
+                return fail("bad glyph record");
+            g.present = true;
+            font->glyphs[code] = g;
+        } else {
+            return fail("unknown record '" + tag + "'");
+        }
+    }
+    return complete() || fail("sprite " + sprite->name + " lacks frames");
+}
+
+bool Atlas::load_file(const std::string& dir, std::string& error) {
+    std::ifstream in(dir + "/manifest.txt", std::ios::binary);
+    if (!in) {
+        error = "cannot read " + dir + "/manifest.txt";
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    folder_ = dir;
+    return load_manifest(ss.str(), error);
+}
+
+int Atlas::add_image(const std::string& file) {
+    images_.push_back(file);
+    return static_cast<int>(images_.size()) - 1;
+}
+
+const Sprite* Atlas::sprite(std::string_view name) const {
+    auto it = sprite_names_.find(name);
+    return it == sprite_names_.end() ? nullptr : it->second;
+}
+const Sprite* Atlas::sprite(int number) const {
+    auto it = sprite_numbers_.find(number);
+    return it == sprite_numbers_.end() ? nullptr : it->second;
+}
+const Background* Atlas::background(int number) const {
+    auto it = backgrounds_.find(number);
+    return it == backgrounds_.end() ? nullptr : &it->second;
+}
+const Font* Atlas::font(std::string_view name) const {
+    auto it = font_names_.find(name);
+    return it == font_names_.end() ? nullptr : it->second;
+}
+const Font& Atlas::add_font(Font font) {
+    fonts_.push_back(std::move(font));
+    font_names_[fonts_.back().name] = &fonts_.back();
+    return fonts_.back();
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/canvas.h"
+
+#include <cmath>
+
+#include "engine/atlas.h"
+#include "engine/font.h"
+#include "engine/services.h"
+#include "engine/sprite.h"
+
+namespace engine {
+
+void Canvas::begin_frame() {
+    if (active()) renderer_->begin_frame(static_cast<int>(vw_), static_cast<int>(vh_));
+}
+
+void Canvas::end_frame() {
+    if (active()) renderer_->end_frame();
+}
+
+void Canvas::sprite(const Sprite* s, double frame, double x, double y, double sx, double sy, double angle, int bgr,
+                    double alpha) {
+    if (!active() || !s || s->image < 0 || alpha <= 0) return;
+    const int f = s->wrap(frame);
+    const double w = s->frame_width * std::abs(sx), h = s->frame_height * std::abs(sy);
+    // The origin is the pivot; a negative scale mirrors the sprite about it.
+    const double ox = (sx < 0 ? s->frame_width - s->origin_x : s->origin_x) * std::abs(sx);
+    const double oy = (sy < 0 ? s->frame_height - s->origin_y : s->origin_y) * std::abs(sy);
+    renderer_->draw_image(s->image, f * s->frame_width, 0, s->frame_width, s->frame_height, x - vx_ - ox,
+                          y - vy_ - oy, w, h, angle, ox, oy, sx < 0, sy < 0, bgr, alpha);
+}
+
+void Canvas::background(const Background* b, double x, double y) {
+    if (!active() || !b) return;
+    renderer_->tile_band(b->image, b->tile_width, b->tile_height, b->band_top, x - vx_, y - vy_);
+}
+
+void Canvas::text(const Font* f, double x, double y, std::string_view str, int bgr, double alpha, double scale) {
+    if (!active() || !f || alpha <= 0) return;
+    double pen = x - vx_;
+    const double top = y - vy_;
+    for (std::size_t i = 0; i < str.size();) {
+        const Glyph* g = f->glyph(next_codepoint(str, i));
+        if (!g) continue;
+        if (f->sprite) {
+            const Sprite& s = *f->sprite;
+            if (s.image >= 0 && g->w > 0)
+                renderer_->draw_image(s.image, g->frame * s.frame_width + g->sx, 0, g->w, s.frame_height, pen, top,
+                                      g->w * scale, s.frame_height * scale, 0, 0, 0, false, false, bgr, alpha);
+        } else if (g->w > 0 && g->h > 0) {
+            renderer_->draw_image(f->image, g->sx, g->sy, g->w, g->h, pen + g->xoff * scale, top + g->yoff * scale,
+                                  g->w * scale, g->h * scale, 0, 0, 0, false, false, bgr, alpha);
+        }
+        pen += g->advance * scale;
+    }
+}
+
+void Canvas::rect(double x1, double y1, double x2, double y2, int bgr, double alpha) {
+    if (!active()) return;
+    renderer_->fill_rect(x1 - vx_, y1 - vy_, x2 - vx_, y2 - vy_, bgr, alpha);
+}
+
+}  // namespace engine

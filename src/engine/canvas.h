@@ -1,0 +1,44 @@
+#pragma once
+#include <string_view>
+
+namespace engine {
+
+class Renderer;
+struct Sprite;
+struct Background;
+struct Font;
+
+// Drawing in room coordinates through the current view. Without a renderer (headless frames
+// that nobody looks at) every call returns at once, so draw handlers cost next to nothing.
+class Canvas {
+public:
+    void attach(Renderer* r) { renderer_ = r; }
+    bool active() const { return renderer_ && enabled_; }
+    void set_enabled(bool on) { enabled_ = on; }
+    void set_view(double x, double y, double w, double h) {
+        vx_ = x;
+        vy_ = y;
+        vw_ = w;
+        vh_ = h;
+    }
+
+    void begin_frame();
+    void end_frame();
+
+    // Colours are blue-green-red integers; 16777215 is white, i.e. untinted.
+    void sprite(const Sprite* s, double frame, double x, double y, double scale_x = 1, double scale_y = 1,
+                double angle = 0, int bgr = 16777215, double alpha = 1);
+    // The image repeats over the whole view with one tile's top-left corner at (x, y).
+    void background(const Background* b, double x, double y);
+    // Text with its top-left corner at (x, y).
+    void text(const Font* f, double x, double y, std::string_view text, int bgr = 16777215, double alpha = 1,
+              double scale = 1);
+    void rect(double x1, double y1, double x2, double y2, int bgr, double alpha = 1);
+
+private:
+    Renderer* renderer_ = nullptr;
+    bool enabled_ = true;
+    double vx_ = 0, vy_ = 0, vw_ = 0, vh_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class DialogBackend;
+class ServiceLog;
+
+// The reply to an asynchronous request (a dialog or an advertising notice), delivered to every
+// instance between frames.
+struct AsyncReply {
+    enum class Kind { text, question, ad_notice } kind = Kind::text;
+    int id = -1;          // the request's id (dialogs)
+    bool ok = false;      // text confirmed, or question answered yes
+    std::string text;     // the text of a confirmed text request
+    std::string type;     // the ad notice's "type"
+    bool loaded = false;  // the ad notice's "loaded"
+    double width = 0, height = 0;
+};
+
+// Text requests and yes/no questions. Neither blocks: the reply arrives later, carrying the id.
+class Dialogs {
+public:
+    Dialogs(ServiceLog& log, const std::int64_t& frame) : log_(log), frame_(frame) {}
+    void attach(DialogBackend* backend) { backend_ = backend; }
+
+    int text(std::string_view prompt, std::string_view default_text);
+    int question(std::string_view prompt);
+
+private:
+    ServiceLog& log_;
+    const std::int64_t& frame_;
+    DialogBackend* backend_ = nullptr;
+    int next_id_ = 1;
+};
+
+}  // namespace engine

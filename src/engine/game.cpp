@@ -1,0 +1,314 @@
+#include "engine/game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/services.h"
+
+// One frame, in this order:
+//   1. replies to asynchronous requests that arrived since the last frame (on_reply, every
+//      instance in creation order);
+//   2. the input snapshot;
+//   3. frame timers: every armed timer that is due fires (on_timer) and reads -1 before its
+//      handler runs, so the handler may re-arm it;
+//   4. per-frame updates (on_update);
+//   5. built-in motion by speed and direction;
+//   6. touches: for every instance A in creation order, for every kind A has a touch handler
+//      for (in the order A lists them), for every instance B of that kind in creation order
+//      whose box overlaps A's: A.on_touch(B);
+//   7. leave-the-room, for every instance with a sprite whose box lies wholly outside the room;
+//   8. animation: the frame advances by the animation speed; passing the last frame (or going
+//      below the first) wraps around and calls on_animation_end;
+//   9. draw, by depth, larger depth first, creation order breaking ties;
+//  10. sound fades advance by one frame;
+//  11. a pending room change takes effect: every instance's on_room_end, the removal of all
+//      that are not persistent, the new room's layout, then every instance's on_room_start.
+// Each phase visits the instances that were alive when it began; an instance created during a
+// phase joins from the next phase on, and a removed instance leaves every later phase at once.
+
+namespace engine {
+
+Game::Game(const Atlas& atlas, std::uint64_t seed)
+    : atlas_(atlas), random_(seed), audio_(log_, frame_), ads_(log_, frame_), dialogs_(log_, frame_) {
+    all_.reserve(1024);
+    draw_order_.reserve(1024);
+}
+
+Game::~Game() {
+    for (Instance* i : all_) delete i;
+}
+
+void Game::add_room(RoomDef room) { rooms_.push_back(std::move(room)); }
+
+int Game::room_index(std::string_view name) const {
+    for (std::size_t i = 0; i < rooms_.size(); ++i)
+        if (rooms_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+const RoomDef* Game::room_after(std::string_view name) const {
+    const int i = room_index(name);
+    if (i < 0 || static_cast<std::size_t>(i) + 1 >= rooms_.size()) return nullptr;
+    return &rooms_[static_cast<std::size_t>(i) + 1];
+}
+
+void Game::goto_room(std::string_view name) {
+    const int i = room_index(name);
+    if (i >= 0) pending_room_ = i;
+}
+
+void Game::restart_room() { pending_room_ = room_; }
+
+void Game::start(std::string_view first_room) {
+    const int i = room_index(first_room);
+    room_ = i < 0 ? 0 : i;
+    if (rooms_.empty()) return;
+    if (const auto& layout = rooms_[static_cast<std::size_t>(room_)].layout) layout(*this);
+    const std::size_t n = all_.size();
+    for (std::size_t k = 0; k < n; ++k)
+        if (all_[k]->alive_) all_[k]->on_game_start();
+    const std::size_t m = all_.size();
+    for (std::size_t k = 0; k < m; ++k)
+        if (all_[k]->alive_) all_[k]->on_room_start();
+    sweep();
+}
+
+void Game::end_game() {
+    if (ended_) return;
+    ended_ = true;
+    if (log_.active()) {
+        log_.begin(frame_, "end");
+        log_.commit();
+    }
+}
+
+void Game::open_url(std::string_view url) {
+    if (log_.active()) {
+        log_.begin(frame_, "url").field("url", url);
+        log_.commit();
+    }
+    if (browser_) browser_->open(url);
+}
+
+void Game::post_reply(AsyncReply reply) { replies_.push_back(std::move(reply)); }
+
+void Game::set_view(double x, double y, double w, double h) {
+    view_ = {x, y, w, h};
+    canvas_.set_view(x, y, w, h);
+}
+
+void Game::set_port(int w, int h) {
+    port_w_ = w;
+    port_h_ = h;
+}
+
+void Game::adopt(Instance* inst, KindId kind, double x, double y) {
+    inst->id_ = next_id_++;
+    inst->kind_ = kind;
+    inst->game_ = this;
+    inst->x = x;
+    inst->y = y;
+    all_.push_back(inst);
+    if (by_kind_.size() <= static_cast<std::size_t>(kind)) by_kind_.resize(static_cast<std::size_t>(kind) + 1);
+    by_kind_[static_cast<std::size_t>(kind)].push_back(inst);
+    if (trace_) created_.push_back(inst);
+}
+
+void Game::destroy(Instance* inst) {
+    if (!inst || !inst->alive_) return;
+    inst->alive_ = false;
+    dirty_ = true;
+    if (trace_) {
+        auto it = std::find(created_.begin(), created_.end(), inst);
+        if (it != created_.end()) {
+            // Created and removed within one frame: the trace still shows it was there.
+            trace_created();
+        }
+        trace_json_.clear();
+        trace_json_.begin_object()
+            .field("frame", static_cast<double>(frame_))
+            .field("event", "destroy")
+            .field("id", inst->id_)
+            .field("kind", inst->kind_name())
+            .end_object();
+        trace_(trace_json_.str());
+    }
+}
+
+const std::vector<Instance*>& Game::of_kind(KindId kind) const {
+    static const std::vector<Instance*> none;
+    if (kind < 0 || static_cast<std::size_t>(kind) >= by_kind_.size()) return none;
+    return by_kind_[static_cast<std::size_t>(kind)];
+}
+
+void Game::step() {
+    if (frames_run_ > 0) ++frame_;
+    // 1. replies
+    while (!replies_.empty()) {
+        const AsyncReply reply = std::move(replies_.front());
+        replies_.pop_front();
+        const std::size_t n = all_.size();
+        for (std::size_t k = 0; k < n; ++k)
+            if (all_[k]->alive_) all_[k]->on_reply(reply);
+    }
+    // 2. input
+    input_.snapshot(view_.x, view_.y, view_.w, view_.h, port_w_, port_h_);
+    // 3. timers
+    std::size_t n = all_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        Instance* i = all_[k];
+        for (int t = 0; t < kTimers && i->alive_; ++t) {
+            auto& due = i->due_[static_cast<std::size_t>(t)];
+            if (due >= 0 && due <= frame_) {
+                due = -1;
+                i->on_timer(t);
+            }
+        }
+    }
+    // 4. update
+    n = all_.size();
+    for (std::size_t k = 0; k < n; ++k)
+        if (all_[k]->alive_) all_[k]->on_update();
+    // 5. motion
+    n = all_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        Instance* i = all_[k];
+        if (i->alive_ && i->speed != 0) {
+            const double rad = i->direction * std::numbers::pi / 180.0;
+            i->x += i->speed * std::cos(rad);
+            i->y -= i->speed * std::sin(rad);
+        }
+    }
+    // 6. touches
+    run_touches();
+    // 7. leave the room
+    n = all_.size();
+    const RoomDef& r = room();
+    for (std::size_t k = 0; k < n; ++k) {
+        Instance* i = all_[k];
+        // Only instances with a box can leave: a controller without a sprite never does.
+        if (!i->alive_ || !i->sprite) continue;
+        const Box b = i->box();
+        if (b.right <= 0 || b.left >= r.width || b.bottom <= 0 || b.top >= r.height) i->on_leave_room();
+    }
+    // 8. animation
+    n = all_.size();
+    for (std::size_t k = 0; k < n; ++k)
+        if (all_[k]->alive_) advance_animation(*all_[k]);
+    // 9. draw
+    draw_all();
+    // 10. fades
+    audio_.tick(1000.0 / kFramesPerSecond);
+    // 11. room change
+    if (pending_room_ >= 0 && !ended_) {
+        const int next = pending_room_;
+        pending_room_ = -1;
+        leave_room();
+        enter_room(next);
+    }
+    if (trace_) trace_created();
+    sweep();
+    ++frames_run_;
+}
+
+void Game::run_touches() {
+    const std::size_t n = all_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        Instance* a = all_[k];
+        if (!a->alive_ || !a->sprite) continue;
+        for (const KindId kind : a->touch_kinds()) {
+            const auto& partners = of_kind(kind);
+            const std::size_t m = partners.size();
+            for (std::size_t j = 0; j < m && a->alive_; ++j) {
+                Instance* b = partners[j];
+                if (b == a || !b->alive_ || !b->sprite) continue;
+                if (a->box().overlaps(b->box())) a->on_touch(*b);
+            }
+        }
+    }
+}
+
+void Game::advance_animation(Instance& i) {
+    if (!i.sprite || i.frame_speed == 0) return;
+    const double count = i.sprite->frame_count();
+    i.frame += i.frame_speed;
+    if (i.frame >= count) {
+        i.frame = std::fmod(i.frame, count);
+        i.on_animation_end();
+    } else if (i.frame < 0) {
+        i.frame = std::fmod(i.frame, count) + count;
+        if (i.frame >= count) i.frame = 0;
+        i.on_animation_end();
+    }
+}
+
+void Game::draw_all() {
+    draw_order_.clear();
+    for (Instance* i : all_)
+        if (i->alive_ && i->visible) draw_order_.push_back(i);
+    std::stable_sort(draw_order_.begin(), draw_order_.end(),
+                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    canvas_.begin_frame();
+    for (Instance* i : draw_order_)
+        if (i->alive_) i->on_draw();
+    canvas_.end_frame();
+}
+
+void Game::leave_room() {
+    std::size_t n = all_.size();
+    for (std::size_t k = 0; k < n; ++k)
+        if (all_[k]->alive_) all_[k]->on_room_end();
+    for (Instance* i : all_)
+        if (!i->persistent) destroy(i);
+}
+
+void Game::enter_room(int index) {
+    room_ = index;
+    if (log_.active()) {
+        log_.begin(frame_, "room").field("name", room().name);
+        log_.commit();
+    }
+    sweep();
+    if (room().layout) room().layout(*this);
+    const std::size_t n = all_.size();
+    for (std::size_t k = 0; k < n; ++k)
+        if (all_[k]->alive_) all_[k]->on_room_start();
+}
+
+void Game::sweep() {
+    if (!dirty_) return;
+    dirty_ = false;
+    auto gone = [](const Instance* i) { return !i->alive_; };
+    for (auto& list : by_kind_) list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
+    created_.erase(std::remove_if(created_.begin(), created_.end(), gone), created_.end());
+    auto keep = std::stable_partition(all_.begin(), all_.end(), [](const Instance* i) { return i->alive_; });
+    for (auto it = keep; it != all_.end(); ++it) delete *it;
+    all_.erase(keep, all_.end());
+}
+
+void Game::set_trace(std::function<void(const std::string&)> sink) {
+    trace_ = sink;
+    log_.set_listener(std::move(sink));
+}
+
+void Game::trace_created() {
+    for (Instance* i : created_) {
+        trace_json_.clear();
+        trace_json_.begin_object()
+            .field("frame", static_cast<double>(frame_))
+            .field("event", "create")
+            .field("id", i->id_)
+            .field("kind", i->kind_name())
+            .field("x", i->x)
+            .field("y", i->y)
+            .key("fields")
+            .begin_object();
+        i->write_fields(trace_json_);
+        trace_json_.end_object().end_object();
+        trace_(trace_json_.str());
+    }
+    created_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/ini.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+}  // namespace
+
+Ini Ini::parse(std::string_view text) {
+    Ini ini;
+    Section* current = nullptr;
+    while (!text.empty()) {
+        const std::size_t nl = text.find('\n');
+        std::string_view line = trim(text.substr(0, nl));
+        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (line.front() == '[' && line.back() == ']') {
+            const std::string name(trim(line.substr(1, line.size() - 2)));
+            current = nullptr;
+            for (Section& s : ini.sections_)
+                if (s.name == name) current = &s;
+            if (!current) {
+                ini.sections_.push_back({name, {}});
+                current = &ini.sections_.back();
+            }
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos || !current) continue;
+        const std::string key(trim(line.substr(0, eq)));
+        if (key.empty()) continue;
+        std::string value(trim(line.substr(eq + 1)));
+        bool found = false;
+        for (Entry& e : current->entries) {
+            if (e.key == key) {
+                e.value = value;
+                found = true;
+            }
+        }
+        if (!found) current->entries.push_back({key, std::move(value)});
+    }
+    return ini;
+}
+
+std::string Ini::text() const {
+    std::string out;
+    for (const Section& s : sections_) {
+        out += '[';
+        out += s.name;
+        out += "]\n";
+        for (const Entry& e : s.entries) {
+            out += e.key;
+            out += '=';
+            out += e.value;
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> Ini::get(std::string_view section, std::string_view key) const {
+    for (const Section& s : sections_) {
+        if (s.name != section) continue;
+        for (const Entry& e : s.entries)
+            if (e.key == key) return e.value;
+    }
+    return std::nullopt;
+}
+
+void Ini::set(std::string_view section, std::string_view key, std::string value) {
+    Section* sec = nullptr;
+    for (Section& s : sections_)
+        if (s.name == section) sec = &s;
+    if (!sec) {
+        sections_.push_back({std::string(section), {}});
+        sec = &sections_.back();
+    }
+    for (Entry& e : sec->entries) {
+        if (e.key == key) {
+            e.value = std::move(value);
+            return;
+        }
+    }
+    sec->entries.push_back({std::string(key), std::move(value)});
+}
+
+double Ini::number(std::string_view section, std::string_view key, double fallback) const {
+    const auto v = get(section, key);
+    if (!v) return fallback;
+    std::string_view s = *v;
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+    double d = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), d);
+    // A value that is not a number, or is not finite, reads as if it were missing.
+    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(d)) return fallback;
+    return d;
+}
+
+std::string Ini::string(std::string_view section, std::string_view key, std::string_view fallback) const {
+    const auto v = get(section, key);
+    if (!v) return std::string(fallback);
+    const std::string& s = *v;
+    if (s.size() < 2 || s.front() != '"' || s.back() != '"') return s;  // written by hand, unquoted
+    std::string out;
+    for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+        char c = s[i];
+        if (c == '\\' && i + 2 < s.size()) {
+            const char n = s[++i];
+            c = n == 'n' ? '\n' : n == 'r' ? '\r' : n == 't' ? '\t' : n;
+        }
+        out += c;
+    }
+    return out;
+}
+
+void Ini::set_number(std::string_view section, std::string_view key, double v) {
+    if (!std::isfinite(v)) v = 0;
+    if (v == 0) v = 0;
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    set(section, key, std::string(buf, res.ptr));
+}
+
+void Ini::set_string(std::string_view section, std::string_view key, std::string_view v) {
+    std::string out = "\"";
+    for (const char c : v) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: out += c;
+        }
+    }
+    out += '"';
+    set(section, key, std::move(out));
+}
+
+}  // namespace engine

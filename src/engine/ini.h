@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// An INI document in memory: sections of key = value lines, kept in the order they came, so a
+// write that sets some keys leaves every other section and key as it was.
+class Ini {
+public:
+    // Reads INI text. Lines that are neither a section, a key nor a comment are skipped.
+    static Ini parse(std::string_view text);
+    std::string text() const;
+
+    std::optional<std::string> get(std::string_view section, std::string_view key) const;
+    void set(std::string_view section, std::string_view key, std::string value);
+
+    // Values as the game stores them: numbers as the shortest decimal that reads back exactly,
+    // texts in double quotes with \" \\ \n \r \t escapes, so any text survives a round trip.
+    double number(std::string_view section, std::string_view key, double fallback) const;
+    std::string string(std::string_view section, std::string_view key, std::string_view fallback) const;
+    void set_number(std::string_view section, std::string_view key, double v);
+    void set_string(std::string_view section, std::string_view key, std::string_view v);
+
+private:
+    struct Entry {
+        std::string key, value;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;
+    };
+    std::vector<Section> sections_;
+};
+
+}  // namespace engine

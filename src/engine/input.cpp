@@ -1,0 +1,34 @@
+#include "engine/input.h"
+
+namespace engine {
+
+void Input::touch_down(double px, double py) {
+    px_ = px;
+    py_ = py;
+    if (!live_held_) pending_press_ = true;
+    live_held_ = true;
+}
+
+void Input::touch_move(double px, double py) {
+    px_ = px;
+    py_ = py;
+}
+
+void Input::touch_up() {
+    if (live_held_) pending_release_ = true;
+    live_held_ = false;
+}
+
+void Input::back_key() { pending_back_ = true; }
+
+void Input::snapshot(double vx, double vy, double vw, double vh, double pw, double ph) {
+    held_ = live_held_;
+    pressed_ = pending_press_;
+    released_ = pending_release_;
+    back_ = pending_back_;
+    pending_press_ = pending_release_ = pending_back_ = false;
+    x_ = vx + (pw > 0 ? px_ * vw / pw : 0);
+    y_ = vy + (ph > 0 ? py_ * vh / ph : 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace engine {
+
+// The first touch point and the back key. A front end reports events as they come, in display
+// pixels; the engine takes a snapshot at the start of every frame, and the game reads only the
+// snapshot, with the pointer in room coordinates.
+class Input {
+public:
+    // Front end side.
+    void touch_down(double px, double py);
+    void touch_move(double px, double py);
+    void touch_up();
+    void back_key();
+
+    // Engine side: freezes what happened since the last frame. The view and port map display
+    // pixels onto the room.
+    void snapshot(double view_x, double view_y, double view_w, double view_h, double port_w, double port_h);
+
+    // Game side.
+    bool held() const { return held_; }
+    bool pressed() const { return pressed_; }
+    bool released() const { return released_; }
+    bool back() const { return back_; }
+    double x() const { return x_; }
+    double y() const { return y_; }
+    // The pointer in display pixels, as the front end last reported it.
+    double display_x() const { return px_; }
+    double display_y() const { return py_; }
+
+private:
+    bool live_held_ = false, pending_press_ = false, pending_release_ = false, pending_back_ = false;
+    double px_ = 0, py_ = 0;
+    bool held_ = false, pressed_ = false, released_ = false, back_ = false;
+    double x_ = 0, y_ = 0;
+};
+
+}  // namespace engine

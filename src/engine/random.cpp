@@ -1,0 +1,46 @@
+#include "engine/random.h"
+
+namespace engine {
+
+namespace {
+std::uint64_t splitmix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+}  // namespace
+
+void Random::reseed(std::uint64_t seed) {
+    for (auto& s : s_) s = splitmix(seed);
+}
+
+std::uint64_t Random::next() {
+    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return result;
+}
+
+double Random::real(double n) {
+    return n * static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
+
+int Random::integer(int n) {
+    if (n <= 0) return 0;
+    const std::uint64_t span = static_cast<std::uint64_t>(n) + 1;
+    // Rejection keeps every value equally likely.
+    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+    std::uint64_t v;
+    do v = next();
+    while (v >= limit);
+    return static_cast<int>(v % span);
+}
+
+}  // namespace engine

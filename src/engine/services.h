@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Atlas;
+
+// The backends a front end plugs into the engine. The game never sees these: it talks to the
+// engine's own Audio, Ads, Dialogs and drawing calls, which log what a player perceives and
+// forward here.
+
+// Draws into a surface of the view's size; coordinates are view pixels.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void begin_frame(int width, int height) = 0;
+    // Source rectangle of an image (by the atlas's image id) into a destination rectangle,
+    // turned by angle degrees counterclockwise about (cx, cy) inside the destination.
+    virtual void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw,
+                            double dh, double angle, double cx, double cy, bool flip_x, bool flip_y, int bgr,
+                            double alpha) = 0;
+    // Repeats a tile over the whole surface, one tile's top-left corner at (x, y); the image
+    // holds only the rows [band_top, band_top + its height) of the tile.
+    virtual void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) = 0;
+    virtual void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) = 0;
+    virtual void end_frame() = 0;
+};
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual void play(std::string_view sound, int priority, bool loop) = 0;
+    virtual void stop(std::string_view sound) = 0;
+    // The sound's own gain, 0..1, applied to every playing copy of it.
+    virtual void set_gain(std::string_view sound, double gain) = 0;
+};
+
+class AdsBackend {
+public:
+    virtual ~AdsBackend() = default;
+    virtual void init(std::string_view app_id) = 0;
+    virtual void request(std::string_view unit, int size, double x, double y) = 0;
+    virtual void move(double x, double y) = 0;
+    virtual void remove() = 0;
+};
+
+class DialogBackend {
+public:
+    virtual ~DialogBackend() = default;
+    virtual void text(int id, std::string_view prompt, std::string_view default_text) = 0;
+    virtual void question(int id, std::string_view prompt) = 0;
+};
+
+class BrowserBackend {
+public:
+    virtual ~BrowserBackend() = default;
+    virtual void open(std::string_view url) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "platform/headless/input_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+constexpr int kMaxDisplay = 16384;
+constexpr double kMaxCoordinate = 1e6;
+
+std::string_view next_word(std::string_view& s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    std::size_t n = 0;
+    while (n < s.size() && s[n] != ' ' && s[n] != '\t') ++n;
+    std::string_view w = s.substr(0, n);
+    s.remove_prefix(n);
+    return w;
+}
+
+bool whole(std::string_view w, std::int64_t& v) {
+    if (w.empty()) return false;
+    auto r = std::from_chars(w.data(), w.data() + w.size(), v);
+    return r.ec == std::errc() && r.ptr == w.data() + w.size();
+}
+
+bool real(std::string_view w, double& v) {
+    if (w.empty()) return false;
+    auto r = std::from_chars(w.data(), w.data() + w.size(), v);
+    return r.ec == std::errc() && r.ptr == w.data() + w.size() && std::isfinite(v) && std::abs(v) <= kMaxCoordinate;
+}
+
+bool size(std::string_view w, int& width, int& height) {
+    const std::size_t x = w.find('x');
+    if (x == std::string_view::npos) return false;
+    std::int64_t a = 0, b = 0;
+    if (!whole(w.substr(0, x), a) || !whole(w.substr(x + 1), b)) return false;
+    if (a < 1 || b < 1 || a > kMaxDisplay || b > kMaxDisplay) return false;
+    width = static_cast<int>(a);
+    height = static_cast<int>(b);
+    return true;
+}
+
+std::string number(double v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+}  // namespace
+
+bool parse_input_script(std::string_view text, std::vector<ScriptEvent>& out, std::string& error) {
+    out.clear();
+    int line_no = 0;
+    while (!text.empty()) {
+        const std::size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+        ++line_no;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view rest = line;
+        const std::string_view first = next_word(rest);
+        if (first.empty() || first.front() == '#') continue;
+        auto fail = [&](const char* why) {
+            error = "line " + std::to_string(line_no) + ": " + why + ": " + std::string(line);
+            return false;
+        };
+        ScriptEvent e;
+        if (!whole(first, e.frame) || e.frame < 0) return fail("a frame number must come first");
+        const std::string_view ev = next_word(rest);
+        bool ok = true;
+        if (ev == "down" || ev == "move") {
+            e.type = ev == "down" ? ScriptEvent::Type::down : ScriptEvent::Type::move;
+            ok = real(next_word(rest), e.x) && real(next_word(rest), e.y);
+        } else if (ev == "up") {
+            e.type = ScriptEvent::Type::up;
+        } else if (ev == "back") {
+            e.type = ScriptEvent::Type::back;
+        } else if (ev == "answer") {
+            e.type = ScriptEvent::Type::answer;
+            const std::string_view a = next_word(rest);
+            ok = a == "yes" || a == "no";
+            e.yes = a == "yes";
+        } else if (ev == "text") {
+            const std::string_view s = next_word(rest);
+            if (s == "ok") {
+                e.type = ScriptEvent::Type::text_ok;
+                // The rest of the line after one separating space, spaces kept.
+                if (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+                e.text = std::string(rest);
+                rest = {};
+            } else if (s == "cancel") {
+                e.type = ScriptEvent::Type::text_cancel;
+            } else {
+                ok = false;
+            }
+        } else if (ev == "resize") {
+            e.type = ScriptEvent::Type::resize;
+            ok = size(next_word(rest), e.width, e.height);
+        } else if (ev == "seed") {
+            e.type = ScriptEvent::Type::seed;
+            std::int64_t s = 0;
+            ok = whole(next_word(rest), s) && s >= 0;
+            e.seed = static_cast<std::uint64_t>(s);
+        } else {
+            return fail("unknown event");
+        }
+        if (!ok) return fail("bad arguments");
+        if (!next_word(rest).empty()) return fail("unexpected text after the event");
+        out.push_back(std::move(e));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    return true;
+}
+
+std::string format_event(const ScriptEvent& e) {
+    std::string s = std::to_string(e.frame) + " ";
+    switch (e.type) {
+        case ScriptEvent::Type::down: return s + "down " + number(e.x) + " " + number(e.y);
+        case ScriptEvent::Type::move: return s + "move " + number(e.x) + " " + number(e.y);
+        case ScriptEvent::Type::up: return s + "up";
+        case ScriptEvent::Type::back: return s + "back";
+        case ScriptEvent::Type::answer: return s + (e.yes ? "answer yes" : "answer no");
+        case ScriptEvent::Type::text_ok: return s + "text ok " + e.text;
+        case ScriptEvent::Type::text_cancel: return s + "text cancel";
+        case ScriptEvent::Type::resize: return s + "resize " + std::to_string(e.width) + "x" + std::to_string(e.height);
+        case ScriptEvent::Type::seed: return s + "seed " + std::to_string(e.seed);
+    }
+    return s;
+}

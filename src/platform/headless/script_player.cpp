@@ -1,0 +1,35 @@
+#include "platform/headless/script_player.h"
+
+#include "engine/game.h"
+
+void apply_event(engine::Game& game, ScriptDialogs* dialogs, const ScriptEvent& e) {
+    using T = ScriptEvent::Type;
+    engine::Input& in = game.input();
+    switch (e.type) {
+        case T::down: in.touch_down(e.x, e.y); break;
+        case T::move: in.touch_move(e.x, e.y); break;
+        case T::up: in.touch_up(); break;
+        case T::back: in.back_key(); break;
+        case T::answer: {
+            const int id = dialogs ? dialogs->take_question() : -1;
+            if (id >= 0) game.post_reply({engine::AsyncReply::Kind::question, id, e.yes, {}, {}, false, 0, 0});
+            break;
+        }
+        case T::text_ok:
+        case T::text_cancel: {
+            const int id = dialogs ? dialogs->take_text() : -1;
+            if (id >= 0)
+                game.post_reply({engine::AsyncReply::Kind::text, id, e.type == T::text_ok, e.text, {}, false, 0, 0});
+            break;
+        }
+        case T::resize:
+            game.display().width = e.width;
+            game.display().height = e.height;
+            break;
+        case T::seed: break;  // read before the game starts
+    }
+}
+
+void ScriptPlayer::apply(engine::Game& game, std::int64_t frame) {
+    while (next_ < events_.size() && events_[next_].frame <= frame) apply_event(game, &dialogs_, events_[next_++]);
+}

@@ -1,0 +1,96 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+constexpr int kVoices = 16;
+constexpr int kRate = 44100;
+}  // namespace
+
+SdlAudio::SdlAudio(const std::string& folder) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::fprintf(stderr, "whisker-dash: no audio device (%s); playing silently\n", SDL_GetError());
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kVoices);
+    voices_.resize(kVoices);
+    std::ifstream list(folder + "/sounds/sounds.txt");
+    std::string line;
+    while (std::getline(list, line)) {
+        std::istringstream f(line);
+        std::string name, file;
+        if (!(f >> name >> file) || name[0] == '#') continue;
+        const std::string path = folder + "/sounds/" + file;
+        if (Mix_Chunk* c = Mix_LoadWAV(path.c_str()))
+            chunks_[name] = c;
+        else
+            std::fprintf(stderr, "whisker-dash: cannot load %s\n", path.c_str());
+    }
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [name, c] : chunks_) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::chunk(std::string_view sound) {
+    auto it = chunks_.find(sound);
+    return it == chunks_.end() ? nullptr : it->second;
+}
+
+double SdlAudio::gain_of(std::string_view sound) const {
+    auto it = gains_.find(sound);
+    return it == gains_.end() ? 1.0 : it->second;
+}
+
+int SdlAudio::pick_voice(int priority) {
+    int lowest = -1;
+    for (int ch = 0; ch < kVoices; ++ch) {
+        if (!Mix_Playing(ch)) return ch;
+        const Voice& v = voices_[static_cast<std::size_t>(ch)];
+        if (v.priority < priority && (lowest < 0 || v.priority < voices_[static_cast<std::size_t>(lowest)].priority))
+            lowest = ch;
+    }
+    return lowest;
+}
+
+void SdlAudio::play(std::string_view sound, int priority, bool loop) {
+    if (!open_) return;
+    Mix_Chunk* c = chunk(sound);
+    if (!c) return;
+    const int ch = pick_voice(priority);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    voices_[static_cast<std::size_t>(ch)] = {std::string(sound), priority};
+    Mix_Volume(ch, static_cast<int>(std::lround(gain_of(sound) * MIX_MAX_VOLUME)));
+    Mix_PlayChannel(ch, c, loop ? -1 : 0);
+}
+
+void SdlAudio::stop(std::string_view sound) {
+    if (!open_) return;
+    for (int ch = 0; ch < kVoices; ++ch)
+        if (voices_[static_cast<std::size_t>(ch)].sound == sound && Mix_Playing(ch)) Mix_HaltChannel(ch);
+}
+
+void SdlAudio::set_gain(std::string_view sound, double gain) {
+    auto it = gains_.find(sound);
+    if (it == gains_.end())
+        gains_.emplace(std::string(sound), gain);
+    else
+        it->second = gain;
+    if (!open_) return;
+    const int volume = static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
+    for (int ch = 0; ch < kVoices; ++ch)
+        if (voices_[static_cast<std::size_t>(ch)].sound == sound) Mix_Volume(ch, volume);
+}

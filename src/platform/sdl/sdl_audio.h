@@ -1,0 +1,39 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/services.h"
+
+struct Mix_Chunk;
+
+// Sound through SDL_mixer. A fixed set of voices: when all are busy, a new sound takes the
+// voice of the lowest-priority sound below its own priority, or is not played.
+class SdlAudio : public engine::AudioBackend {
+public:
+    // Opens the audio device and loads the sounds listed in <folder>/sounds/sounds.txt. Without a
+    // device it stays silent, and says so once.
+    explicit SdlAudio(const std::string& asset_folder);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool open() const { return open_; }
+    void play(std::string_view sound, int priority, bool loop) override;
+    void stop(std::string_view sound) override;
+    void set_gain(std::string_view sound, double gain) override;
+
+private:
+    struct Voice {
+        std::string sound;
+        int priority = 0;
+    };
+    Mix_Chunk* chunk(std::string_view sound);
+    int pick_voice(int priority);
+    double gain_of(std::string_view sound) const;
+
+    bool open_ = false;
+    std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+    std::map<std::string, double, std::less<>> gains_;
+    std::vector<Voice> voices_;
+};

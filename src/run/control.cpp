@@ -1,0 +1,180 @@
+#include "run/control.h"
+
+#include <cmath>
+
+#include "boot/number_text.h"
+#include "boot/view_sizing.h"
+#include "engine/json.h"
+#include "run/run_rules.h"
+#include "save/save_file.h"
+#include "screens/backdrop.h"
+#include "screens/buttens.h"
+#include "screens/exit_question.h"
+#include "screens/music.h"
+#include "world/player.h"
+
+namespace {
+// The controller's frame timers.
+enum Timer { kScheduler = 0, kClock = 1, kCoin = 2, kCaseRoll = 3, kMoney = 4, kExperience = 6, kCanStart = 10 };
+constexpr int kCanStartFrames = 10;
+constexpr int kFirstStepFrames = 5;
+constexpr int kNoHatSprite = 70;
+constexpr int kHatOfTime = 20;  // the hat that slows the world until it runs backwards
+constexpr int kTitleButtonY = 680;
+constexpr int kColourBlack = 0, kColourWhite = 16777215;
+}  // namespace
+
+void control::on_create() {
+    // Drawn last, over the world: the score and the screens stand in front of everything.
+    depth = -1000;
+}
+
+void control::on_game_start() {
+    global().points = 0;
+    global().scoreseconds = 0;
+    device_set_size(game());
+}
+
+void control::on_room_start() {
+    device_set_size(game());
+    room_start_music(session());
+    const std::string& room = room_name();
+    if (room == "rm_menu") {
+        const engine::View& v = game().view();
+        game().create<buttens>(v.x + 0.5 * v.w, kTitleButtonY)->piece = 2;
+    } else if (room == "testlevel") {
+        start_run_room();
+    }
+    save_write_progress(session(), true);
+}
+
+void control::start_run_room() {
+    dead = 0;
+    run_room_ambience(session());
+    global().points = 0;
+    if (timer_idle(kCanStart)) arm(kCanStart, kCanStartFrames);
+}
+
+void control::on_room_end() { run_room_end_music(session()); }
+
+void control::on_update() {
+    player* runner = game().first<player>();
+    // 1. The first held touch starts the run once the room has settled.
+    if (isgamesactiavated == 0 && canstart == 1 && input().held() && room_name() == "testlevel") {
+        fakecash = global().cash;
+        arm(kScheduler, kFirstStepFrames);
+        isgamesactiavated = 1;
+        running_music();
+    }
+    // 2. Speed and powers.
+    if (runner) {
+        if (global().equippeditem != kHatOfTime) {
+            speed_and_power_rules();
+        } else if (global().activehat == 1 || global().activehat == 2) {
+            gamespeed = 5 - seconds / 1.5;
+            runner->jump = 13 - seconds / 4;
+        }
+    }
+    // 3. Difficulty.
+    difficulty = difficulty_for(seconds, difficulty);
+    // 4. The run clock.
+    if (runner && isgamesactiavated == 1 && runner->dead == 0 && timer_idle(kClock))
+        arm(kClock, engine::kFramesPerSecond);
+    // 5. No hat, no layering.
+    if (global().equippedhat == kNoHatSprite) global().activehat = 0;
+    // 8. The ground and menu backdrops scroll with the world.
+    gameworldspeedgrass -= gamespeed;
+    // 10. The back key asks whether to leave the game.
+    if (input().back()) ask_exit_question(*this);
+}
+
+void control::speed_and_power_rules() {
+    player& runner = *game().first<player>();
+    if (sausages >= 5) {
+        runner.powerupped = 1;
+        powerup = 10;
+        sausages = 0;
+    }
+    if (isgamesactiavated == 0) {
+        gamespeed = 0;
+    } else {
+        runner.controltype = powerup == 4 ? "taptofly" : "taptojap";
+        const PowerRule& rule = power_rule(powerup);
+        gamespeed = rule.gamespeed;
+        runner.jump = rule.jump;
+        runner.jumpsmax = 1;
+        const double d = power_duration(powerup, {mcactus, mowl, mfat});
+        if (d > 0 && pcounter >= d) {
+            if (powerup == 4) runner.angle = 0;
+            pcounter = 0;
+            powerup = 0;
+            runner.blink = 0;
+        }
+        runner.blink = warning_blink(powerup, pcounter, power_duration(powerup, {mcactus, mowl, mfat}), runner.blink);
+    }
+    if (runner.dead == 1) gamespeed = 0;
+}
+
+void control::on_timer(int n) {
+    switch (n) {
+        case kClock:
+            seconds += 1;
+            if (powerup == 3 || powerup == 4 || powerup == 10) pcounter += 1;
+            break;
+        case kCoin:
+            coined += 1;
+            if (coined > 5) coined = 0;
+            break;
+        case kCaseRoll: casepseed += 1; break;
+        case kMoney:
+            fakecash += 1;
+            pointmoney -= 1;
+            break;
+        case kExperience: addfakeexp += 1; break;
+        case kCanStart: canstart = 1; break;
+        default: break;  // the scheduler's steps come with the world's patterns
+    }
+}
+
+void control::on_reply(const engine::AsyncReply& reply) { answer_exit_question(*this, reply); }
+
+void control::running_music() { running_theme(session(), *this); }
+
+void control::on_draw() {
+    draw_room_backdrop(*this);
+    if (room_name() == "testlevel" && game().exists<player>()) draw_run_room();
+}
+
+void control::draw_run_room() {
+    engine::Canvas& c = game().canvas();
+    const engine::View& v = game().view();
+    if (isgamesactiavated == 0) {
+        const engine::Font* f = game().atlas().font(game().display().large ? "scorefont" : "scorefont_mobile");
+        if (f) {
+            const double mid = v.x + v.w / 2;
+            constexpr const char* kTap = "Tap to jump!";
+            constexpr const char* kHold = "Hold tap to control jump!";
+            c.text(f, mid - f->width(kTap) / 2, v.y + 0.23 * v.h, kTap, kColourBlack);
+            c.text(f, mid - f->width(kHold) / 2, v.y + 0.33 * v.h, kHold, kColourBlack);
+        }
+    }
+    if (const engine::Font* f = global().Font) {
+        const std::string score = number_text(global().points);
+        c.text(f, v.x + 0.9 * v.w - f->width(score) / 2, v.y + 0.08 * v.h, score, kColourWhite);
+    }
+}
+
+void control::write_fields(engine::Json& j) const {
+    j.field("isgamesactiavated", isgamesactiavated).field("canstart", canstart).field("gamespeed", gamespeed);
+    j.field("gameworldspeedgrass", gameworldspeedgrass).field("seconds", seconds).field("difficulty", difficulty);
+    j.field("powerup", powerup).field("pcounter", pcounter).field("mcactus", mcactus).field("mowl", mowl);
+    j.field("mfat", mfat).field("sausages", sausages).field("coined", coined).field("dead", dead);
+    j.field("chunk", chunk).field("generate", generate).field("maxgenerate", maxgenerate);
+    j.field("generatetimer", generatetimer).field("pause", pause).field("percent", percent);
+    j.field("xslots", xslots).field("yslots", yslots).field("slotWidth", slotWidth).field("slotHeight", slotHeight);
+    j.field("hati", hati).field("slotchek", slotchek).field("rarityequip", rarityequip);
+    j.field("itemname", itemname).field("iteminfo", iteminfo).field("sold", sold);
+    j.field("caseopening", caseopening).field("casepseed", casepseed).field("casebox", casebox);
+    j.field("fakecash", fakecash).field("pointmoney", pointmoney).field("addfakeexp", addfakeexp);
+    j.field("fakelevel", fakelevel).field("triggerme", triggerme).field("msg", msg).field("savei", savei);
+}

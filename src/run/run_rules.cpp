@@ -1,0 +1,53 @@
+#include "run/run_rules.h"
+
+#include <array>
+
+namespace {
+// Above `from` (and below the next row's `from`) the difficulty is `level`; on a bound it stays.
+struct DifficultyRow {
+    double from;
+    double level;
+};
+constexpr std::array<DifficultyRow, 4> kDifficulty{{{8, 1}, {15, 2}, {30, 3}, {120, 4}}};
+
+constexpr std::array<PowerRule, 4> kPowers{{
+    {0, 5, 12},   // none
+    {3, 7, 12},   // cactus
+    {4, 5, 12},   // owl
+    {10, 2, 7},   // fat
+}};
+}  // namespace
+
+double difficulty_for(double seconds, double current) {
+    if (seconds < kDifficulty[0].from) return 0;
+    for (std::size_t i = 0; i < kDifficulty.size(); ++i) {
+        const double lo = kDifficulty[i].from;
+        const double hi = i + 1 < kDifficulty.size() ? kDifficulty[i + 1].from : 1e300;
+        if (seconds > lo && seconds < hi) return kDifficulty[i].level;
+    }
+    return current;
+}
+
+const PowerRule& power_rule(double powerup) {
+    for (const PowerRule& r : kPowers)
+        if (r.powerup == powerup) return r;
+    return kPowers[0];
+}
+
+double power_duration(double powerup, const PowerDurations& d) {
+    if (powerup == 3) return d.mcactus;
+    if (powerup == 4) return d.mowl;
+    if (powerup == 10) return d.mfat;
+    return 0;
+}
+
+double warning_blink(double powerup, double pcounter, double d, double blink) {
+    // The two warning phases belong to an active power; without one only the slow blink is
+    // cleared, which is why a fast blink outlives the death that ends a power.
+    if (d > 0) {
+        if (pcounter > d - d * 0.5 && pcounter < d - d * 0.25 && blink == 0) blink = 1;
+        if (pcounter > d - d * 0.25 && blink == 1) blink = 2;
+    }
+    if (powerup == 0 && blink == 1) blink = 0;
+    return blink;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+class Session;
+class control;
+
+// The indoor loop at a room's start: it plays on unbroken between indoor rooms.
+void room_start_music(Session& s);
+// The run room's ambience, from the room's start.
+void run_room_ambience(Session& s);
+// The running theme: fades in at the run's start, out at the run's end.
+void running_theme(Session& s, const control& c);
+// Leaving the run room silences its ambience and theme, whatever the switches say.
+void run_room_end_music(Session& s);

@@ -1,0 +1,26 @@
+#include "screens/oloadAds.h"
+
+#include "engine/dialogs.h"
+
+namespace {
+constexpr int kBannerSize = 1;
+}
+
+void oloadAds::on_create() {
+    persistent = true;
+    settings_ = AdSettings::load();
+}
+
+void oloadAds::on_game_start() { game().ads().init(settings_.app_id); }
+
+void oloadAds::on_room_start() {
+    if (room_name() == "rm_menu") game().ads().request(settings_.title_unit, kBannerSize, 0, 0);
+    if (room_name() == "highscores") game().ads().remove();
+}
+
+void oloadAds::request_results_banner() { game().ads().request(settings_.results_unit, kBannerSize, 0, 0); }
+
+void oloadAds::on_reply(const engine::AsyncReply& r) {
+    if (r.kind != engine::AsyncReply::Kind::ad_notice || r.type != "banner_load" || !r.loaded) return;
+    game().ads().move((game().display().width - r.width) / 2, 0);
+}

@@ -1,0 +1,37 @@
+#include "screens/rooms.h"
+
+#include "boot/boot.h"
+#include "engine/game.h"
+#include "run/control.h"
+#include "screens/backdrop.h"
+#include "world/player.h"
+#include "world/solid_32.h"
+
+namespace {
+void outdoor(engine::Game& g) {
+    g.create<control>(0, 0);
+    g.create<background_object>(0, 0);
+}
+
+void indoor(engine::Game& g) { g.create<control>(0, 0); }
+
+void run_room(engine::Game& g) {
+    outdoor(g);
+    g.create<solid_32>(0, kGroundTop)->scale_x = kRoomWidth / 32.0;
+    g.create<player>(kRunnerX, kRunnerY);
+}
+
+struct RoomRow {
+    const char* name;
+    void (*layout)(engine::Game&);
+};
+// The room order: boot, then the title, whose tap leads to the room after it.
+constexpr RoomRow kRooms[] = {
+    {"rmboot", boot_sequence}, {"rm_menu", outdoor},     {"testlevel", run_room}, {"highscores", outdoor},
+    {"rm_character", indoor},  {"rm_hats", indoor},      {"rm_shop", indoor},     {"rm_options", indoor},
+};
+}  // namespace
+
+void add_rooms(engine::Game& game) {
+    for (const RoomRow& r : kRooms) game.add_room({r.name, kRoomWidth, kRoomHeight, r.layout});
+}

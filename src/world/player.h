@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "boot/object.h"
+
+// The runner: the cat. It keeps its x while the world scrolls; it falls onto the ground, jumps
+// on a touch (holding keeps the jump high), flies under the owl power, and dies of a harmful
+// touch, tumbling through the ground and out of the room.
+class player : public Object {
+public:
+    static constexpr const char* kind_name = "player";
+
+    double vsp = 0, grav = 0.3, jump = 12, jumpsmax = 1, jumps = 1;
+    std::string action = "walk";
+    std::string controltype = "taptojap";
+    double hp = 1, dead = 0;
+    int killer = -1;  // id of the instance whose touch last took a hit point; -1 for none
+    double powerupped = 0, blink = 0;
+    double anglevalue = 0.5, imagespeed = 0.1, stackdust = 0;
+    std::string sondid;
+
+    void on_create() override;
+    void on_update() override;
+    void on_timer(int n) override;
+    void on_animation_end() override;
+    void on_draw() override;
+    void write_fields(engine::Json& out) const override;
+
+private:
+    bool run_active() const;
+    double power() const;
+    void control_by_touch();
+    void fly();
+    void ground();
+    void pick_sprite();
+    void die();
+};

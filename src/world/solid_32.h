@@ -1,0 +1,11 @@
+#pragma once
+#include "boot/object.h"
+
+// The ground the runner stands on. The run room stretches one across its width; the ground
+// strip of the backdrop is what a player sees of it.
+class solid_32 : public Object {
+public:
+    static constexpr const char* kind_name = "solid_32";
+    void on_create() override;
+    void on_draw() override {}
+};

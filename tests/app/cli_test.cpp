@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// The runner as tools and scripts call it: a child process, its exit code and its files.
+namespace {
+namespace fs = std::filesystem;
+
+struct Result {
+    int code;
+    std::string err;
+};
+
+Result run(const std::string& args) {
+    const std::string cmd = std::string(WD_BINARY) + " --assets " + WD_TEST_ASSETS + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    while (p && fgets(buf, sizeof buf, p)) out += buf;
+    const int status = p ? pclose(p) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct Cli : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("wd_cli_" + std::to_string(::getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Cli() { fs::create_directories(dir); }
+    ~Cli() override { fs::remove_all(dir); }
+    std::string path(const char* name) const { return (dir / name).string(); }
+    std::string save() const { return " --save-dir " + dir.string(); }
+};
+}  // namespace
+
+TEST_F(Cli, BadStartsSayWhyInOneLineAndExitTwo) {
+    std::ofstream(path("bad.txt")) << "10 down 1 2\n11 wiggle\n";
+    const std::string cases[] = {
+        "--headless --frames",
+        "--headless --frames -3" + save(),
+        "--headless --frames 5 --display 0x5" + save(),
+        "--headless --frames 5 --bogus" + save(),
+        "--headless" + save(),
+        "--headless --frames 5 --room nowhere" + save(),
+        "--headless --frames 5 --input " + path("missing.txt") + save(),
+        "--headless --frames 5 --input " + path("bad.txt") + save(),
+        "--headless --frames 5 --dump /nonexistent/dir/d.json" + save(),
+        "--headless --frames 5 --screenshot /nonexistent/dir/s.png" + save(),
+        "--headless --frames 5 --save-dir " + path("no-such-folder"),
+        "--headless --frames 5 --screenshot x.png@abc" + save(),
+    };
+    for (const std::string& c : cases) {
+        const Result r = run(c);
+        EXPECT_EQ(r.code, 2) << c << "\n" << r.err;
+        EXPECT_EQ(r.err.rfind("whisker-dash: ", 0), 0u) << c << "\n" << r.err;
+    }
+    EXPECT_NE(run("--headless --frames 5 --input " + path("bad.txt") + save()).err.find("line 2"), std::string::npos);
+}
+
+TEST_F(Cli, AHeldTouchRunsAndTheDumpShowsIt) {
+    std::ofstream(path("in.txt")) << "20 down 400 300\n";
+    const std::string args = "--headless --frames 200 --room testlevel --input " + path("in.txt") + " --dump " +
+                             path("d.json") + " --trace " + path("t.jsonl") + save();
+    ASSERT_EQ(run(args).code, 0);
+    const std::string d = slurp(dir / "d.json");
+    EXPECT_NE(d.find("\"frame\":200,\"room\":\"testlevel\""), std::string::npos);
+    EXPECT_NE(d.find("\"isgamesactiavated\":1"), std::string::npos);
+    EXPECT_NE(d.find("\"seconds\":2,"), std::string::npos);
+    EXPECT_NE(d.find("{\"frame\":20,\"event\":\"sound\",\"name\":\"sfx_jump01\",\"priority\":5,\"loop\":false}"),
+              std::string::npos);
+    std::size_t runners = 0;
+    for (std::size_t at = d.find("\"kind\":\"player\""); at != std::string::npos; at = d.find("\"kind\":\"player\"", at + 1))
+        ++runners;
+    EXPECT_EQ(runners, 1u);
+    const std::string t = slurp(dir / "t.jsonl");
+    EXPECT_NE(t.find("\"event\":\"create\""), std::string::npos);
+    EXPECT_NE(t.find("\"event\":\"destroy\""), std::string::npos);  // the boot room's controller
+    // The same arguments on the same save give the same bytes.
+    fs::copy_file(dir / "d.json", dir / "first.json");
+    fs::remove(dir / "Save.ini");
+    ASSERT_EQ(run(args).code, 0);
+    EXPECT_EQ(slurp(dir / "d.json"), slurp(dir / "first.json"));
+}
+
+TEST_F(Cli, ScreenshotsHaveTheDisplaySize) {
+    const std::string args = "--headless --frames 30 --display 800x480 --screenshot " + path("a.png") + "@10" +
+                             " --screenshot " + path("b.png") + save();
+    ASSERT_EQ(run(args).code, 0);
+    for (const char* f : {"a.png", "b.png"}) {
+        const std::string png = slurp(dir / f);
+        ASSERT_GT(png.size(), 24u) << f;
+        auto be32 = [&](std::size_t at) {
+            return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+                   (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+        };
+        EXPECT_EQ(be32(16), 800u) << f;
+        EXPECT_EQ(be32(20), 480u) << f;
+    }
+}

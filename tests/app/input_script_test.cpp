@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/input_script.h"
+
+TEST(InputScript, ReadsEveryEventAndOrdersThemByFrame) {
+    const char* text =
+        "# a comment\n\n30 up\n20 down 400 300.5\n25 move -1 2\n40 back\n50 answer yes\n51 answer no\n"
+        "60 text ok  two  spaces \n61 text cancel\n70 resize 800x480\n0 seed 99\n";
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(parse_input_script(text, events, error)) << error;
+    ASSERT_EQ(events.size(), 10u);
+    EXPECT_EQ(events[0].type, ScriptEvent::Type::seed);
+    EXPECT_EQ(events[0].seed, 99u);
+    EXPECT_EQ(events[1].type, ScriptEvent::Type::down);
+    EXPECT_EQ(events[1].y, 300.5);
+    EXPECT_EQ(events[3].type, ScriptEvent::Type::up);
+    EXPECT_EQ(events[7].text, " two  spaces ");
+    EXPECT_EQ(events[9].width, 800);
+    for (const ScriptEvent& e : events) {
+        std::vector<ScriptEvent> again;
+        ASSERT_TRUE(parse_input_script(format_event(e), again, error)) << format_event(e);
+        EXPECT_EQ(format_event(again[0]), format_event(e));
+    }
+}
+
+TEST(InputScript, BadLinesAreErrorsWithTheirNumber) {
+    const char* bad[] = {
+        "down 1 2",          "-1 up",          "5 jump",        "5 down 1",       "5 down x 2",
+        "5 down nan 2",      "5 down 1e300 2", "5 up now",      "5 answer maybe", "5 text",
+        "5 resize 0x10",     "5 resize 800",   "5 resize 99999x10", "5 seed -3",  "12abc up",
+    };
+    for (const char* line : bad) {
+        std::vector<ScriptEvent> events;
+        std::string error;
+        const std::string text = std::string("1 up\n") + line + "\n";
+        EXPECT_FALSE(parse_input_script(text, events, error)) << line;
+        EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "boot/session.h"
+#include "engine/atlas.h"
+#include "engine/game.h"
+#include "engine/storage.h"
+
+// A save folder in memory.
+class MemoryStorage : public engine::Storage {
+public:
+    std::optional<std::string> read(std::string_view name) override {
+        auto it = files.find(std::string(name));
+        if (it == files.end()) return std::nullopt;
+        return it->second;
+    }
+    bool write(std::string_view name, std::string_view text) override {
+        files[std::string(name)] = std::string(text);
+        return true;
+    }
+    std::map<std::string, std::string> files;
+};
+
+// The generated assets, loaded once for every test.
+const engine::Atlas& game_atlas();
+
+// The real game on the headless backend: boots into a room and steps frames.
+struct GameRun {
+    explicit GameRun(const std::string& room = "testlevel", engine::Display display = {1280, 720, false},
+                     std::uint64_t seed = 1);
+    // Runs frames until `frame` has run (frame 0 is the boot room's).
+    void run_to(std::int64_t frame);
+    void step() { game.step(); }
+    // The first touch point, in display pixels.
+    void press(double x = 400, double y = 300) { game.input().touch_down(x, y); }
+    void release() { game.input().touch_up(); }
+
+    template <class T>
+    T& the() {
+        T* t = game.first<T>();
+        if (!t) throw std::runtime_error("no instance of that kind");
+        return *t;
+    }
+    Globals& g() { return session->globals(); }
+    int count_log(const std::string& event, const std::string& name) const;
+
+    MemoryStorage storage;
+    engine::Game game;
+    std::unique_ptr<Session> session;
+};

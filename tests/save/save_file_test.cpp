@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "engine/ini.h"
+#include "fixture.h"
+#include "save/save_file.h"
+
+namespace {
+// Boots a fresh game on the given save folder and returns it after the title has started.
+std::unique_ptr<GameRun> boot_with(const MemoryStorage& files) {
+    auto run = std::make_unique<GameRun>("rm_menu");
+    // GameRun boots at construction; boot again on the files we were given.
+    run->storage.files = files.files;
+    save_read(*run->session);
+    return run;
+}
+}  // namespace
+
+TEST(SaveFile, ALaterBootReadsTheFirstLaunchsFile) {
+    GameRun first("rm_menu");
+    first.run_to(1);
+    auto second = boot_with(first.storage);
+    EXPECT_EQ(second->g().rankmaxexp, 100);
+    EXPECT_EQ(second->g().equippedhat, 70);
+    EXPECT_EQ(second->g().hatslot[3].set, "none");
+    // No highscore was ever stored: the rows read as their missing-key defaults.
+    for (const ScoreRow& r : second->g().score_array) {
+        EXPECT_EQ(r.name, "Tulvi");
+        EXPECT_EQ(r.points, 0);
+    }
+}
+
+TEST(SaveFile, MissingKeysReadTheirDefaults) {
+    MemoryStorage files;
+    files.files["Save.ini"] = "[level]\nrank=3\nrankexp=12\n[items0]\nitemid=7\n";
+    auto run = boot_with(files);
+    EXPECT_EQ(run->g().rank, 3);
+    EXPECT_EQ(run->g().rankmaxexp, 0);
+    EXPECT_EQ(run->g().hatslot[0].itemid, 7);
+    EXPECT_EQ(run->g().hatslot[0].info, "Oops! No info for you! Ha!");
+    EXPECT_EQ(run->g().hatslot[0].maxexp, 100);
+    EXPECT_EQ(run->g().hatslot[1].name, "Hat and mr.nobody!");
+    EXPECT_EQ(run->g().hatslot[1].set, "Loser set!");
+    EXPECT_EQ(run->g().equippedhat, 70);
+}
+
+TEST(SaveFile, ValuesReadBackAsWrittenAndWritesLeaveOtherSections) {
+    GameRun run("rm_menu");
+    run.run_to(1);
+    run.g().rankexp = 123.45;
+    run.g().hatslot[2] = HatSlot{0, 0, 0, 0, 0, "", 0, 0, 0, 0, "", ""};  // a slot emptied by a sale
+    run.g().score_array[0] = {"Mr \"Whiskers\" = [1]", 42, 75};
+    save_write_highscores(*run.session);
+    const std::string after_scores = run.storage.files["Save.ini"];
+    save_write_progress(*run.session, false);
+    const engine::Ini ini = engine::Ini::parse(run.storage.files["Save.ini"]);
+    EXPECT_EQ(ini.string("highscore0", "name", ""), "Mr \"Whiskers\" = [1]");
+    EXPECT_NE(after_scores.find("[hcodes]"), std::string::npos);  // the score write kept the codes
+
+    auto again = boot_with(run.storage);
+    EXPECT_EQ(again->g().rankexp, 123.45);
+    EXPECT_EQ(again->g().hatslot[2].maxexp, 0);
+    EXPECT_EQ(again->g().hatslot[2].level, 0);
+    EXPECT_EQ(again->g().hatslot[2].set, "");
+    EXPECT_EQ(again->g().score_array[0].name, "Mr \"Whiskers\" = [1]");
+    EXPECT_EQ(again->g().score_array[0].time, 75);
+    EXPECT_EQ(again->g().score_array[1].name, "-");
+}

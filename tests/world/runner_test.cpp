@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/services.h"
+#include "fixture.h"
+#include "run/control.h"
+#include "screens/rooms.h"
+#include "world/odust.h"
+#include "world/oparticle.h"
+#include "world/player.h"
+
+namespace {
+// Remembers what was drawn: image and alpha of each call.
+struct SpyRenderer : engine::Renderer {
+    struct Call {
+        int image;
+        double alpha;
+    };
+    std::vector<Call> calls;
+    void begin_frame(int, int) override { calls.clear(); }
+    void draw_image(int image, int, int, int, int, double, double, double, double, double, double, double, bool,
+                    bool, int, double alpha) override {
+        calls.push_back({image, alpha});
+    }
+    void tile_band(int, int, int, int, double, double) override {}
+    void fill_rect(double, double, double, double, int, double) override {}
+    void end_frame() override {}
+    int count(int image) const {
+        int n = 0;
+        for (const Call& c : calls) n += c.image == image;
+        return n;
+    }
+};
+
+struct Runner : ::testing::Test {
+    GameRun run{"testlevel"};
+    control& c() { return run.the<control>(); }
+    player& p() { return run.the<player>(); }
+    // Starts the run with a held touch and lets the first jump begin.
+    void start_run() {
+        run.press();
+        run.run_to(10);
+    }
+};
+}  // namespace
+
+TEST_F(Runner, StandsOnTheGroundUntilTheRunStarts) {
+    run.run_to(9);
+    EXPECT_DOUBLE_EQ(p().y, kRunnerY);
+    EXPECT_EQ(p().action, "idle");
+    EXPECT_EQ(p().box().bottom, kGroundTop);
+    EXPECT_EQ(run.count_log("sound", "sfx_fall01"), 0);
+    EXPECT_EQ(run.game.count<odust>(), 0);
+}
+
+TEST_F(Runner, LettingGoCutsAFastRiseToAThird) {
+    start_run();
+    EXPECT_DOUBLE_EQ(p().vsp, -12 + 0.3);
+    struct Case {
+        double vsp_before, vsp_after;
+    };
+    // Rising faster than 4 is cut to 4; slower, or falling, is left alone (gravity still adds).
+    for (const Case& k : {Case{-9, -4 + 0.3}, Case{-3, -3 + 0.3}, Case{2, 2 + 0.3}}) {
+        run.release();
+        p().y = 500;
+        p().vsp = k.vsp_before;
+        run.step();
+        EXPECT_DOUBLE_EQ(p().vsp, k.vsp_after) << k.vsp_before;
+    }
+}
+
+TEST_F(Runner, HoldingJumpsAgainTheFrameAfterEachLanding) {
+    start_run();
+    std::int64_t landed = -1;
+    for (int i = 0; i < 200 && landed < 0; ++i) {
+        run.step();
+        if (run.count_log("sound", "sfx_fall01") == 1) landed = run.game.frame();
+    }
+    ASSERT_GT(landed, 0);
+    EXPECT_EQ(run.game.count<odust>(), 2);
+    run.step();
+    EXPECT_EQ(run.count_log("sound", "sfx_jump01"), 2);
+    EXPECT_LT(p().vsp, 0);
+}
+
+TEST_F(Runner, GravityStopsAddingAtTheCap) {
+    start_run();
+    p().y = 100;
+    p().vsp = 9.9;
+    run.step();
+    EXPECT_NEAR(p().vsp, 10.2, 1e-9);
+    run.step();
+    EXPECT_NEAR(p().vsp, 10.2, 1e-9);
+}
+
+TEST_F(Runner, TheOwlFlapsOnlyBelowItsLine) {
+    start_run();
+    run.release();
+    c().powerup = 4;
+    run.step();
+    ASSERT_EQ(p().controltype, "taptofly");
+    struct Case {
+        double y;
+        bool flaps;
+    };
+    for (const Case& k : {Case{350, false}, Case{349, false}, Case{351, true}, Case{600, true}}) {
+        p().y = k.y;
+        p().vsp = 1;
+        const int flaps = run.count_log("sound", "");
+        run.press();
+        run.step();
+        run.release();
+        run.step();
+        const bool flapped = run.count_log("sound", "") > flaps && p().action == "jump";
+        EXPECT_EQ(flapped, k.flaps) << k.y;
+        if (k.flaps) {
+            EXPECT_LT(p().y, k.y);
+        }
+    }
+}
+
+TEST_F(Runner, TwoHarmfulTouchesMakeOneDeathInTheNextUpdate) {
+    start_run();
+    c().powerup = 3;
+    p().blink = 1;
+    p().hp = -1;
+    run.step();
+    EXPECT_EQ(p().dead, 1);
+    EXPECT_EQ(c().powerup, 0);
+    EXPECT_EQ(run.game.count<oparticle>(), 1);
+    EXPECT_EQ(run.count_log("sound", "sfx_death"), 1);
+    EXPECT_EQ(run.count_log("sound", "sfx_death_meow"), 1);
+    run.step();
+    EXPECT_EQ(p().blink, 0);  // a slow blink ends with the power
+    EXPECT_EQ(run.count_log("sound", "sfx_death"), 1);
+    EXPECT_EQ(p().sprite, run.game.atlas().sprite("s_player_jump"));
+    // The body spins down through the ground and out of the room; the world stands still.
+    for (int i = 0; i < 300; ++i) run.step();
+    EXPECT_GT(p().box().top, kRoomHeight);
+    EXPECT_EQ(c().gamespeed, 0);
+}
+
+TEST_F(Runner, TheBareHeadIsDrawnAtFullAlphaOnlyWithoutAPower) {
+    SpyRenderer spy;
+    run.game.canvas().attach(&spy);
+    const int ears = run.game.atlas().sprite("s_player_nohat")->image;
+    start_run();
+    p().blink = 2;
+    p().alpha = 0.5;
+    run.step();
+    EXPECT_EQ(spy.count(ears), 1);
+    for (const auto& call : spy.calls)
+        if (call.image == ears) {
+            EXPECT_EQ(call.alpha, 1);
+        }
+    c().powerup = 3;
+    run.step();
+    EXPECT_EQ(spy.count(ears), 0);
+    run.game.canvas().attach(nullptr);
+}
