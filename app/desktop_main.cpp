@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/frame_stats.h"
 #include "app/front_ends.h"
 #include "app/launch.h"
 #include "platform/sdl/offscreen.h"
@@ -50,11 +51,17 @@ private:
 
     const Options& o_;
     Launch launch_;
+    void show();
+    SDL_Surface* picture();
+
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;     // only with --renderer auto
+    SDL_Texture* frame_tex_ = nullptr;
+    std::unique_ptr<Offscreen> shot_;  // the window's picture, under --renderer auto
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlAudio> audio_;
     Recorder recorder_;
+    FrameStats stats_;
     std::int64_t frame_ = 0;
     bool quit_ = false, paused_ = false, touch_down_ = false;
 };
@@ -65,11 +72,20 @@ void Desktop::send(ScriptEvent e) {
     apply_event(launch_.game(), &launch_.script_dialogs(), e);
 }
 
+void drawable_size(SDL_Window* w, SDL_Renderer* r, int& dw, int& dh) {
+    if (r)
+        SDL_GetRendererOutputSize(r, &dw, &dh);
+    else
+        SDL_GetWindowSizeInPixels(w, &dw, &dh);
+    dw = std::max(dw, 1);
+    dh = std::max(dh, 1);
+}
+
 // Window coordinates to display (drawable) pixels.
 void Desktop::pointer(double wx, double wy, ScriptEvent::Type type) {
     int ww = 1, wh = 1, dw = 1, dh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(sdl_, &dw, &dh);
+    drawable_size(window_, sdl_, dw, dh);
     ScriptEvent e;
     e.type = type;
     e.x = wx * dw / std::max(ww, 1);
@@ -90,12 +106,12 @@ void Desktop::handle(const SDL_Event& ev) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_FOCUS_GAINED: paused_ = false; break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                    int w = 0, h = 0;
-                    SDL_GetRendererOutputSize(sdl_, &w, &h);
+                    int w = 1, h = 1;
+                    drawable_size(window_, sdl_, w, h);
                     ScriptEvent e;
                     e.type = T::resize;
-                    e.width = std::max(w, 1);
-                    e.height = std::max(h, 1);
+                    e.width = w;
+                    e.height = h;
                     send(e);
                     break;
                 }
@@ -155,13 +171,48 @@ void Desktop::handle(const SDL_Event& ev) {
     }
 }
 
+// Puts the last drawn frame on the window: our scaler into the window's own pixels, or with
+// --renderer auto a texture that SDL's renderer scales.
+void Desktop::show() {
+    if (!sdl_) {
+        if (renderer_->present(SDL_GetWindowSurface(window_))) SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    const int w = renderer_->frame_width(), h = renderer_->frame_height();
+    int tw = 0, th = 0;
+    if (frame_tex_) SDL_QueryTexture(frame_tex_, nullptr, nullptr, &tw, &th);
+    if (!frame_tex_ || tw != w || th != h) {
+        if (frame_tex_) SDL_DestroyTexture(frame_tex_);
+        frame_tex_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    }
+    if (!frame_tex_) return;
+    SDL_UpdateTexture(frame_tex_, nullptr, renderer_->frame(), renderer_->frame_pitch() * 4);
+    SDL_RenderCopy(sdl_, frame_tex_, nullptr, nullptr);
+    SDL_RenderPresent(sdl_);
+}
+
+// What the window shows now, for a screenshot.
+SDL_Surface* Desktop::picture() {
+    if (!sdl_) return SDL_GetWindowSurface(window_);
+    int w = 1, h = 1;
+    drawable_size(window_, sdl_, w, h);
+    shot_ = std::make_unique<Offscreen>(w, h);
+    if (!shot_->ok() ||
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot_->surface()->pixels, shot_->surface()->pitch))
+        return nullptr;
+    return shot_->surface();
+}
+
 bool Desktop::step_frame(bool draw) {
     engine::Game& game = launch_.game();
     launch_.feed(frame_);
-    game.canvas().set_enabled(draw || launch_.wants_picture(frame_, o_.frames ? *o_.frames - 1 : -2));
+    const std::vector<std::string> shots = launch_.pictures_at(frame_, o_.frames ? *o_.frames - 1 : -2);
+    draw = draw || !shots.empty();
+    game.canvas().set_enabled(draw);
     game.step();
-    for (const std::string& file : launch_.pictures_at(frame_, o_.frames ? *o_.frames - 1 : -2))
-        if (!save_png(sdl_, file)) std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());
+    if (draw) show();
+    for (const std::string& file : shots)
+        if (!save_png(picture(), file)) std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());
     ++frame_;
     return !game.ended() && !(o_.frames && frame_ >= *o_.frames);
 }
@@ -184,24 +235,27 @@ int Desktop::run() {
         return 2;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (o_.renderer == "software") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Our pixels go straight to the window (X11 shared memory), not through an OpenGL
+    // framebuffer, which on a machine without a GPU means a software GL in many threads.
+    if (o_.renderer == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow("Whisker Dash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o_.display_w,
                                o_.display_h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) sdl_ = SDL_CreateRenderer(window_, -1, o_.renderer == "software" ? SDL_RENDERER_SOFTWARE : 0);
-    if (!window_ || !sdl_) {
+    if (window_ && o_.renderer == "auto") sdl_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!window_ || (o_.renderer == "auto" && !sdl_) || (!sdl_ && !SDL_GetWindowSurface(window_))) {
         std::fprintf(stderr, "whisker-dash: cannot open a window (%s)\n", SDL_GetError());
         return 2;
     }
     engine::Game& game = launch_.game();
-    int dw = 0, dh = 0;
-    SDL_GetRendererOutputSize(sdl_, &dw, &dh);
-    game.display().width = std::max(dw, 1);
-    game.display().height = std::max(dh, 1);
-    renderer_ = std::make_unique<SdlRenderer>(sdl_, launch_.atlas());
+    int dw = 1, dh = 1;
+    drawable_size(window_, sdl_, dw, dh);
+    game.display().width = dw;
+    game.display().height = dh;
+    renderer_ = std::make_unique<SdlRenderer>(launch_.atlas());
     game.canvas().attach(renderer_.get());
     audio_ = std::make_unique<SdlAudio>(find_assets(o_.assets));
     game.audio().attach(audio_.get());
 
+    if (o_.frames) stats_.reserve(static_cast<std::size_t>(*o_.frames));
     launch_.session().start();
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -224,21 +278,27 @@ int Desktop::run() {
         while (running && behind >= kFrameSeconds) {
             behind -= kFrameSeconds;
             // Only the last frame of a catch-up is drawn.
-            running = step_frame(behind < kFrameSeconds);
-            if (behind < kFrameSeconds) SDL_RenderPresent(sdl_);
+            const bool shown = behind < kFrameSeconds;
+            stats_.begin_frame();
+            running = step_frame(shown);
+            stats_.end_frame();
         }
+        // Sleep until the next frame is due; a millisecond early at worst, never spinning.
         const double wait = kFrameSeconds - behind;
-        if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
+        if (wait > 0) SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(wait * 1000)));
     }
     if (!launch_.finish(error)) {
         std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
         return 2;
     }
+    if (!o_.stats.empty() && !stats_.write(o_.stats))
+        std::fprintf(stderr, "whisker-dash: cannot write %s\n", o_.stats.c_str());
     game.audio().attach(nullptr);
     game.canvas().attach(nullptr);
     renderer_.reset();
     audio_.reset();
-    SDL_DestroyRenderer(sdl_);
+    if (frame_tex_) SDL_DestroyTexture(frame_tex_);
+    if (sdl_) SDL_DestroyRenderer(sdl_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
     return 0;

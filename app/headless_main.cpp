@@ -17,7 +17,8 @@ int run_headless(const Options& o) {
     }
     engine::Game& game = launch.game();
     std::unique_ptr<Offscreen> screen;
-    std::unique_ptr<SdlRenderer> renderer;
+    SdlRenderer renderer(launch.atlas());
+    game.canvas().attach(&renderer);
     game.canvas().set_enabled(false);
 
     launch.session().start();
@@ -28,21 +29,20 @@ int run_headless(const Options& o) {
         if (picture) {
             const engine::Display& d = game.display();
             if (!screen || screen->width() != d.width || screen->height() != d.height) {
-                renderer.reset();
                 screen = std::make_unique<Offscreen>(d.width, d.height);
-                if (!screen->ok()) {
+                if (!screen->ok() || !renderer.ok()) {
                     std::fprintf(stderr, "whisker-dash: cannot make a %dx%d picture\n", d.width, d.height);
                     return 2;
                 }
-                renderer = std::make_unique<SdlRenderer>(screen->renderer(), launch.atlas());
-                game.canvas().attach(renderer.get());
             }
         }
         game.canvas().set_enabled(picture);
         game.step();
         if (picture) {
+            renderer.present(screen->surface());
             for (const std::string& file : launch.pictures_at(f, frames - 1))
-                if (!save_png(screen->renderer(), file)) std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());
+                if (!save_png(screen->surface(), file))
+                    std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());
         }
     }
     if (!launch.finish(error)) {

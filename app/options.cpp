@@ -27,7 +27,7 @@ const char* usage() {
     return "usage: whisker-dash [--headless] [--frames N] [--seed S] [--display WxH] [--large-screen]\n"
            "                    [--save-dir DIR] [--room NAME] [--screenshot FILE[@F]]... [--input FILE]\n"
            "                    [--dump FILE] [--trace FILE] [--record FILE] [--renderer software|auto]\n"
-           "                    [--assets DIR]\n";
+           "                    [--assets DIR] [--stats FILE]\n";
 }
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
@@ -76,7 +76,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             s.file = std::string(v);
             o.screenshots.push_back(std::move(s));
         } else if (a == "--save-dir" || a == "--room" || a == "--input" || a == "--dump" || a == "--trace" ||
-                   a == "--record" || a == "--renderer" || a == "--assets") {
+                   a == "--record" || a == "--renderer" || a == "--assets" || a == "--stats") {
             if (!value(v)) return false;
             if (v.empty()) return error = std::string(a) + " needs a value", false;
             std::string& dst = a == "--save-dir" ? o.save_dir
@@ -86,6 +86,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
                                : a == "--trace"  ? o.trace
                                : a == "--record" ? o.record
                                : a == "--assets" ? o.assets
+                               : a == "--stats"  ? o.stats
                                                  : o.renderer;
             dst = std::string(v);
             if (a == "--renderer" && o.renderer != "software" && o.renderer != "auto")

@@ -21,6 +21,7 @@ struct Options {
     std::string room;      // empty: the title
     std::vector<Screenshot> screenshots;
     std::string input, dump, trace, record;
+    std::string stats;  // (window) per-frame timings for the benchmarks
     std::string renderer = "software";
     std::string assets;  // empty: next to the binary
     bool help = false;

@@ -1,11 +1,9 @@
 #pragma once
 #include <string>
 
-struct SDL_Renderer;
 struct SDL_Surface;
 
-// A software renderer on a surface of the display's size: what a window of that size would
-// show, without a window.
+// A picture of the display's size: what a window of that size would show, without a window.
 class Offscreen {
 public:
     Offscreen(int width, int height);
@@ -13,16 +11,15 @@ public:
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;
 
-    bool ok() const { return renderer_ != nullptr; }
-    SDL_Renderer* renderer() const { return renderer_; }
+    bool ok() const { return surface_ != nullptr; }
+    SDL_Surface* surface() const { return surface_; }
     int width() const { return width_; }
     int height() const { return height_; }
 
 private:
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
     int width_, height_;
 };
 
-// Writes what the renderer's output holds as a PNG.
-bool save_png(SDL_Renderer* renderer, const std::string& path);
+// Writes a surface as an opaque PNG.
+bool save_png(SDL_Surface* surface, const std::string& path);

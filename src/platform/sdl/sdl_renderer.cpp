@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/atlas.h"
 
@@ -14,59 +15,97 @@ void set_colour(SDL_Texture* t, int bgr, double alpha) {
                            static_cast<Uint8>((bgr >> 16) & 255));
     SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
 }
+
+SDL_Surface* load_argb(const std::string& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
+}
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const engine::Atlas& atlas)
-    : renderer_(renderer), atlas_(atlas), images_(static_cast<std::size_t>(atlas.image_count())) {}
+SdlRenderer::SdlRenderer(const engine::Atlas& atlas)
+    : atlas_(atlas), images_(static_cast<std::size_t>(atlas.image_count())) {
+    ensure_surface(64, 64);
+}
 
 SdlRenderer::~SdlRenderer() {
     for (Image& i : images_)
         if (i.texture) SDL_DestroyTexture(i.texture);
-    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
 }
 
-SDL_Texture* SdlRenderer::texture(int image, int* w, int* h) {
+// The software renderer draws onto one surface for its whole life, so a larger view means a new
+// surface, a new renderer and textures made again (a room start on a bigger display, rarely).
+void SdlRenderer::ensure_surface(int width, int height) {
+    if (surface_ && surface_->w >= width && surface_->h >= height) return;
+    const int w = std::max(width, surface_ ? surface_->w : 0), h = std::max(height, surface_ ? surface_->h : 0);
+    for (Image& i : images_) {
+        if (i.texture) SDL_DestroyTexture(i.texture);
+        i.texture = nullptr;
+        i.tried_texture = false;
+    }
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+}
+
+SDL_Texture* SdlRenderer::texture(int image) {
     if (image < 0 || static_cast<std::size_t>(image) >= images_.size()) return nullptr;
     Image& img = images_[static_cast<std::size_t>(image)];
-    if (!img.tried) {
-        img.tried = true;
+    if (!img.tried_texture) {
+        img.tried_texture = true;
         const std::string path = atlas_.folder() + "/" + atlas_.image_file(image);
-        if (SDL_Surface* s = IMG_Load(path.c_str())) {
+        if (SDL_Surface* s = load_argb(path)) {
             img.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            img.w = s->w;
-            img.h = s->h;
             SDL_FreeSurface(s);
             if (img.texture) {
                 SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(img.texture, SDL_ScaleModeLinear);
             }
         }
-        if (!img.texture) missing_.push_back(path);
+        if (!img.texture) std::fprintf(stderr, "whisker-dash: cannot load %s\n", path.c_str());
     }
-    if (w) *w = img.w;
-    if (h) *h = img.h;
     return img.texture;
+}
+
+const SpanImage* SdlRenderer::span_image(int image) {
+    if (image < 0 || static_cast<std::size_t>(image) >= images_.size()) return nullptr;
+    Image& img = images_[static_cast<std::size_t>(image)];
+    if (!img.tried_spans) {
+        img.tried_spans = true;
+        const std::string path = atlas_.folder() + "/" + atlas_.image_file(image);
+        if (SDL_Surface* s = load_argb(path)) {
+            img.spans = std::make_unique<SpanImage>(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h,
+                                                    s->pitch / 4);
+            SDL_FreeSurface(s);
+        } else {
+            std::fprintf(stderr, "whisker-dash: cannot load %s\n", path.c_str());
+        }
+    }
+    return img.spans.get();
 }
 
 void SdlRenderer::begin_frame(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (!target_ || width != target_w_ || height != target_h_) {
-        if (target_) SDL_DestroyTexture(target_);
-        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
-        target_w_ = width;
-        target_h_ = height;
-    }
-    SDL_SetRenderTarget(renderer_, target_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    ensure_surface(width, height);
+    if (!renderer_) return;
+    view_w_ = width;
+    view_h_ = height;
+    const SDL_Rect view{0, 0, width, height};
+    SDL_RenderSetViewport(renderer_, &view);
+    SDL_RenderSetClipRect(renderer_, &view);
+    SDL_FillRect(surface_, &view, 0xFF000000u);
 }
 
 void SdlRenderer::draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,
                              double angle, double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) {
-    SDL_Texture* t = texture(image);
+    SDL_Texture* t = renderer_ ? texture(image) : nullptr;
     if (!t) return;
     set_colour(t, bgr, alpha);
     const SDL_Rect src{sx, sy, sw, sh};
@@ -83,25 +122,31 @@ void SdlRenderer::draw_image(int image, int sx, int sy, int sw, int sh, double d
 }
 
 void SdlRenderer::tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) {
-    int w = 0, h = 0;
-    SDL_Texture* t = texture(image, &w, &h);
-    if (!t || tile_w <= 0 || tile_h <= 0) return;
-    set_colour(t, 16777215, 1);
+    if (!renderer_ || tile_w <= 0 || tile_h <= 0) return;
+    const SpanImage* img = span_image(image);
+    if (!img) return;
+    // What SDL has queued lands first, so the order of drawing holds.
+    SDL_RenderFlush(renderer_);
+    auto* px = static_cast<std::uint32_t*>(surface_->pixels);
+    const int pitch = surface_->pitch / 4;
     // Whole pixels, so neighbouring tiles meet without a seam.
-    const double fx = std::floor(x), fy = std::floor(y);
-    const double first_x = fx - std::ceil(fx / tile_w) * tile_w;
-    const double first_y = fy - std::ceil(fy / tile_h) * tile_h;
-    for (double ty = first_y; ty < target_h_; ty += tile_h) {
-        const double by = ty + band_top;
-        if (by >= target_h_ || by + h <= 0) continue;
-        for (double tx = first_x; tx < target_w_; tx += tile_w) {
-            const SDL_Rect dst{static_cast<int>(tx), static_cast<int>(by), w, h};
-            SDL_RenderCopy(renderer_, t, nullptr, &dst);
-        }
+    const long long fx = static_cast<long long>(std::floor(x)), fy = static_cast<long long>(std::floor(y));
+    // The tile corner nearest the view's top-left from outside it (at most 0).
+    auto first = [](long long at, long long tile) {
+        const long long m = at % tile;
+        return m > 0 ? m - tile : m;
+    };
+    const long long first_x = first(fx, tile_w), first_y = first(fy, tile_h);
+    for (long long ty = first_y; ty < view_h_; ty += tile_h) {
+        const long long by = ty + band_top;
+        if (by >= view_h_ || by + img->height() <= 0) continue;
+        for (long long tx = first_x; tx < view_w_; tx += tile_w)
+            img->draw(px, view_w_, view_h_, pitch, static_cast<int>(tx), static_cast<int>(by));
     }
 }
 
 void SdlRenderer::fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) {
+    if (!renderer_) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(bgr & 255), static_cast<Uint8>((bgr >> 8) & 255),
                            static_cast<Uint8>((bgr >> 16) & 255),
@@ -112,8 +157,30 @@ void SdlRenderer::fill_rect(double x1, double y1, double x2, double y2, int bgr,
 }
 
 void SdlRenderer::end_frame() {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    if (renderer_) SDL_RenderFlush(renderer_);
+}
+
+const std::uint32_t* SdlRenderer::frame() const {
+    return surface_ ? static_cast<const std::uint32_t*>(surface_->pixels) : nullptr;
+}
+
+int SdlRenderer::frame_pitch() const { return surface_ ? surface_->pitch / 4 : 0; }
+
+bool SdlRenderer::present(SDL_Surface* out) {
+    if (!out || !surface_ || view_w_ <= 0) return false;
+    const Uint32 fmt = out->format->format;
+    const bool direct = fmt == SDL_PIXELFORMAT_ARGB8888 || fmt == SDL_PIXELFORMAT_RGB888;
+    if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+    bool ok = true;
+    if (direct) {
+        upscaler_.scale(frame(), view_w_, view_h_, frame_pitch(), static_cast<Uint32*>(out->pixels), out->w, out->h,
+                        out->pitch / 4);
+    } else {
+        scaled_.resize(static_cast<std::size_t>(out->w) * static_cast<std::size_t>(out->h));
+        upscaler_.scale(frame(), view_w_, view_h_, frame_pitch(), scaled_.data(), out->w, out->h, out->w);
+        ok = SDL_ConvertPixels(out->w, out->h, SDL_PIXELFORMAT_ARGB8888, scaled_.data(), out->w * 4, fmt, out->pixels,
+                               out->pitch) == 0;
+    }
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    return ok;
 }

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Measures the game's speed and memory goals and prints them as a table:
+#   headless frames per second (run room, held touch; process start and dump included),
+#   the window under Xvfb at 1280x720 for 60 s of the run room (CPU per second of play,
+#   peak memory, frame CPU time p99, frames per second, frame interval p99),
+#   and the time from start to the first title frame.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/release
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DWD_BENCH=ON > /dev/null
+cmake --build "$build" -j"$(nproc)" > /dev/null
+bin="$build/whisker-dash"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+echo "20 down 400 300" > "$tmp/hold.txt"
+
+frames=${HEADLESS_FRAMES:-2000000}
+t0=$(date +%s%N)
+"$bin" --headless --frames "$frames" --room testlevel --input "$tmp/hold.txt" --save-dir "$tmp" --dump "$tmp/d.json"
+t1=$(date +%s%N)
+headless_fps=$(awk -v f="$frames" -v ns=$((t1 - t0)) 'BEGIN { printf "%.0f", f / (ns / 1e9) }')
+
+# p99 of column $2 of the frame lines, in ms.
+p99() { awk -v col="$2" '$1 == "frame" && $(col) > 0 { print $(col) }' "$1" | sort -n |
+        awk '{ v[NR] = $1 } END { i = int(NR * 0.99); if (i < 1) i = 1; printf "%.2f", v[i] / 1e6 }'; }
+
+# One X server for both window runs, so its start-up is not counted.
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2> /dev/null; rm -rf "$tmp"' EXIT
+export DISPLAY="$display"
+if command -v xdpyinfo > /dev/null; then
+  for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+else
+  sleep 1
+fi
+
+seconds=${WINDOW_SECONDS:-60}
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+"$bin" --room testlevel --input "$tmp/hold.txt" --frames $((seconds * 60)) --save-dir "$tmp" \
+         --stats "$tmp/run.txt" 2> "$tmp/run.err"
+cpu=$(awk '$1 == "process_cpu_s" { print $2 }' "$tmp/run.txt")
+rss=$(awk '$1 == "max_rss_kb" { printf "%.1f", $2 / 1024 }' "$tmp/run.txt")
+cpu_per_s=$(awk -v c="$cpu" -v s="$seconds" 'BEGIN { printf "%.3f", c / s }')
+frame_cpu=$(p99 "$tmp/run.txt" 2)
+interval=$(p99 "$tmp/run.txt" 3)
+fps=$(awk '$1 == "frame" { n++; if ($3 > 0) t += $3 } END { printf "%.1f", (n - 1) / (t / 1e9) }' "$tmp/run.txt")
+
+start=$(date +%s%N)
+"$bin" --frames 30 --save-dir "$tmp" --stats "$tmp/title.txt" 2> /dev/null
+first=$(awk -v s="$start" '$1 == "first_frame_unix_ns" { printf "%.0f", ($2 - s) / 1e6 }' "$tmp/title.txt")
+
+printf '| measure | goal | measured |\n|---|---|---|\n'
+printf '| headless frames per second (run room, %d frames) | >= 200000 (300000) | %s |\n' "$frames" "$headless_fps"
+printf '| window CPU per second of play | <= 0.135 s | %s s |\n' "$cpu_per_s"
+printf '| window peak resident memory | <= 40 MB | %s MB |\n' "$rss"
+printf '| window frame CPU time p99 | <= 4 ms | %s ms |\n' "$frame_cpu"
+printf '| window frames per second | 60.0 | %s |\n' "$fps"
+printf '| window frame interval p99 | <= 17.6 ms | %s ms |\n' "$interval"
+printf '| start to first title frame | <= 300 ms | %s ms |\n' "$first"
+if [ -x "$build/bench/wd_bench" ]; then "$build/bench/wd_bench" --benchmark_min_time=1 | tail -n 1; fi

@@ -1,0 +1,46 @@
+#include "manifest.hpp"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace artgen {
+
+namespace {
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << b.left << ' ' << b.top << ' ' << b.right << ' ' << b.bottom;
+}
+
+}  // namespace
+
+void Manifest::write(std::ostream& out) const {
+    out << "# Whisker Dash art, written by artgen. Paths are relative to this file.\n";
+    out << "# sprite <name> <number> <file> <frames> <fw> <fh> <ox> <oy>\n";
+    out << "# frame <box l t r b> <ink l t r b>\n";
+    for (const SpriteRecord& s : sprites) {
+        out << "sprite " << s.name << ' ' << s.number << ' ' << s.file << ' ' << s.frames.size() << ' ' << s.fw << ' '
+            << s.fh << ' ' << s.ox << ' ' << s.oy << '\n';
+        for (const FrameRecord& f : s.frames) out << "frame " << f.box << ' ' << f.ink << '\n';
+    }
+    out << "# background <number> <file> <tile_w> <tile_h> <band_top>\n";
+    for (const BackgroundRecord& b : backgrounds)
+        out << "background " << b.number << ' ' << b.file << ' ' << b.tile_w << ' ' << b.tile_h << ' ' << b.band_top
+            << '\n';
+    out << "# font <name> <file> <line_height>\n";
+    out << "# glyph <codepoint> <sx> <sy> <w> <h> <xoff> <yoff> <advance>\n";
+    for (const FontRecord& f : fonts) {
+        out << "font " << f.name << ' ' << f.file << ' ' << f.line_height << '\n';
+        for (const GlyphRecord& g : f.glyphs)
+            out << "glyph " << g.codepoint << ' ' << g.sx << ' ' << g.sy << ' ' << g.w << ' ' << g.h << ' ' << g.xoff
+                << ' ' << g.yoff << ' ' << g.advance << '\n';
+    }
+}
+
+void Manifest::save(const std::filesystem::path& file) const {
+    std::ofstream out(file, std::ios::binary);
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+    write(out);
+    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace artgen

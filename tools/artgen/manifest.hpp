@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "box.hpp"
+
+namespace artgen {
+
+struct FrameRecord {
+    Box box;  // collision box
+    Box ink;  // bounding box of pixels with alpha > 0
+};
+
+struct SpriteRecord {
+    std::string name;
+    int number = -1;
+    std::string file;  // "-" for a mask without an image
+    int fw = 0;
+    int fh = 0;
+    int ox = 0;
+    int oy = 0;
+    std::vector<FrameRecord> frames;
+};
+
+struct BackgroundRecord {
+    int number = 0;
+    std::string file;
+    int tile_w = 0;
+    int tile_h = 0;
+    int band_top = 0;  // first tile row held by the image
+};
+
+struct GlyphRecord {
+    int codepoint = 0;
+    int sx = 0;
+    int sy = 0;
+    int w = 0;
+    int h = 0;
+    int xoff = 0;  // from the pen (text's top-left) to the glyph rectangle
+    int yoff = 0;
+    int advance = 0;
+};
+
+struct FontRecord {
+    std::string name;
+    std::string file;
+    int line_height = 0;
+    std::vector<GlyphRecord> glyphs;
+};
+
+// Everything the engine loads, in the text form it parses.
+struct Manifest {
+    std::vector<SpriteRecord> sprites;
+    std::vector<BackgroundRecord> backgrounds;
+    std::vector<FontRecord> fonts;
+
+    void write(std::ostream& out) const;
+    void save(const std::filesystem::path& file) const;
+};
+
+}  // namespace artgen

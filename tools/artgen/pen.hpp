@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <vector>
+
+#include "colour.hpp"
+#include "point.hpp"
+#include "wave.hpp"
+
+namespace artgen {
+
+// Shared drawing moves, so every picture gets the same outlines and joins.
+namespace pen {
+
+void colour(cairo_t* cr, const Colour& c, double alpha = 1.0);
+
+// Path builders: they add a closed sub-path and leave it for the caller to paint.
+void ellipse(cairo_t* cr, Point centre, double rx, double ry, double angle = 0.0);
+void star(cairo_t* cr, Point centre, double outer, double inner, int points, double angle = 0.0);
+// A closed curve through the points (Catmull-Rom turned into Béziers); good for blobs.
+void smooth_closed(cairo_t* cr, const std::vector<Point>& points);
+// An open curve through the points, starting with move_to.
+void smooth_open(cairo_t* cr, const std::vector<Point>& points);
+
+// Follows a wave from x = from to x = to (line_to, so it continues any current path).
+void wave_line(cairo_t* cr, const Wave& wave, double from, double to);
+// Closes a wave into an area reaching down to row `bottom`. Like band(), it spans the
+// tile and both neighbours, so the tile's picture repeats exactly however it is shifted.
+void wave_area(cairo_t* cr, const Wave& wave, double bottom);
+// A rectangle from row top to row bottom across a repeating tile and both its neighbours.
+void band(cairo_t* cr, double period, double top, double bottom);
+
+// Paints the current path with `fill`, then strokes it with `line`, and clears it.
+void fill_outlined(cairo_t* cr, const Colour& fill, const Colour& line, double width);
+// Strokes the current path and clears it.
+void stroke(cairo_t* cr, const Colour& line, double width);
+// A round-ended limb from a to b: an outline-coloured stroke with a thinner fill stroke on top.
+void limb(cairo_t* cr, Point a, Point b, double thickness, const Colour& fill, const Colour& line, double width);
+void limb(cairo_t* cr, const std::vector<Point>& spine, double thickness, const Colour& fill, const Colour& line,
+          double width);
+
+struct Circle {
+    Point centre;
+    double r;
+};
+// Overlapping circles painted as one puffy shape with a single outline around the union.
+void cloud(cairo_t* cr, const std::vector<Circle>& puffs, const Colour& fill, const Colour& line, double width);
+
+// Runs `draw` three times shifted by -period, 0, +period so shapes near an edge of a
+// horizontally repeating tile wrap around to the other edge.
+void wrap_x(cairo_t* cr, double period, const std::function<void()>& draw);
+// The same for both directions (nine copies), for patterns that repeat everywhere.
+void wrap_xy(cairo_t* cr, double period_x, double period_y, const std::function<void()>& draw);
+
+}  // namespace pen
+
+}  // namespace artgen

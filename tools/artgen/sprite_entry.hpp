@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "box.hpp"
+
+namespace artgen {
+
+// One row of sprites.txt: the geometry the engine relies on for a sprite.
+struct SpriteEntry {
+    std::string name;
+    int number = -1;
+    int frames = 1;
+    int fw = 0;
+    int fh = 0;
+    int ox = 0;
+    int oy = 0;
+    std::optional<Box> box;  // empty: the collision box is each frame's ink box
+    bool mask = false;       // a collision area with no image
+
+    static std::vector<SpriteEntry> parse(std::istream& in, const std::string& name);
+    static std::vector<SpriteEntry> load(const std::filesystem::path& file);
+};
+
+}  // namespace artgen

@@ -1,0 +1,345 @@
+// Checks the art the build produced (the `art` target's output) against what the engine
+// relies on: sizes, boxes, the cat standing on the ground, ears on the head, fonts.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "generator.hpp"
+#include "manifest_reader.hpp"
+#include "png_image.hpp"
+
+namespace artgen {
+namespace {
+
+using testing::PngImage;
+
+const std::filesystem::path kAssets = ARTGEN_ASSETS;
+
+const Manifest& manifest() {
+    static const Manifest m = testing::read_manifest(kAssets / "manifest.txt");
+    return m;
+}
+
+const SpriteRecord& sprite(const std::string& name) {
+    for (const SpriteRecord& s : manifest().sprites)
+        if (s.name == name) return s;
+    throw std::runtime_error("no sprite " + name);
+}
+
+const BackgroundRecord& background(int number) {
+    for (const BackgroundRecord& b : manifest().backgrounds)
+        if (b.number == number) return b;
+    throw std::runtime_error("no background " + std::to_string(number));
+}
+
+const PngImage& image(const std::string& file) {
+    static std::map<std::string, std::unique_ptr<PngImage>> cache;
+    auto& slot = cache[file];
+    if (!slot) slot = std::make_unique<PngImage>(kAssets / file);
+    return *slot;
+}
+
+Box measured_ink(const SpriteRecord& s, int frame) {
+    const PngImage& png = image(s.file);
+    Box ink{s.fw, s.fh, 0, 0};
+    for (int y = 0; y < s.fh; ++y)
+        for (int x = 0; x < s.fw; ++x)
+            if (png.alpha(frame * s.fw + x, y) > 0) {
+                ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                       std::max(ink.bottom, y + 1)};
+            }
+    return ink.empty() ? Box{} : ink;
+}
+
+TEST(GeneratedArt, EveryImageHasTheSizeTheManifestGives) {
+    for (const SpriteRecord& s : manifest().sprites) {
+        if (s.file == "-") continue;
+        const PngImage& png = image(s.file);
+        EXPECT_EQ(png.width(), s.fw * static_cast<int>(s.frames.size())) << s.name;
+        EXPECT_EQ(png.height(), s.fh) << s.name;
+    }
+    for (const BackgroundRecord& b : manifest().backgrounds) {
+        const PngImage& png = image(b.file);
+        EXPECT_EQ(png.width(), b.tile_w) << b.file;
+        EXPECT_LE(b.band_top + png.height(), b.tile_h) << b.file;
+    }
+}
+
+TEST(GeneratedArt, InkBoxesMatchThePixels) {
+    for (const SpriteRecord& s : manifest().sprites) {
+        for (std::size_t i = 0; i < s.frames.size(); ++i) {
+            const FrameRecord& f = s.frames[i];
+            if (s.file == "-") {
+                EXPECT_EQ(f.ink, f.box) << s.name << " is a mask: ink equals its box";
+            } else {
+                EXPECT_EQ(f.ink, measured_ink(s, static_cast<int>(i))) << s.name << " frame " << i;
+            }
+        }
+    }
+}
+
+TEST(GeneratedArt, NothingIsCutOffAtAFrameEdge) {
+    for (const SpriteRecord& s : manifest().sprites) {
+        if (s.file == "-" || s.name == "solid_32") continue;  // the block is meant to fill its frame
+        for (std::size_t i = 0; i < s.frames.size(); ++i) {
+            const Box& ink = s.frames[i].ink;
+            EXPECT_FALSE(ink.empty()) << s.name << " frame " << i;
+            EXPECT_TRUE(ink.left > 0 && ink.top > 0 && ink.right < s.fw && ink.bottom < s.fh)
+                << s.name << " frame " << i << " touches the frame edge";
+        }
+    }
+}
+
+TEST(CatSprites, ShareFrameOriginAndCollisionBox) {
+    const Box plain{36, 24, 92, 120};
+    const Box fat{24, 24, 104, 120};
+    const struct {
+        const char* name;
+        std::size_t frames;
+        Box box;
+    } cases[] = {
+        {"s_player_idle", 1, plain},       {"s_player_walk", 6, plain},
+        {"s_player_jump", 1, plain},       {"s_player_nohat", 6, plain},
+        {"s_playercactus_idle", 1, plain}, {"s_playercactus_walk", 6, plain},
+        {"s_playercactus_jump", 1, plain}, {"s_playerowl_idle", 1, plain},
+        {"s_playerowl_walk", 6, plain},    {"s_playerowl_jump", 4, plain},
+        {"s_playerfat_idle", 1, fat},      {"s_playerfat_walk", 6, fat},
+        {"s_playerfat_jump", 1, fat},      {"s_buff", 8, plain},
+    };
+    for (const auto& c : cases) {
+        const SpriteRecord& s = sprite(c.name);
+        EXPECT_EQ(s.number, -1) << c.name;
+        EXPECT_EQ(s.frames.size(), c.frames) << c.name;
+        EXPECT_EQ(s.fw, 128) << c.name;
+        EXPECT_EQ(s.fh, 128) << c.name;
+        EXPECT_EQ(s.ox, 64) << c.name;
+        EXPECT_EQ(s.oy, 64) << c.name;
+        for (const FrameRecord& f : s.frames) EXPECT_EQ(f.box, c.box) << c.name;
+    }
+}
+
+TEST(CatSprites, StandingFramesRestOnTheGround) {
+    // The box bottom (row 120, 56 px under the origin) is the ground: planted paws end exactly there.
+    for (const char* name : {"s_player_idle", "s_player_walk", "s_playercactus_idle", "s_playercactus_walk",
+                             "s_playerowl_idle", "s_playerowl_walk", "s_playerfat_idle", "s_playerfat_walk"}) {
+        const SpriteRecord& s = sprite(name);
+        for (std::size_t i = 0; i < s.frames.size(); ++i)
+            EXPECT_EQ(s.frames[i].ink.bottom, 120) << name << " frame " << i;
+    }
+}
+
+// Topmost inked row of a frame within columns [x0, x1).
+int top_row(const SpriteRecord& s, int frame, int x0, int x1) {
+    for (int y = 0; y < s.fh; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (image(s.file).alpha(frame * s.fw + x, y) > 0) return y;
+    return s.fh;
+}
+
+TEST(CatSprites, EarsFollowTheHeadOfTheMatchingFrame) {
+    const SpriteRecord& ears = sprite("s_player_nohat");
+    const struct {
+        const char* body;
+        int body_frame;
+        int ear_frame;
+    } cases[] = {{"s_player_walk", 0, 0}, {"s_player_walk", 1, 1}, {"s_player_walk", 2, 2}, {"s_player_walk", 3, 3},
+                 {"s_player_walk", 4, 4}, {"s_player_walk", 5, 5}, {"s_player_idle", 0, 0}, {"s_player_jump", 0, 0}};
+    const Box& first = ears.frames[0].ink;
+    const int rise = top_row(sprite("s_player_walk"), 0, first.left, first.right) - first.top;
+    for (const auto& c : cases) {
+        const SpriteRecord& body = sprite(c.body);
+        const Box& ink = ears.frames[static_cast<std::size_t>(c.ear_frame)].ink;
+        // Same height above the top of the head in every frame, so the ears never wobble.
+        EXPECT_EQ(top_row(body, c.body_frame, ink.left, ink.right) - ink.top, rise)
+            << c.body << " frame " << c.body_frame << " vs ear frame " << c.ear_frame;
+        // And the bottom rows of the ears land on solid head, not on air beside it.
+        int solid = 0;
+        for (int y = ink.bottom - 3; y < ink.bottom; ++y) {
+            for (int x = ink.left; x < ink.right; ++x) {
+                if (image(ears.file).alpha(c.ear_frame * ears.fw + x, y) < 128) continue;
+                ++solid;
+                EXPECT_EQ(image(body.file).alpha(c.body_frame * body.fw + x, y), 255)
+                    << c.body << " frame " << c.body_frame << " has no head under ear pixel " << x << "," << y;
+            }
+        }
+        EXPECT_GT(solid, 20) << "ears of frame " << c.ear_frame << " end in a sliver";
+    }
+}
+
+TEST(CatSprites, HeadBobsAtMostTwoPixels) {
+    const SpriteRecord& ears = sprite("s_player_nohat");
+    for (const FrameRecord& f : ears.frames) {
+        EXPECT_LE(std::abs(f.ink.top - ears.frames[0].ink.top), 2);
+        EXPECT_EQ(f.ink.left, ears.frames[0].ink.left) << "the head only moves up and down";
+    }
+}
+
+TEST(Digits, AreTenProportionalGlyphsOnOneBaseline) {
+    const SpriteRecord& d = sprite("s_digits");
+    EXPECT_EQ(d.number, 64);
+    ASSERT_EQ(d.frames.size(), 10u);
+    EXPECT_EQ(d.ox, 0);
+    EXPECT_EQ(d.oy, 0);
+    for (std::size_t i = 0; i < d.frames.size(); ++i) {
+        const Box& ink = d.frames[i].ink;
+        EXPECT_EQ(d.frames[i].box, ink) << i;
+        EXPECT_GE(ink.bottom - ink.top, 36) << i;
+        EXPECT_LE(ink.bottom - ink.top, 44) << i;
+        EXPECT_LE(std::abs(ink.bottom - d.frames[0].ink.bottom), 1) << "digit " << i << " is off the baseline";
+    }
+    // "1" is narrower than "0": the engine spaces digits by their ink.
+    EXPECT_LT(d.frames[1].ink.right - d.frames[1].ink.left, d.frames[0].ink.right - d.frames[0].ink.left);
+}
+
+TEST(OtherSprites, SolidBlockAndTapArea) {
+    const SpriteRecord& solid = sprite("solid_32");
+    EXPECT_EQ(solid.fw, 32);
+    EXPECT_EQ(solid.frames.at(0).box, (Box{0, 0, 32, 32}));
+    EXPECT_EQ(solid.frames.at(0).ink, (Box{0, 0, 32, 32}));
+    const SpriteRecord& tap = sprite("taparea");
+    EXPECT_EQ(tap.file, "-");
+    EXPECT_EQ(tap.fw, 2000);
+    EXPECT_EQ(tap.fh, 1000);
+    EXPECT_EQ(tap.ox, 1000);
+    EXPECT_EQ(tap.oy, 400);
+    EXPECT_EQ(tap.frames.at(0).box, (Box{0, 0, 2000, 1000}));
+}
+
+// Every pixel of the row fully opaque (or, with opaque = false, fully transparent).
+bool row_is(const PngImage& png, int row, bool opaque) {
+    const int want = opaque ? 255 : 0;
+    for (int x = 0; x < png.width(); ++x)
+        if (png.alpha(x, row) != want) return false;
+    return true;
+}
+
+TEST(Backgrounds, TilesHaveTheHeightsTheRoomNeeds) {
+    const struct {
+        int number;
+        int tile_h;
+    } cases[] = {{10, 1362}, {11, 1362}, {12, 1362}, {0, 1542}, {1, 1024}, {2, 1024}, {14, 256}};
+    for (const auto& c : cases) EXPECT_EQ(background(c.number).tile_h, c.tile_h) << c.number;
+    for (const int n : {11, 12, 0, 1, 2}) EXPECT_GE(background(n).tile_w, 1024) << n;
+}
+
+TEST(Backgrounds, SkyIsOpaqueFromTheTopToBelowTheHorizon) {
+    const BackgroundRecord& sky = background(10);
+    const PngImage& png = image(sky.file);
+    ASSERT_EQ(sky.band_top, 0);
+    ASSERT_GE(png.height(), 561);
+    for (int y = 0; y <= 560; ++y) EXPECT_TRUE(row_is(png, y, true)) << "sky row " << y;
+}
+
+TEST(Backgrounds, SceneryLayersKeepTheSkyClear) {
+    // Nothing may be cut off by the top of the band, and the bands reach below the ground line.
+    for (const int n : {11, 12, 0}) {
+        const BackgroundRecord& b = background(n);
+        const PngImage& png = image(b.file);
+        EXPECT_TRUE(row_is(png, 0, false)) << "layer " << n << " has ink in its first row";
+        EXPECT_GT(b.band_top + png.height(), 467) << "layer " << n << " stops above the ground line";
+    }
+}
+
+TEST(Backgrounds, GroundIsSolidFromItsSurfaceDown) {
+    const BackgroundRecord& g = background(1);
+    const PngImage& png = image(g.file);
+    const auto row = [&](int tile_row) { return tile_row - g.band_top; };
+    ASSERT_LE(g.band_top, 311);
+    ASSERT_LE(g.band_top + png.height(), 880);
+    for (int y = g.band_top; y < 312; ++y) EXPECT_TRUE(row_is(png, row(y), false)) << "ground row " << y;
+    for (int y = 331; y <= 840; ++y) EXPECT_TRUE(row_is(png, row(y), true)) << "ground row " << y;
+    // The surface row is the dark outline, so the line the cat runs on is crisp; only the
+    // odd tuft or pebble sitting on the line may hide it.
+    int dark = 0;
+    for (int x = 0; x < png.width(); ++x) dark += png.red(x, row(331)) < 100 ? 1 : 0;
+    EXPECT_GT(dark, png.width() * 9 / 10);
+}
+
+TEST(Backgrounds, ShopFloorAndMenuPattern) {
+    const BackgroundRecord& floor = background(2);
+    const PngImage& boards = image(floor.file);
+    EXPECT_EQ(floor.band_top, 300);
+    for (int y = 300; y < 860; ++y) EXPECT_TRUE(row_is(boards, y - floor.band_top, true)) << "floor row " << y;
+    const BackgroundRecord& menu = background(14);
+    const PngImage& pattern = image(menu.file);
+    EXPECT_EQ(menu.band_top, 0);
+    EXPECT_EQ(pattern.height(), menu.tile_h);
+    for (int y = 0; y < pattern.height(); ++y) EXPECT_TRUE(row_is(pattern, y, true)) << "pattern row " << y;
+}
+
+TEST(Fonts, BakeEveryLatinOneCharacterAsWhiteCoverage) {
+    const struct {
+        const char* name;
+        int size;
+    } cases[] = {{"scorefont", 30},
+                 {"scorefont_mobile", 22},
+                 {"scorefont_small", 16},
+                 {"pointsfont", 24},
+                 {"pointsfont_mobile", 18}};
+    ASSERT_EQ(manifest().fonts.size(), std::size(cases));
+    for (const auto& c : cases) {
+        const auto it = std::find_if(manifest().fonts.begin(), manifest().fonts.end(),
+                                     [&](const FontRecord& f) { return f.name == c.name; });
+        ASSERT_NE(it, manifest().fonts.end()) << c.name;
+        const FontRecord& font = *it;
+        const PngImage& sheet = image(font.file);
+        EXPECT_GE(font.line_height, c.size) << c.name;
+        EXPECT_LE(font.line_height, c.size * 13 / 10) << c.name;
+
+        std::vector<int> expected;
+        for (int cp = 32; cp <= 126; ++cp) expected.push_back(cp);
+        for (int cp = 160; cp <= 255; ++cp) expected.push_back(cp);
+        std::vector<int> codepoints;
+        for (const GlyphRecord& g : font.glyphs) codepoints.push_back(g.codepoint);
+        EXPECT_EQ(codepoints, expected) << c.name;
+
+        std::map<int, GlyphRecord> by_code;
+        for (const GlyphRecord& g : font.glyphs) {
+            by_code[g.codepoint] = g;
+            EXPECT_GT(g.advance, 0) << c.name << " U+" << g.codepoint;
+            EXPECT_TRUE(g.sx >= 0 && g.sy >= 0 && g.sx + g.w <= sheet.width() && g.sy + g.h <= sheet.height())
+                << c.name << " U+" << g.codepoint << " lies outside its sheet";
+        }
+        EXPECT_EQ(by_code[32].w, 0) << "space has no ink";
+        // Cap height of DejaVu Sans Bold is 0.73 em; a wrong pixel size shows up here.
+        EXPECT_NEAR(by_code['H'].h, c.size * 0.73, 1.5) << c.name;
+        EXPECT_GT(by_code['g'].yoff + by_code['g'].h, by_code['x'].yoff + by_code['x'].h) << "g descends";
+        EXPECT_LT(by_code[0xC9].yoff, by_code['E'].yoff) << "the accent on É sits above E";
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x)
+                if (sheet.alpha(x, y) > 0) {
+                    ASSERT_EQ(sheet.red(x, y) + sheet.green(x, y) + sheet.blue(x, y), 3 * 255) << c.name;
+                }
+    }
+}
+
+std::string bytes_of(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Generator, DrawsTheSameBytesEveryRun) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("artgen_again_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    generate({ARTGEN_INPUT_DIR, dir, ARTGEN_FONT_DIR});
+    int compared = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;
+        const std::filesystem::path rel = std::filesystem::relative(entry.path(), dir);
+        EXPECT_TRUE(bytes_of(entry.path()) == bytes_of(kAssets / rel)) << rel << " differs from the build's copy";
+        ++compared;
+    }
+    std::filesystem::remove_all(dir);
+    EXPECT_GT(compared, 20);
+}
+
+}  // namespace
+}  // namespace artgen

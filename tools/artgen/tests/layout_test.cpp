@@ -1,0 +1,70 @@
+// Measuring and packing: the ink boxes and glyph rectangles the engine trusts.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "canvas.hpp"
+#include "glyph_packer.hpp"
+#include "rng.hpp"
+
+namespace artgen {
+namespace {
+
+TEST(CanvasInkBox, BoundsOpaquePixelsRelativeToTheArea) {
+    const struct {
+        const char* what;
+        double x, y, w, h;  // painted rectangle (w = 0: nothing painted)
+        Box area;
+        Box expect;
+    } cases[] = {
+        {"whole pixels", 3, 4, 5, 6, {0, 0, 16, 16}, {3, 4, 8, 10}},
+        {"area offset", 19, 2, 2, 2, {16, 0, 32, 16}, {3, 2, 5, 4}},
+        {"partly covered pixels count", 2.5, 2.5, 1, 1, {0, 0, 16, 16}, {2, 2, 4, 4}},
+        {"ink outside the area is ignored", 20, 2, 4, 4, {0, 0, 16, 16}, {0, 0, 0, 0}},
+        {"clipped to the area", 12, 12, 10, 10, {0, 0, 16, 16}, {12, 12, 16, 16}},
+        {"nothing painted", 0, 0, 0, 0, {0, 0, 16, 16}, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(32, 16);
+        if (c.w > 0) {
+            cairo_rectangle(canvas.cr(), c.x, c.y, c.w, c.h);
+            cairo_set_source_rgba(canvas.cr(), 1, 0, 0, 1);
+            cairo_fill(canvas.cr());
+        }
+        EXPECT_EQ(canvas.ink_box(c.area), c.expect) << c.what;
+    }
+}
+
+TEST(GlyphPacker, KeepsRectanglesApartAndInsideTheSheet) {
+    constexpr int kWidth = 128;
+    GlyphPacker packer(kWidth);
+    Rng rng(5);
+    std::vector<Box> placed;
+    for (int i = 0; i < 300; ++i) {
+        const int w = rng.between(1, 40), h = rng.between(1, 40);
+        const GlyphPacker::Spot s = packer.place(w, h);
+        placed.push_back({s.x, s.y, s.x + w, s.y + h});
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Box& a = placed[i];
+        ASSERT_GE(a.left, 1);
+        ASSERT_GE(a.top, 1);
+        ASSERT_LE(a.right, kWidth - 1);
+        ASSERT_LE(a.bottom, packer.height() - 1);
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const Box& b = placed[j];
+            // At least one clear pixel between any two, so filtering never mixes glyphs.
+            const bool apart = a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top;
+            ASSERT_TRUE(apart) << "rects " << i << " and " << j << " touch";
+        }
+    }
+}
+
+TEST(GlyphPacker, RefusesRectanglesWiderThanTheSheet) {
+    GlyphPacker packer(32);
+    EXPECT_NO_THROW(packer.place(30, 5));
+    EXPECT_THROW(packer.place(31, 5), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace artgen

@@ -1,0 +1,66 @@
+#include "manifest_reader.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace artgen::testing {
+
+namespace {
+
+template <class... T>
+void fields(std::istringstream& in, const std::string& line, T&... out) {
+    (in >> ... >> out);
+    std::string extra;
+    if (!in || (in >> extra)) throw std::runtime_error("bad record: " + line);
+}
+
+}  // namespace
+
+Manifest read_manifest(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot open " + file.string());
+    Manifest m;
+    std::size_t frames_due = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        if (frames_due > 0 && kind != "frame") throw std::runtime_error("missing frame lines before: " + line);
+        if (kind == "sprite") {
+            SpriteRecord s;
+            std::size_t frames = 0;
+            fields(words, line, s.name, s.number, s.file, frames, s.fw, s.fh, s.ox, s.oy);
+            m.sprites.push_back(s);
+            frames_due = frames;
+        } else if (kind == "frame") {
+            if (frames_due == 0) throw std::runtime_error("stray frame line: " + line);
+            FrameRecord f;
+            fields(words, line, f.box.left, f.box.top, f.box.right, f.box.bottom, f.ink.left, f.ink.top, f.ink.right,
+                   f.ink.bottom);
+            m.sprites.back().frames.push_back(f);
+            --frames_due;
+        } else if (kind == "background") {
+            BackgroundRecord b;
+            fields(words, line, b.number, b.file, b.tile_w, b.tile_h, b.band_top);
+            m.backgrounds.push_back(b);
+        } else if (kind == "font") {
+            FontRecord f;
+            fields(words, line, f.name, f.file, f.line_height);
+            m.fonts.push_back(f);
+        } else if (kind == "glyph") {
+            if (m.fonts.empty()) throw std::runtime_error("glyph before any font: " + line);
+            GlyphRecord g;
+            fields(words, line, g.codepoint, g.sx, g.sy, g.w, g.h, g.xoff, g.yoff, g.advance);
+            m.fonts.back().glyphs.push_back(g);
+        } else {
+            throw std::runtime_error("unknown record: " + line);
+        }
+    }
+    if (frames_due > 0) throw std::runtime_error("manifest ends inside a sprite");
+    return m;
+}
+
+}  // namespace artgen::testing

@@ -1,0 +1,45 @@
+// The engine parses manifest.txt field by field; its layout is a contract.
+#include "manifest.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace artgen {
+namespace {
+
+TEST(Manifest, WritesRecordsInTheEngineLayout) {
+    Manifest m;
+    m.sprites.push_back({"s_cat",
+                         -1,
+                         "sprites/s_cat.png",
+                         128,
+                         128,
+                         64,
+                         64,
+                         {{{36, 24, 92, 120}, {8, 27, 111, 120}}, {{36, 24, 92, 120}, {9, 25, 110, 119}}}});
+    m.sprites.push_back({"taparea", -1, "-", 2000, 1000, 1000, 400, {{{0, 0, 2000, 1000}, {0, 0, 2000, 1000}}}});
+    m.backgrounds.push_back({1, "backgrounds/ground.png", 2048, 1024, 300});
+    m.fonts.push_back(
+        {"scorefont", "fonts/scorefont.png", 35, {{32, 0, 0, 0, 0, 0, 0, 10}, {65, 1, 1, 20, 22, 0, 6, 21}}});
+    std::ostringstream out;
+    m.write(out);
+
+    std::string records;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with('#')) records += line + '\n';
+    EXPECT_EQ(records,
+              "sprite s_cat -1 sprites/s_cat.png 2 128 128 64 64\n"
+              "frame 36 24 92 120 8 27 111 120\n"
+              "frame 36 24 92 120 9 25 110 119\n"
+              "sprite taparea -1 - 1 2000 1000 1000 400\n"
+              "frame 0 0 2000 1000 0 0 2000 1000\n"
+              "background 1 backgrounds/ground.png 2048 1024 300\n"
+              "font scorefont fonts/scorefont.png 35\n"
+              "glyph 32 0 0 0 0 0 0 10\n"
+              "glyph 65 1 1 20 22 0 6 21\n");
+}
+
+}  // namespace
+}  // namespace artgen
