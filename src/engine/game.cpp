@@ -247,8 +247,10 @@ void Game::draw_all() {
     draw_order_.clear();
     for (Instance* i : all_)
         if (i->alive_ && i->visible) draw_order_.push_back(i);
-    std::stable_sort(draw_order_.begin(), draw_order_.end(),
-                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    // Ids grow with creation, so they break ties; std::sort needs no buffer, unlike stable_sort.
+    std::sort(draw_order_.begin(), draw_order_.end(), [](const Instance* a, const Instance* b) {
+        return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_;
+    });
     canvas_.begin_frame();
     for (Instance* i : draw_order_)
         if (i->alive_) i->on_draw();
@@ -282,9 +284,15 @@ void Game::sweep() {
     auto gone = [](const Instance* i) { return !i->alive_; };
     for (auto& list : by_kind_) list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
     created_.erase(std::remove_if(created_.begin(), created_.end(), gone), created_.end());
-    auto keep = std::stable_partition(all_.begin(), all_.end(), [](const Instance* i) { return i->alive_; });
-    for (auto it = keep; it != all_.end(); ++it) delete *it;
-    all_.erase(keep, all_.end());
+    // Compacted in place, keeping creation order (stable_partition would ask for a buffer).
+    std::size_t kept = 0;
+    for (Instance* i : all_) {
+        if (i->alive_)
+            all_[kept++] = i;
+        else
+            delete i;
+    }
+    all_.resize(kept);
 }
 
 void Game::set_trace(std::function<void(const std::string&)> sink) {
