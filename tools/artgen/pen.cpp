@@ -80,6 +80,21 @@ void fill_outlined(cairo_t* cr, const Colour& fill, const Colour& line, double w
     stroke(cr, line, width);
 }
 
+void fill_detailed(cairo_t* cr, const Colour& fill, const Colour& line, double width,
+                   const std::function<void()>& details) {
+    cairo_path_t* outline = cairo_copy_path(cr);
+    colour(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    details();
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, outline);
+    cairo_path_destroy(outline);
+    stroke(cr, line, width);
+}
+
 void stroke(cairo_t* cr, const Colour& line, double width) {
     colour(cr, line);
     cairo_set_line_width(cr, width);

@@ -34,6 +34,10 @@ void band(cairo_t* cr, double period, double top, double bottom);
 
 // Paints the current path with `fill`, then strokes it with `line`, and clears it.
 void fill_outlined(cairo_t* cr, const Colour& fill, const Colour& line, double width);
+// Fills the current path, lets `details` paint clipped to it (shading, stripes), then
+// outlines it, and clears it.
+void fill_detailed(cairo_t* cr, const Colour& fill, const Colour& line, double width,
+                   const std::function<void()>& details);
 // Strokes the current path and clears it.
 void stroke(cairo_t* cr, const Colour& line, double width);
 // A round-ended limb from a to b: an outline-coloured stroke with a thinner fill stroke on top.

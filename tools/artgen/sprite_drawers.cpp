@@ -1,10 +1,14 @@
 #include "sprite_drawers.hpp"
 
+#include "boom.hpp"
 #include "buff.hpp"
 #include "cactus_cat.hpp"
 #include "cat.hpp"
+#include "dust.hpp"
 #include "fat_cat.hpp"
+#include "karba.hpp"
 #include "owl_cat.hpp"
+#include "rubble.hpp"
 #include "ui.hpp"
 
 namespace artgen {
@@ -26,6 +30,14 @@ constexpr SpriteArt kSprites[] = {
     {"s_playerfat_walk", 6, draw_fat_walk},
     {"s_playerfat_jump", 1, draw_fat_jump},
     {"s_buff", 8, draw_buff},
+    {"s_dust", 2, draw_dust},
+    {"s_pieces", 5, draw_rubble},
+    {"s_boom", 4, draw_boom},
+    {"s_karba_01", 4, draw_karba_plain},
+    {"s_karba_02", 4, draw_karba_green},
+    {"s_karba_03", 4, draw_karba_capped},
+    {"s_karba_04", 4, draw_karba_caped},
+    {"s_karba_05", 4, draw_karba_crowned},
     {"s_digits", 10, draw_digit},
     {"solid_32", 1, draw_solid_block},
 };

@@ -15,7 +15,8 @@ constexpr int kRate = 44100;
 }  // namespace
 
 SdlAudio::SdlAudio(const std::string& folder) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Every sound of the game is mono, so the mix is too: half the memory for loaded sounds.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024) != 0) {
         std::fprintf(stderr, "whisker-dash: no audio device (%s); playing silently\n", SDL_GetError());
         return;
     }
@@ -28,25 +29,29 @@ SdlAudio::SdlAudio(const std::string& folder) {
         std::istringstream f(line);
         std::string name, file;
         if (!(f >> name >> file) || name[0] == '#') continue;
-        const std::string path = folder + "/sounds/" + file;
-        if (Mix_Chunk* c = Mix_LoadWAV(path.c_str()))
-            chunks_[name] = c;
-        else
-            std::fprintf(stderr, "whisker-dash: cannot load %s\n", path.c_str());
+        files_[name] = folder + "/sounds/" + file;
     }
 }
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    for (auto& [name, c] : chunks_) Mix_FreeChunk(c);
+    for (auto& [name, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudio::chunk(std::string_view sound) {
     auto it = chunks_.find(sound);
-    return it == chunks_.end() ? nullptr : it->second;
+    if (it != chunks_.end()) return it->second;
+    auto file = files_.find(sound);
+    if (file == files_.end()) return nullptr;
+    Mix_Chunk* c = Mix_LoadWAV(file->second.c_str());
+    if (!c) std::fprintf(stderr, "whisker-dash: cannot load %s\n", file->second.c_str());
+    // A sound that failed stays failed: no retry on every play.
+    chunks_.emplace(std::string(sound), c);
+    return c;
 }
 
 double SdlAudio::gain_of(std::string_view sound) const {

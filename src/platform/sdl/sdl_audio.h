@@ -11,8 +11,9 @@ struct Mix_Chunk;
 // voice of the lowest-priority sound below its own priority, or is not played.
 class SdlAudio : public engine::AudioBackend {
 public:
-    // Opens the audio device and loads the sounds listed in <folder>/sounds/sounds.txt. Without a
-    // device it stays silent, and says so once.
+    // Opens the audio device and reads the list of sounds in <folder>/sounds/sounds.txt; a sound
+    // is loaded when it first plays, so a session holds only what it has used. Without a device
+    // it stays silent, and says so once.
     explicit SdlAudio(const std::string& asset_folder);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -33,7 +34,8 @@ private:
     double gain_of(std::string_view sound) const;
 
     bool open_ = false;
-    std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+    std::map<std::string, std::string, std::less<>> files_;  // every sound the game has, by name
+    std::map<std::string, Mix_Chunk*, std::less<>> chunks_;  // the ones played so far
     std::map<std::string, double, std::less<>> gains_;
     std::vector<Voice> voices_;
 };

@@ -27,11 +27,10 @@ inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
 }  // namespace
 
 SpanImage::SpanImage(const std::uint32_t* pixels, int width, int height, int pitch)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    : width_(width), height_(height) {
     row_start_.reserve(static_cast<std::size_t>(height) + 1);
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-        std::copy(row, row + width, pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width);
         row_start_.push_back(static_cast<std::uint32_t>(spans_.size()));
         for (int x = 0; x < width;) {
             const Coverage c = coverage(row[x]);
@@ -39,7 +38,8 @@ SpanImage::SpanImage(const std::uint32_t* pixels, int width, int height, int pit
             while (end < width && coverage(row[end]) == c) ++end;
             if (c != clear) {
                 // Neighbouring opaque and partial runs stay separate: copies are what is cheap.
-                spans_.push_back({x, end, c == solid});
+                spans_.push_back({x, end, c == solid, static_cast<std::uint32_t>(pixels_.size())});
+                pixels_.insert(pixels_.end(), row + x, row + end);
             }
             x = end;
         }
@@ -51,16 +51,17 @@ void SpanImage::draw(std::uint32_t* dst, int dw, int dh, int pitch, int x, int y
     const int top = std::max(0, -y), bottom = std::min(height_, dh - y);
     for (int r = top; r < bottom; ++r) {
         std::uint32_t* out = dst + static_cast<std::ptrdiff_t>(y + r) * pitch;
-        const std::uint32_t* src = pixels_.data() + static_cast<std::ptrdiff_t>(r) * width_;
         for (std::uint32_t s = row_start_[static_cast<std::size_t>(r)]; s < row_start_[static_cast<std::size_t>(r) + 1];
              ++s) {
             const Span& span = spans_[s];
             const int x0 = std::max(span.x0 + x, 0), x1 = std::min(span.x1 + x, dw);
             if (x0 >= x1) continue;
+            // src[i] is the pixel of picture column i.
+            const std::uint32_t* src = pixels_.data() + span.first - (span.x0 + x);
             if (span.opaque) {
-                std::memcpy(out + x0, src + (x0 - x), static_cast<std::size_t>(x1 - x0) * 4);
+                std::memcpy(out + x0, src + x0, static_cast<std::size_t>(x1 - x0) * 4);
             } else {
-                for (int i = x0; i < x1; ++i) out[i] = over(src[i - x], out[i]);
+                for (int i = x0; i < x1; ++i) out[i] = over(src[i], out[i]);
             }
         }
     }

@@ -19,9 +19,10 @@ private:
     struct Span {
         int x0, x1;  // [x0, x1)
         bool opaque;
+        std::uint32_t first;  // where its pixels start in pixels_
     };
     int width_, height_;
-    std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint32_t> pixels_;  // only the pixels of the spans: nothing transparent is kept
     std::vector<Span> spans_;
     std::vector<std::uint32_t> row_start_;  // first span of each row; one more at the end
 };

@@ -97,6 +97,32 @@ TEST(GeneratedArt, NothingIsCutOffAtAFrameEdge) {
     }
 }
 
+// Frame `fa` of `a` and frame `fb` of `b` (same frame size) match pixel for pixel.
+bool same_picture(const SpriteRecord& a, int fa, const SpriteRecord& b, int fb) {
+    const PngImage& pa = image(a.file);
+    const PngImage& pb = image(b.file);
+    for (int y = 0; y < a.fh; ++y)
+        for (int x = 0; x < a.fw; ++x) {
+            const int xa = fa * a.fw + x, xb = fb * b.fw + x;
+            if (pa.alpha(xa, y) != pb.alpha(xb, y) || pa.red(xa, y) != pb.red(xb, y) ||
+                pa.green(xa, y) != pb.green(xb, y) || pa.blue(xa, y) != pb.blue(xb, y))
+                return false;
+        }
+    return true;
+}
+
+TEST(GeneratedArt, NoTwoFramesOfASpriteAreTheSamePicture) {
+    // A repeated frame means a drawer ignored its frame number (or a table row was copied).
+    // The ear overlay is the exception: it only follows the head's bob, which repeats.
+    for (const SpriteRecord& s : manifest().sprites) {
+        if (s.file == "-" || s.name == "s_player_nohat") continue;
+        const int frames = static_cast<int>(s.frames.size());
+        for (int a = 0; a < frames; ++a)
+            for (int b = a + 1; b < frames; ++b)
+                EXPECT_FALSE(same_picture(s, a, s, b)) << s.name << " frames " << a << " and " << b;
+    }
+}
+
 TEST(CatSprites, ShareFrameOriginAndCollisionBox) {
     const Box plain{36, 24, 92, 120};
     const Box fat{24, 24, 104, 120};
@@ -210,6 +236,57 @@ TEST(OtherSprites, SolidBlockAndTapArea) {
     EXPECT_EQ(tap.ox, 1000);
     EXPECT_EQ(tap.oy, 400);
     EXPECT_EQ(tap.frames.at(0).box, (Box{0, 0, 2000, 1000}));
+}
+
+TEST(EffectSprites, SpinAboutTheirMiddle) {
+    // The game turns these about their origin. Where the picture's weight sits off the origin,
+    // the effect swings round in a circle instead of spinning on the spot.
+    constexpr double kSlack = 2.0;  // pixels
+    const struct {
+        const char* name;
+        int size;  // square frame, origin in the middle
+    } cases[] = {{"s_dust", 48}, {"s_pieces", 24}, {"s_boom", 96}};
+    for (const auto& c : cases) {
+        const SpriteRecord& s = sprite(c.name);
+        EXPECT_EQ(s.fw, c.size) << c.name;
+        EXPECT_EQ(s.fh, c.size) << c.name;
+        EXPECT_EQ(s.ox, c.size / 2) << c.name;
+        EXPECT_EQ(s.oy, c.size / 2) << c.name;
+        const PngImage& png = image(s.file);
+        for (int f = 0; f < static_cast<int>(s.frames.size()); ++f) {
+            double weight = 0, x_sum = 0, y_sum = 0;
+            for (int y = 0; y < s.fh; ++y)
+                for (int x = 0; x < s.fw; ++x) {
+                    const int a = png.alpha(f * s.fw + x, y);
+                    weight += a;
+                    x_sum += a * (x + 0.5);
+                    y_sum += a * (y + 0.5);
+                }
+            ASSERT_GT(weight, 0) << c.name << " frame " << f;
+            EXPECT_NEAR(x_sum / weight, s.ox, kSlack) << c.name << " frame " << f;
+            EXPECT_NEAR(y_sum / weight, s.oy, kSlack) << c.name << " frame " << f;
+        }
+    }
+}
+
+TEST(Karba, EveryRankBandHasItsOwnLookOnOneFrameLayout) {
+    const char* const ranks[] = {"s_karba_01", "s_karba_02", "s_karba_03", "s_karba_04", "s_karba_05"};
+    const SpriteRecord& first = sprite(ranks[0]);
+    EXPECT_EQ(first.frames.size(), 4u);
+    for (const char* name : ranks) {
+        const SpriteRecord& s = sprite(name);
+        // Swapping the look when the rank changes must not move or resize the fly.
+        EXPECT_EQ(s.frames.size(), first.frames.size()) << name;
+        EXPECT_EQ(s.fw, first.fw) << name;
+        EXPECT_EQ(s.fh, first.fh) << name;
+        EXPECT_EQ(s.ox, first.ox) << name;
+        EXPECT_EQ(s.oy, first.oy) << name;
+    }
+    for (std::size_t a = 0; a < std::size(ranks); ++a)
+        for (std::size_t b = a + 1; b < std::size(ranks); ++b)
+            for (int f = 0; f < static_cast<int>(first.frames.size()); ++f)
+                EXPECT_FALSE(same_picture(sprite(ranks[a]), f, sprite(ranks[b]), f))
+                    << ranks[a] << " and " << ranks[b] << " look alike in frame " << f;
 }
 
 // Every pixel of the row fully opaque (or, with opaque = false, fully transparent).
