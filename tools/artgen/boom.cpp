@@ -12,7 +12,7 @@ namespace artgen {
 
 namespace {
 
-constexpr Point kCentre{44, 48};
+constexpr Point kCentre{48, 48};
 constexpr int kSpikes = 11;
 constexpr double kLine = 3.0;
 

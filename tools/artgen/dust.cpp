@@ -54,7 +54,7 @@ void puff(cairo_t* cr, const std::vector<pen::Circle>& cloud, const Palette& p) 
 }  // namespace
 
 void draw_dust(cairo_t* cr, const ArtContext& art, int frame) {
-    const Look& look = kLooks[0];
+    const Look& look = kLooks[frame];
     puff(cr, circles(look.puff), art.palette);
     for (const pen::Circle& speck : circles(look.specks)) puff(cr, {speck}, art.palette);
 }

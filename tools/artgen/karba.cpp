@@ -143,7 +143,7 @@ void draw_karba(cairo_t* cr, const ArtContext& art, int frame, const Look& look)
 }  // namespace
 
 void draw_karba_plain(cairo_t* cr, const ArtContext& art, int frame) { draw_karba(cr, art, frame, kLooks[0]); }
-void draw_karba_green(cairo_t* cr, const ArtContext& art, int frame) { draw_karba(cr, art, frame, kLooks[0]); }
+void draw_karba_green(cairo_t* cr, const ArtContext& art, int frame) { draw_karba(cr, art, frame, kLooks[1]); }
 void draw_karba_capped(cairo_t* cr, const ArtContext& art, int frame) { draw_karba(cr, art, frame, kLooks[2]); }
 void draw_karba_caped(cairo_t* cr, const ArtContext& art, int frame) { draw_karba(cr, art, frame, kLooks[3]); }
 void draw_karba_crowned(cairo_t* cr, const ArtContext& art, int frame) { draw_karba(cr, art, frame, kLooks[4]); }

@@ -39,7 +39,7 @@ const Colour& face_tone(Point a, Point b, Point peak, const Palette& p) {
     return p["stone"];
 }
 
-void outline_path(cairo_t* cr, const std::vector<Point>& points) {
+void polygon(cairo_t* cr, const std::vector<Point>& points) {
     cairo_new_sub_path(cr);
     for (const Point& v : points) cairo_line_to(cr, v.x, v.y);
     cairo_close_path(cr);
@@ -57,13 +57,13 @@ void draw_rubble(cairo_t* cr, const ArtContext& art, int frame) {
     // so no hairline seams show between them; the outline covers the overspill at the rim.
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Point a = outline[i], b = outline[(i + 1) % outline.size()];
-        outline_path(cr, {peak, a, b});
+        polygon(cr, {peak, a, b});
         const Colour& tone = face_tone(a, b, peak, p);
         pen::colour(cr, tone);
         cairo_fill_preserve(cr);
         pen::stroke(cr, tone, 0.6);
     }
-    outline_path(cr, outline);
+    polygon(cr, outline);
     pen::stroke(cr, p["outline"], kLine);
 }
 
