@@ -90,10 +90,14 @@ bool Launch::prepare(const Options& o, std::string& error) {
     session_ = std::make_unique<Session>(*game_, o.room.empty() ? "rm_menu" : o.room);
     if (!o.room.empty() && game_->room_index(o.room) < 0) return error = "there is no room called " + o.room, false;
     script_.emplace(std::move(events), dialogs_);
+    bot_on_ = o.bot;
     return true;
 }
 
-void Launch::feed(std::int64_t frame) { script_->apply(*game_, frame); }
+void Launch::feed(std::int64_t frame) {
+    script_->apply(*game_, frame, bot_on_);
+    if (bot_on_) bot_.before_frame(*game_);
+}
 
 bool Launch::wants_picture(std::int64_t frame, std::int64_t last) const {
     for (const Screenshot& s : options_.screenshots)

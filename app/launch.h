@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "bot/bot.h"
 #include "boot/session.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
@@ -45,6 +46,8 @@ private:
     ScriptDialogs dialogs_;
     std::optional<ScriptPlayer> script_;
     std::ofstream trace_;
+    Bot bot_;
+    bool bot_on_ = false;
 };
 
 // The generated assets: the --assets folder, else next to the binary, else where it installs.

@@ -24,7 +24,7 @@ bool display_size(std::string_view s, int& w, int& h) {
 }  // namespace
 
 const char* usage() {
-    return "usage: whisker-dash [--headless] [--frames N] [--seed S] [--display WxH] [--large-screen]\n"
+    return "usage: whisker-dash [--headless] [--frames N] [--seed S] [--display WxH] [--large-screen] [--bot]\n"
            "                    [--save-dir DIR] [--room NAME] [--screenshot FILE[@F]]... [--input FILE]\n"
            "                    [--dump FILE] [--trace FILE] [--record FILE] [--renderer software|auto]\n"
            "                    [--assets DIR] [--stats FILE]\n";
@@ -46,6 +46,8 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             o.headless = true;
         } else if (a == "--large-screen") {
             o.large_screen = true;
+        } else if (a == "--bot") {
+            o.bot = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

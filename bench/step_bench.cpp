@@ -5,6 +5,10 @@
 #include "boot/session.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
+#include "run/control.h"
+#include "world/block.h"
+#include "world/ind_points.h"
+#include "world/oghost.h"
 
 // One frame of the run room with a held touch: the cat jumping again and again, its dust, the
 // clock and the backdrop, with nothing drawn (as headless).
@@ -24,5 +28,43 @@ static void BM_RunRoomFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RunRoomFrame);
+
+// A crowded run room: 2,000 blocks, pickups and ghosts spread over the room, all scrolling and
+// all tested against the runner and each other through the touch phase's sweep. The world
+// creeps at 1 px a frame (the hat of time holds the speed where the fixture sets it), blocks
+// stand on a grid away from the runner's path, since blocks that overlap remove each other.
+static void BM_Crowd2000(benchmark::State& state) {
+    engine::Atlas atlas;
+    std::string error;
+    if (!atlas.load_file(WD_BENCH_ASSETS, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::Game game(atlas, 1);
+    Session session(game, "testlevel");
+    session.globals().equippeditem = 20;
+    session.start();
+    game.input().touch_down(400, 300);
+    for (int i = 0; i < 20; ++i) game.step();
+    game.first<control>()->gamespeed = 1;
+    engine::Random r(3);
+    for (int col = 0; col < 15; ++col)
+        for (double y : {100.0, 230.0, 360.0, 490.0, 900.0, 1030.0, 1160.0, 1250.0, 1290.0, 20.0})
+            game.create<block>(700 + 130 * col, y)->type = r.integer(8);
+    auto refill = [&] {
+        while (game.count<ind_points>() < 1300) game.create<ind_points>(700 + r.real(1300), 100 + r.real(500));
+        while (game.count<oghost>() < 550) game.create<oghost>(700 + r.real(1300), 600 + r.real(50));
+    };
+    refill();
+    for (auto _ : state) {
+        game.step();
+        state.PauseTiming();
+        refill();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(game.instances().size());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Crowd2000);
 
 BENCHMARK_MAIN();

@@ -32,3 +32,9 @@ int GameRun::count_log(const std::string& event, const std::string& name) const 
             ++n;
     return n;
 }
+
+bool GameRun::alive(int id) const {
+    for (const engine::Instance* i : game.instances())
+        if (i->id() == id && i->alive()) return true;
+    return false;
+}

@@ -47,6 +47,9 @@ struct GameRun {
     }
     Globals& g() { return session->globals(); }
     int count_log(const std::string& event, const std::string& name) const;
+    // Whether the instance with this id is still in the game (a removed one is freed at the
+    // frame's end, so tests ask by id, never through an old pointer).
+    bool alive(int id) const;
 
     MemoryStorage storage;
     engine::Game game;

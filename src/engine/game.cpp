@@ -16,7 +16,9 @@
 //   5. built-in motion by speed and direction;
 //   6. touches: for every instance A in creation order, for every kind A has a touch handler
 //      for (in the order A lists them), for every instance B of that kind in creation order
-//      whose box overlaps A's: A.on_touch(B);
+//      whose box overlaps A's: A.on_touch(B). Kinds with many instances are found through a
+//      sweep of their boxes sorted by left edge, taken when the phase first needs them;
+//      the handlers still run in creation order;
 //   7. leave-the-room, for every instance with a sprite whose box lies wholly outside the room;
 //   8. animation: the frame advances by the animation speed; passing the last frame (or going
 //      below the first) wraps around and calls on_animation_end;
@@ -29,10 +31,20 @@
 
 namespace engine {
 
+namespace {
+constexpr std::size_t kKindsAhead = 64, kPerKindAhead = 256;
+}  // namespace
+
 Game::Game(const Atlas& atlas, std::uint64_t seed)
     : atlas_(atlas), random_(seed), audio_(log_, frame_), ads_(log_, frame_), dialogs_(log_, frame_) {
-    all_.reserve(1024);
-    draw_order_.reserve(1024);
+    // Room for the busiest run, made up front so that play itself never has to grow it.
+    all_.reserve(4096);
+    draw_order_.reserve(4096);
+    by_kind_.resize(kKindsAhead);
+    for (auto& list : by_kind_) list.reserve(kPerKindAhead);
+    sweeps_.resize(kKindsAhead);
+    for (auto& s : sweeps_) s.boxes.reserve(kPerKindAhead);
+    candidates_.reserve(kPerKindAhead);
 }
 
 Game::~Game() {
@@ -158,10 +170,12 @@ void Game::step() {
     std::size_t n = all_.size();
     for (std::size_t k = 0; k < n; ++k) {
         Instance* i = all_[k];
+        if (i->next_due_ < 0 || i->next_due_ > frame_) continue;
         for (int t = 0; t < kTimers && i->alive_; ++t) {
             auto& due = i->due_[static_cast<std::size_t>(t)];
             if (due >= 0 && due <= frame_) {
                 due = -1;
+                i->update_next_due();
                 i->on_timer(t);
             }
         }
@@ -212,12 +226,55 @@ void Game::step() {
     ++frames_run_;
 }
 
+namespace {
+// Below this many instances of a kind, looking at each one is cheaper than sorting.
+constexpr std::size_t kSweepFrom = 48;
+}  // namespace
+
+const Game::KindSweep* Game::sweep_of(KindId kind) {
+    const auto& list = of_kind(kind);
+    if (list.size() < kSweepFrom) return nullptr;
+    if (sweeps_.size() <= static_cast<std::size_t>(kind)) sweeps_.resize(static_cast<std::size_t>(kind) + 1);
+    KindSweep& s = sweeps_[static_cast<std::size_t>(kind)];
+    if (s.frame == frame_) return &s;
+    s.frame = frame_;
+    s.boxes.clear();
+    s.widest = 0;
+    for (Instance* i : list) {
+        if (!i->alive_ || !i->sprite) continue;
+        const Box b = i->box();
+        s.boxes.push_back({b.left, b.right, b.top, b.bottom, i});
+        s.widest = std::max(s.widest, b.right - b.left);
+    }
+    std::sort(s.boxes.begin(), s.boxes.end(), [](const Swept& a, const Swept& b) {
+        return a.left != b.left ? a.left < b.left : a.inst->id_ < b.inst->id_;
+    });
+    return &s;
+}
+
 void Game::run_touches() {
     const std::size_t n = all_.size();
     for (std::size_t k = 0; k < n; ++k) {
         Instance* a = all_[k];
         if (!a->alive_ || !a->sprite) continue;
         for (const KindId kind : a->touch_kinds()) {
+            if (const KindSweep* s = sweep_of(kind)) {
+                // Those whose left edge lies within reach of A's box, then in creation order.
+                const Box ab = a->box();
+                candidates_.clear();
+                auto it = std::lower_bound(s->boxes.begin(), s->boxes.end(), ab.left - s->widest,
+                                           [](const Swept& e, double v) { return e.left < v; });
+                for (; it != s->boxes.end() && it->left < ab.right; ++it)
+                    if (it->right > ab.left && it->top < ab.bottom && ab.top < it->bottom) candidates_.push_back(it->inst);
+                std::sort(candidates_.begin(), candidates_.end(),
+                          [](const Instance* x, const Instance* y) { return x->id_ < y->id_; });
+                for (Instance* b : candidates_) {
+                    if (!a->alive_) break;
+                    if (b == a || !b->alive_ || !b->sprite) continue;
+                    if (a->box().overlaps(b->box())) a->on_touch(*b);
+                }
+                continue;
+            }
             const auto& partners = of_kind(kind);
             const std::size_t m = partners.size();
             for (std::size_t j = 0; j < m && a->alive_; ++j) {
@@ -244,16 +301,29 @@ void Game::advance_animation(Instance& i) {
 }
 
 void Game::draw_all() {
-    draw_order_.clear();
-    for (Instance* i : all_)
-        if (i->alive_ && i->visible) draw_order_.push_back(i);
-    // Ids grow with creation, so they break ties; std::sort needs no buffer, unlike stable_sort.
-    std::sort(draw_order_.begin(), draw_order_.end(), [](const Instance* a, const Instance* b) {
+    // Last frame's order, less the removed, plus the new: nearly sorted already, so an insertion
+    // sort puts it right in about one pass. Ids grow with creation and break ties.
+    std::size_t kept = 0;
+    for (Instance* i : draw_order_)
+        if (i->alive_ && i->drawn_) draw_order_[kept++] = i;
+    draw_order_.resize(kept);
+    for (Instance* i : all_) {
+        if (!i->alive_ || i->drawn_) continue;
+        i->drawn_ = true;
+        draw_order_.push_back(i);
+    }
+    auto before = [](const Instance* a, const Instance* b) {
         return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_;
-    });
+    };
+    for (std::size_t k = 1; k < draw_order_.size(); ++k) {
+        Instance* v = draw_order_[k];
+        std::size_t j = k;
+        for (; j > 0 && before(v, draw_order_[j - 1]); --j) draw_order_[j] = draw_order_[j - 1];
+        draw_order_[j] = v;
+    }
     canvas_.begin_frame();
     for (Instance* i : draw_order_)
-        if (i->alive_) i->on_draw();
+        if (i->alive_ && i->visible) i->on_draw();
     canvas_.end_frame();
 }
 
@@ -284,6 +354,10 @@ void Game::sweep() {
     auto gone = [](const Instance* i) { return !i->alive_; };
     for (auto& list : by_kind_) list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
     created_.erase(std::remove_if(created_.begin(), created_.end(), gone), created_.end());
+    std::size_t drawn = 0;
+    for (Instance* i : draw_order_)
+        if (i->alive_) draw_order_[drawn++] = i;
+    draw_order_.resize(drawn);
     // Compacted in place, keeping creation order (stable_partition would ask for a buffer).
     std::size_t kept = 0;
     for (Instance* i : all_) {

@@ -169,6 +169,19 @@ private:
     std::vector<Instance*> all_;                    // creation order, owning
     std::vector<std::vector<Instance*>> by_kind_;  // creation order per kind
     std::vector<Instance*> draw_order_;             // reused every frame
+    // The touch phase's broad phase, per kind with many instances: boxes sorted by left edge.
+    struct Swept {
+        double left, right, top, bottom;
+        Instance* inst;
+    };
+    struct KindSweep {
+        std::int64_t frame = -1;
+        double widest = 0;
+        std::vector<Swept> boxes;
+    };
+    std::vector<KindSweep> sweeps_;
+    std::vector<Instance*> candidates_;
+    const KindSweep* sweep_of(KindId kind);
     int next_id_ = 100000;
     bool dirty_ = false;  // something was removed this frame
 

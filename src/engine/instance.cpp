@@ -32,14 +32,24 @@ const char* kind_name_of(KindId kind) {
     return kind >= 0 && static_cast<std::size_t>(kind) < names.size() ? names[static_cast<std::size_t>(kind)] : "?";
 }
 
+// An empty free list is refilled a slab at a time, so a kind that first appears late in a run
+// costs one allocation for many instances.
+constexpr std::size_t kSlab = 32;
+
 void* Instance::operator new(std::size_t size) {
     const std::size_t c = (size + kClass - 1) / kClass;
     if (c >= kClasses) return ::operator new(size);
-    if (FreeBlock* b = free_lists[c]) {
-        free_lists[c] = b->next;
-        return b;
+    if (!free_lists[c]) {
+        auto* slab = static_cast<char*>(::operator new(c * kClass * kSlab));
+        for (std::size_t k = 0; k < kSlab; ++k) {
+            auto* b = reinterpret_cast<FreeBlock*>(slab + k * c * kClass);
+            b->next = free_lists[c];
+            free_lists[c] = b;
+        }
     }
-    return ::operator new(c * kClass);
+    FreeBlock* b = free_lists[c];
+    free_lists[c] = b->next;
+    return b;
 }
 
 void Instance::operator delete(void* p, std::size_t size) {
@@ -48,6 +58,7 @@ void Instance::operator delete(void* p, std::size_t size) {
         ::operator delete(p);
         return;
     }
+    // Slabs are never given back: the pool stays at the size of the busiest moment.
     auto* b = static_cast<FreeBlock*>(p);
     b->next = free_lists[c];
     free_lists[c] = b;
@@ -62,6 +73,13 @@ void Instance::arm(int n, int frames) {
     if (n < 0 || n >= kTimers) return;
     // A timer armed with 0 or less never fires: it is simply idle.
     due_[static_cast<std::size_t>(n)] = frames > 0 ? game_->frame() + frames : -1;
+    update_next_due();
+}
+
+void Instance::update_next_due() {
+    next_due_ = -1;
+    for (const std::int64_t d : due_)
+        if (d >= 0 && (next_due_ < 0 || d < next_due_)) next_due_ = d;
 }
 
 Box Instance::box_at(double at_x, double at_y) const {
@@ -69,7 +87,15 @@ Box Instance::box_at(double at_x, double at_y) const {
     return sprite->box(frame, at_x, at_y, scale_x, scale_y, angle);
 }
 
-Box Instance::box() const { return box_at(x, y); }
+Box Instance::box() const {
+    BoxCache& c = box_cache_;
+    if (c.sprite == sprite && c.x == x && c.y == y && c.frame == frame && c.scale_x == scale_x &&
+        c.scale_y == scale_y && c.angle == angle && sprite)
+        return c.box;
+    const Box b = box_at(x, y);
+    c = {sprite, x, y, frame, scale_x, scale_y, angle, b};
+    return b;
+}
 
 bool Instance::would_touch(KindId kind, double at_x, double at_y) const {
     if (!sprite) return false;

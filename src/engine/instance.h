@@ -106,8 +106,19 @@ private:
     int id_ = 0;
     KindId kind_ = -1;
     bool alive_ = true;
+    bool drawn_ = false;  // in the draw order
     Game* game_ = nullptr;
     std::array<std::int64_t, kTimers> due_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::int64_t next_due_ = -1;  // the soonest of due_, so idle instances cost nothing
+    // The last box worked out and what it was worked out from: most boxes are asked for many
+    // times a frame (every partner's touch test, every distance) while nothing has moved.
+    struct BoxCache {
+        const Sprite* sprite = nullptr;
+        double x, y, frame, scale_x, scale_y, angle;
+        Box box;
+    };
+    mutable BoxCache box_cache_;
+    void update_next_due();
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ Box Sprite::box(double frame, double x, double y, double sx, double sy, double a
     double t = (f.box_top - origin_y) * sy, b = (f.box_bottom - origin_y) * sy;
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
+    if (angle == 0.0) return {x + l, y + t, x + r, y + b};
     const double a = std::fmod(angle, 360.0);
     if (a == 0.0) return {x + l, y + t, x + r, y + b};
     // Counterclockwise on screen with y down: (dx, dy) -> (dx cos + dy sin, -dx sin + dy cos).

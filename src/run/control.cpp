@@ -6,6 +6,7 @@
 #include "boot/view_sizing.h"
 #include "engine/json.h"
 #include "run/run_rules.h"
+#include "run/scheduler.h"
 #include "save/save_file.h"
 #include "screens/backdrop.h"
 #include "screens/buttens.h"
@@ -130,9 +131,10 @@ void control::on_timer(int n) {
             fakecash += 1;
             pointmoney -= 1;
             break;
+        case kScheduler: scheduler_fire(*this); break;
         case kExperience: addfakeexp += 1; break;
         case kCanStart: canstart = 1; break;
-        default: break;  // the scheduler's steps come with the world's patterns
+        default: break;
     }
 }
 

@@ -4,7 +4,14 @@
 
 #include "engine/json.h"
 #include "run/control.h"
+#include "world/block.h"
+#include "world/killall.h"
+#include "world/noseenemy.h"
+#include "world/ocheater.h"
+#include "world/ocompanion.h"
 #include "world/odust.h"
+#include "world/oflyctus.h"
+#include "world/opieces.h"
 #include "world/oparticle.h"
 #include "world/runner_rules.h"
 #include "world/solid_32.h"
@@ -16,12 +23,63 @@ constexpr int kSlowBlink = 30, kFastBlink = 10;
 constexpr double kFeet = 56;           // from the origin down to the paws
 constexpr double kFallCap = 10;
 constexpr int kMaxSettle = 4096;       // a bound on the pixel-by-pixel settle, whatever the layout
+constexpr double kCactus = 3;
+constexpr double kHatOfTheFly = 36;
 }  // namespace
 
 void player::on_create() {
     jumps = jumpsmax;
     sondid = kFootsteps[random().integer(4)];
     sprite = sprite_named("s_player_idle");
+    // Drawn in front of the obstacles (their depth is -y), behind the ground strip and the score.
+    depth = -900;
+    if (global().equippeditem == kHatOfTheFly) game().create<ocompanion>(x, y)->companion = "karba";
+}
+
+std::span<const engine::KindId> player::touch_kinds() const {
+    static const engine::KindId kinds[] = {engine::kind_of<block>(), engine::kind_of<killall>(),
+                                           engine::kind_of<noseenemy>(), engine::kind_of<oflyctus>(),
+                                           engine::kind_of<ocheater>()};
+    return kinds;
+}
+
+// A harmful touch only lowers hp; the death comes in the next update. Under the cactus power
+// nothing harms: blocks break, enemies vanish.
+void player::on_touch(engine::Instance& other) {
+    const bool cactus = power() == kCactus;
+    if (other.kind() == engine::kind_of<block>()) {
+        if (cactus) {
+            smash(other);
+        } else {
+            hp -= 1;
+            killer = other.id();
+        }
+    } else if (other.kind() == engine::kind_of<noseenemy>()) {
+        if (cactus) {
+            global().noseguy += 0.3;
+            other.destroy();
+        } else if (hp > 0) {
+            hp -= 1;
+            killer = other.id();
+            global().noseguy += 1;
+        }
+    } else if (cactus) {
+        other.destroy();
+    } else {
+        hp -= 1;
+        killer = other.id();
+    }
+}
+
+void player::smash(engine::Instance& stone) {
+    for (int i = 0; i < 4; ++i) {
+        const double px = stone.x + random().choose({-15.0, 15.0, -25.0, 25.0});
+        const double py = y + random().choose({-15.0, 15.0, -25.0, 25.0});
+        game().create<opieces>(px, py);
+    }
+    global().points += 2;
+    sfx("sfx_break01", 3);
+    stone.destroy();
 }
 
 bool player::run_active() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 
 #include "boot/object.h"
@@ -23,6 +24,8 @@ public:
     void on_update() override;
     void on_timer(int n) override;
     void on_animation_end() override;
+    void on_touch(engine::Instance& other) override;
+    std::span<const engine::KindId> touch_kinds() const override;
     void on_draw() override;
     void write_fields(engine::Json& out) const override;
 
@@ -34,4 +37,5 @@ private:
     void ground();
     void pick_sprite();
     void die();
+    void smash(engine::Instance& stone);
 };

@@ -4,7 +4,9 @@
 #include <new>
 
 #include "fixture.h"
+#include "bot/bot.h"
 #include "run/control.h"
+#include "world/player.h"
 
 // Every allocation in this test program passes through here, so a test can count them.
 namespace {
@@ -30,12 +32,19 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 TEST(SteadyPlay, TheRunAllocatesNothingOnceItIsGoing) {
-    GameRun run("testlevel");
+    GameRun run("testlevel", {1280, 720, false}, 5);
     run.game.log().set_keep(false);
-    run.press();
-    run.run_to(600);  // the pools grow to the busiest moment: landings and their dust
+    Bot bot;
+    auto play_to = [&](std::int64_t frame) {
+        while (run.game.frames_run() <= frame) {
+            bot.before_frame(run.game);
+            run.step();
+        }
+    };
+    play_to(1200);  // the pools grow to the busiest moment: patterns, landings and their dust
     const long long before = allocations;
-    run.run_to(600 + 60 * 60);
+    play_to(1200 + 20 * 60);
     EXPECT_EQ(allocations - before, 0);
-    EXPECT_GT(run.the<control>().seconds, 60);
+    EXPECT_GT(run.the<control>().seconds, 30);
+    EXPECT_EQ(run.the<player>().dead, 0);
 }

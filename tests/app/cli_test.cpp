@@ -108,3 +108,15 @@ TEST_F(Cli, ScreenshotsHaveTheDisplaySize) {
         EXPECT_EQ(be32(20), 480u) << f;
     }
 }
+
+TEST_F(Cli, ABotRunIsTheSameToTheByte) {
+    const std::string args = "--headless --bot --room testlevel --frames 3000 --seed 5 --dump " + path("d.json") + save();
+    ASSERT_EQ(run(args).code, 0);
+    const std::string first = slurp(dir / "d.json");
+    fs::remove(dir / "Save.ini");
+    ASSERT_EQ(run(args).code, 0);
+    EXPECT_EQ(slurp(dir / "d.json"), first);
+    // The bot got the run going and jumped.
+    EXPECT_NE(first.find("\"isgamesactiavated\":1"), std::string::npos);
+    EXPECT_NE(first.find("sfx_jump01"), std::string::npos);
+}

@@ -220,3 +220,28 @@ TEST_F(FrameTest, TouchesGoInCreationOrderAndARemovedPartnerIsTouchedNoMore) {
         if (j.find("touches") != std::string::npos) touches.push_back(j);
     EXPECT_EQ(touches, (std::vector<std::string>{"killer touches p1", "killer touches p2"}));
 }
+
+TEST_F(FrameTest, ManyPartnersAreFoundByTheSweepInCreationOrder) {
+    engine::Game g(atlas);
+    g.add_room({"r", 100000, 1000, nullptr});
+    g.start("r");
+    auto* t = g.create<toucher>(1000, 100);
+    t->tag = "watcher";
+    t->sprite = atlas.sprite("anim3");
+    t->scale_x = 10;  // 160 px wide, from x 920 to 1080
+    // Two hundred partners in a shuffled order along x; those within reach must all be touched.
+    std::vector<std::string> want;
+    for (int i = 0; i < 200; ++i) {
+        const double x = 100 + ((i * 37) % 200) * 10;
+        probe* p = make(g, "p" + std::to_string(i), x, 100);
+        p->sprite = atlas.sprite("box16");
+        if (x + 8 > 920 && x - 8 < 1080) want.push_back("watcher touches p" + std::to_string(i));
+    }
+    journal.clear();
+    g.step();
+    std::vector<std::string> touches;
+    for (const auto& j : journal)
+        if (j.find("touches") != std::string::npos) touches.push_back(j);
+    EXPECT_EQ(touches, want);
+    EXPECT_GT(want.size(), 10u);
+}

@@ -4,11 +4,18 @@
 #include "buff.hpp"
 #include "cactus_cat.hpp"
 #include "cat.hpp"
+#include "cheater.hpp"
 #include "dust.hpp"
 #include "fat_cat.hpp"
+#include "flyctus.hpp"
+#include "ghost.hpp"
+#include "hazards.hpp"
 #include "karba.hpp"
+#include "nose_guy.hpp"
 #include "owl_cat.hpp"
+#include "pickups.hpp"
 #include "rubble.hpp"
+#include "stones.hpp"
 #include "ui.hpp"
 
 namespace artgen {
@@ -38,6 +45,32 @@ constexpr SpriteArt kSprites[] = {
     {"s_karba_03", 4, draw_karba_capped},
     {"s_karba_04", 4, draw_karba_caped},
     {"s_karba_05", 4, draw_karba_crowned},
+    {"seste", 9, draw_stone},
+    {"seste1", 1, draw_carved_stone<1>},
+    {"seste2", 1, draw_carved_stone<2>},
+    {"seste3", 1, draw_carved_stone<3>},
+    {"seste4", 1, draw_carved_stone<4>},
+    {"seste5", 1, draw_carved_stone<5>},
+    {"seste6", 1, draw_carved_stone<6>},
+    {"seste7", 1, draw_carved_stone<7>},
+    {"seste8", 1, draw_carved_stone<8>},
+    {"sspikes", 1, draw_spikes},
+    {"scacti1", 9, draw_spiny_saguaro},
+    {"scacti2", 3, draw_barrel_cactus},
+    {"s_pickups", 5, draw_pickup},
+    {"senemy01_body", 1, draw_nose_guy},
+    {"senemy02_body", 4, draw_flying_nose_guy},
+    {"senemy01_sand", 1, draw_burrow_mound},
+    {"s_flyctus", 1, draw_flyctus_hanging},
+    {"s_flyctus_fall", 1, draw_flyctus_falling},
+    {"s_flyctus_stand", 1, draw_flyctus_standing},
+    {"s_balloon", 1, draw_lost_balloon},
+    {"s_cheater", 4, draw_cheater_rest},
+    {"s_cheater_punch", 6, draw_cheater_punch},
+    {"s_cheater_laugh", 4, draw_cheater_laugh},
+    {"s_cheater_rage", 2, draw_cheater_rage},
+    {"s_cheater_realize", 2, draw_cheater_realize},
+    {"s_ghost", 4, draw_ghost},
     {"s_digits", 10, draw_digit},
     {"solid_32", 1, draw_solid_block},
 };

@@ -10,17 +10,24 @@ namespace {
 
 enum Column { kName, kNumber, kFrames, kWidth, kHeight, kOriginX, kOriginY, kBox, kKind, kColumns };
 
-std::optional<Box> parse_box(const TableRow& row) {
+// "ink", "ink-N" (the ink box shrunk by N on every side) or left,top,right,bottom.
+void parse_box(const TableRow& row, SpriteEntry& s) {
     const std::string& text = row.cells[kBox];
-    if (text == "ink") return std::nullopt;
+    if (text == "ink") return;
+    if (text.starts_with("ink-")) {
+        const TableRow inset{row.source, {text.substr(4)}};
+        s.ink_inset = inset.integer(0);
+        if (s.ink_inset < 1) row.fail("an ink inset must be at least 1: '" + text + "'");
+        return;
+    }
     std::istringstream in(text);
     Box b;
     char c1 = 0, c2 = 0, c3 = 0;
     in >> b.left >> c1 >> b.top >> c2 >> b.right >> c3 >> b.bottom;
     if (!in || c1 != ',' || c2 != ',' || c3 != ',' || in.peek() != EOF)
-        row.fail("box must be 'ink' or left,top,right,bottom: '" + text + "'");
+        row.fail("box must be 'ink', 'ink-N' or left,top,right,bottom: '" + text + "'");
     if (b.empty()) row.fail("empty collision box");
-    return b;
+    s.box = b;
 }
 
 }  // namespace
@@ -40,7 +47,7 @@ std::vector<SpriteEntry> SpriteEntry::parse(std::istream& in, const std::string&
         s.fh = row.integer(kHeight);
         s.ox = row.integer(kOriginX);
         s.oy = row.integer(kOriginY);
-        s.box = parse_box(row);
+        parse_box(row, s);
         const std::string& kind = row.cells[kKind];
         if (kind != "image" && kind != "mask") row.fail("kind must be 'image' or 'mask': '" + kind + "'");
         s.mask = kind == "mask";

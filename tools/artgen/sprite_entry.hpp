@@ -19,7 +19,8 @@ struct SpriteEntry {
     int fh = 0;
     int ox = 0;
     int oy = 0;
-    std::optional<Box> box;  // empty: the collision box is each frame's ink box
+    std::optional<Box> box;  // empty: the collision box is each frame's ink box...
+    int ink_inset = 0;       // ...shrunk by this much on every side
     bool mask = false;       // a collision area with no image
 
     static std::vector<SpriteEntry> parse(std::istream& in, const std::string& name);

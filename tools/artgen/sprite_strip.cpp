@@ -7,6 +7,20 @@
 
 namespace artgen {
 
+namespace {
+
+Box collision_box(const SpriteEntry& entry, const Box& ink, int frame) {
+    if (entry.box) return *entry.box;
+    const int k = entry.ink_inset;
+    if (k == 0) return ink;
+    const Box box{ink.left + k, ink.top + k, ink.right - k, ink.bottom - k};
+    if (box.empty())
+        throw std::runtime_error(entry.name + " frame " + std::to_string(frame) + " is too small for its box inset");
+    return box;
+}
+
+}  // namespace
+
 SpriteRecord render_sprite(const SpriteEntry& entry, const ArtContext& art, const std::filesystem::path& out_dir) {
     SpriteRecord record{entry.name, entry.number, "-", entry.fw, entry.fh, entry.ox, entry.oy, {}};
     if (entry.mask) {
@@ -29,7 +43,7 @@ SpriteRecord render_sprite(const SpriteEntry& entry, const ArtContext& art, cons
         sprite->draw(cr, art, i);
         cairo_restore(cr);
         const Box ink = strip.ink_box({i * entry.fw, 0, (i + 1) * entry.fw, entry.fh});
-        record.frames.push_back({entry.box.value_or(ink), ink});
+        record.frames.push_back({collision_box(entry, ink, i), ink});
     }
     record.file = "sprites/" + entry.name + ".png";
     strip.write_png(out_dir / record.file);

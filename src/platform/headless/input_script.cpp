@@ -96,6 +96,11 @@ bool parse_input_script(std::string_view text, std::vector<ScriptEvent>& out, st
         } else if (ev == "resize") {
             e.type = ScriptEvent::Type::resize;
             ok = size(next_word(rest), e.width, e.height);
+        } else if (ev == "bot") {
+            e.type = ScriptEvent::Type::bot;
+            const std::string_view a = next_word(rest);
+            ok = a == "on" || a == "off";
+            e.yes = a == "on";
         } else if (ev == "seed") {
             e.type = ScriptEvent::Type::seed;
             std::int64_t s = 0;
@@ -124,6 +129,7 @@ std::string format_event(const ScriptEvent& e) {
         case ScriptEvent::Type::text_cancel: return s + "text cancel";
         case ScriptEvent::Type::resize: return s + "resize " + std::to_string(e.width) + "x" + std::to_string(e.height);
         case ScriptEvent::Type::seed: return s + "seed " + std::to_string(e.seed);
+        case ScriptEvent::Type::bot: return s + (e.yes ? "bot on" : "bot off");
     }
     return s;
 }

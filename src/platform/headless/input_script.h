@@ -9,13 +9,14 @@
 //   F answer yes|no | F text ok TEXT | F text cancel  replies to the open dialog of that kind
 //   F resize WxH                                    the display changes size
 //   F seed S                                        the session's seed (a recording's first line)
+//   F bot on | F bot off                            the game plays itself from frame F, or stops
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptEvent {
-    enum class Type { down, move, up, back, answer, text_ok, text_cancel, resize, seed };
+    enum class Type { down, move, up, back, answer, text_ok, text_cancel, resize, seed, bot };
     std::int64_t frame = 0;
     Type type = Type::down;
     double x = 0, y = 0;
-    bool yes = false;
+    bool yes = false;  // answer yes; bot on
     std::string text;
     int width = 0, height = 0;
     std::uint64_t seed = 0;

@@ -27,9 +27,14 @@ void apply_event(engine::Game& game, ScriptDialogs* dialogs, const ScriptEvent& 
             game.display().height = e.height;
             break;
         case T::seed: break;  // read before the game starts
+        case T::bot: break;    // the front end's, not the game's
     }
 }
 
-void ScriptPlayer::apply(engine::Game& game, std::int64_t frame) {
-    while (next_ < events_.size() && events_[next_].frame <= frame) apply_event(game, &dialogs_, events_[next_++]);
+void ScriptPlayer::apply(engine::Game& game, std::int64_t frame, bool& bot_on) {
+    while (next_ < events_.size() && events_[next_].frame <= frame) {
+        const ScriptEvent& e = events_[next_++];
+        if (e.type == ScriptEvent::Type::bot) bot_on = e.yes;
+        apply_event(game, &dialogs_, e);
+    }
 }

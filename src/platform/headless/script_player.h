@@ -14,7 +14,8 @@ class ScriptPlayer {
 public:
     ScriptPlayer(std::vector<ScriptEvent> events, ScriptDialogs& dialogs)
         : events_(std::move(events)), dialogs_(dialogs) {}
-    void apply(engine::Game& game, std::int64_t frame);
+    // Applies the events due by this frame; a "bot" line sets `bot_on`.
+    void apply(engine::Game& game, std::int64_t frame, bool& bot_on);
 
 private:
     std::vector<ScriptEvent> events_;

@@ -85,15 +85,19 @@ TEST(SpriteEntry, ReadsGeometryBoxesAndMasks) {
         "# name number frames fw fh ox oy box kind\n"
         "cat   -1 6 128 128 64 64  36,24,92,120 image\n"
         "digit 64 10 40 48 0 0 ink image\n"
-        "tap   -1 1 2000 1000 1000 400 0,0,2000,1000 mask\n");
+        "tap   -1 1 2000 1000 1000 400 0,0,2000,1000 mask\n"
+        "stone -1 9 128 128 64 96 ink-3 image\n");
     const auto entries = SpriteEntry::parse(in, "sprites.txt");
-    ASSERT_EQ(entries.size(), 3u);
+    ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0].name, "cat");
     EXPECT_EQ(entries[0].frames, 6);
     EXPECT_EQ(entries[0].box, (Box{36, 24, 92, 120}));
     EXPECT_FALSE(entries[0].mask);
     EXPECT_EQ(entries[1].number, 64);
     EXPECT_FALSE(entries[1].box.has_value());
+    EXPECT_EQ(entries[1].ink_inset, 0);
+    EXPECT_FALSE(entries[3].box.has_value());
+    EXPECT_EQ(entries[3].ink_inset, 3);
     EXPECT_TRUE(entries[2].mask);
     EXPECT_EQ(entries[2].ox, 1000);
     EXPECT_EQ(entries[2].oy, 400);
@@ -109,6 +113,12 @@ TEST(SpriteEntry, RejectsBadRows) {
         {"a -1 1 8 8 0 0 5,5,5,9 image", "empty"},
         {"a -1 1 8 8 0 0 ink picture", "kind"},
         {"a -1 1 8 8 0 0 ink mask", "mask"},
+        {"a -1 1 8 8 0 0 ink-2 mask", "mask"},
+        {"a -1 1 8 8 0 0 ink-0 image", "inset"},
+        {"a -1 1 8 8 0 0 ink--2 image", "inset"},
+        {"a -1 1 8 8 0 0 ink-x image", "integer"},
+        {"a -1 1 8 8 0 0 ink- image", "integer"},
+        {"a -1 1 8 8 0 0 ink3 image", "box"},
         {"a -1 0 8 8 0 0 ink image", "positive"},
         {"a -1 1 8 8 0 0 ink image\na -1 1 8 8 0 0 ink image", "twice"},
     };

@@ -1,11 +1,14 @@
 // Measuring and packing: the ink boxes and glyph rectangles the engine trusts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
+#include "art_context.hpp"
 #include "canvas.hpp"
 #include "glyph_packer.hpp"
 #include "rng.hpp"
+#include "sprite_strip.hpp"
 
 namespace artgen {
 namespace {
@@ -33,6 +36,26 @@ TEST(CanvasInkBox, BoundsOpaquePixelsRelativeToTheArea) {
         }
         EXPECT_EQ(canvas.ink_box(c.area), c.expect) << c.what;
     }
+}
+
+TEST(SpriteStrip, InsetBoxesShrinkEachFramesInk) {
+    // The sand block fills its whole 32 x 32 frame, so its ink box is the frame.
+    const Palette palette = Palette::load(std::filesystem::path(ARTGEN_INPUT_DIR) / "palette.txt");
+    FontLibrary fonts(ARTGEN_FONT_DIR);
+    const ArtContext art{palette, fonts};
+    const std::filesystem::path out = std::filesystem::temp_directory_path() / "artgen_inset_test";
+    std::filesystem::create_directories(out / "sprites");
+    SpriteEntry entry;
+    entry.name = "solid_32";
+    entry.fw = entry.fh = 32;
+    entry.ink_inset = 4;
+    const SpriteRecord record = render_sprite(entry, art, out);
+    ASSERT_EQ(record.frames.size(), 1u);
+    EXPECT_EQ(record.frames[0].ink, (Box{0, 0, 32, 32}));
+    EXPECT_EQ(record.frames[0].box, (Box{4, 4, 28, 28}));
+    entry.ink_inset = 16;  // nothing left of the box: an error, never an empty box
+    EXPECT_THROW(render_sprite(entry, art, out), std::runtime_error);
+    std::filesystem::remove_all(out);
 }
 
 TEST(GlyphPacker, KeepsRectanglesApartAndInsideTheSheet) {

@@ -1,0 +1,161 @@
+#include "bot/bot.h"
+
+#include <algorithm>
+
+#include "engine/game.h"
+#include "run/control.h"
+#include "world/block.h"
+#include "world/killall.h"
+#include "world/noseenemy.h"
+#include "world/ocheater.h"
+#include "world/oflyctus.h"
+#include "world/player.h"
+
+namespace {
+constexpr int kHorizon = 110;       // frames looked ahead: a full jump and its landing
+constexpr double kSafety = 4;       // pixels of margin around every danger
+constexpr double kGroundTop = 767;  // where the cat's paws rest
+// Ways to jump: the finger stays down 1 to kLongestHold frames, or until the top of the jump.
+constexpr int kLongestHold = 40;
+// A jump is good when nothing is touched until this many frames after landing: time enough to
+// take off again for whatever comes next.
+constexpr int kAfterLanding = 12;
+constexpr double kOwlCruise = 560;  // the owl flaps whenever it sinks below this
+}  // namespace
+
+void Bot::press(engine::Game& game) {
+    if (!down_) game.input().touch_down(game.display().width / 2.0, game.display().height / 2.0);
+    down_ = true;
+}
+
+void Bot::release(engine::Game& game) {
+    if (down_) game.input().touch_up();
+    down_ = false;
+}
+
+void Bot::read_world(engine::Game& game, double speed) {
+    dangers_.clear();
+    speed_ = speed;
+    const engine::KindId harmful[] = {engine::kind_of<block>(), engine::kind_of<killall>(),
+                                      engine::kind_of<noseenemy>(), engine::kind_of<oflyctus>(),
+                                      engine::kind_of<ocheater>()};
+    for (const engine::KindId k : harmful) {
+        for (const engine::Instance* i : game.of_kind(k)) {
+            if (!i->alive() || !i->sprite) continue;
+            engine::Box b = i->box();
+            double grow = 0;
+            if (k == engine::kind_of<noseenemy>()) grow = std::max(0.0, i->y - 639);
+            // A hanging balloon cactus will drop: it may be anywhere down to the ground.
+            if (k == engine::kind_of<oflyctus>() && static_cast<const oflyctus*>(i)->rise == 0)
+                b.bottom = kGroundTop;
+            // The punch reaches down further than the resting body.
+            if (k == engine::kind_of<ocheater>()) b.bottom += 32;
+            b = {b.left - kSafety, b.top - kSafety - grow, b.right + kSafety, b.bottom + kSafety};
+            dangers_.push_back({b, grow});
+        }
+    }
+}
+
+Bot::Outcome Bot::simulate(const engine::Box& cat, double vsp, double jump, double grav, int hold, int horizon,
+                           bool jumping, double ground_dy, int wait) const {
+    Outcome out{horizon, horizon};
+    double dy = 0;
+    bool holding = false, airborne = false;
+    for (int t = 1; t <= horizon; ++t) {
+        if (jumping && t == wait + 1) {
+            vsp = -jump;
+            holding = true;
+            airborne = true;
+        }
+        if (holding && hold >= 0 && t > wait + hold) holding = false;
+        if (!holding && vsp < 0) vsp = std::max(vsp, -jump / 3);
+        if (vsp < 10) vsp += grav;
+        dy += vsp;
+        if (dy > ground_dy) {
+            dy = ground_dy;
+            vsp = 0;
+            if (airborne) {
+                out.landed = t;
+                airborne = false;
+                horizon = std::min(horizon, t + kAfterLanding);
+            }
+        }
+        const engine::Box c = cat.moved(0, dy);
+        const double shift = -speed_ * t;
+        for (const Danger& d : dangers_)
+            if (c.overlaps(d.box.moved(shift, 0))) {
+                out.hit = t;
+                return out;
+            }
+    }
+    return out;
+}
+
+void Bot::before_frame(engine::Game& game) {
+    control* c = game.first<control>();
+    player* p = game.first<player>();
+    if (game.room().name != "testlevel" || !c || !p || p->dead == 1) {
+        release(game);
+        return;
+    }
+    if (c->isgamesactiavated == 0) {
+        // Starting the run is a touch held when it may start; let go at once after.
+        if (c->canstart == 1 && !down_)
+            press(game);
+        else
+            release(game);
+        return;
+    }
+    const double speed = c->gamespeed;
+    read_world(game, speed);
+    const engine::Box cat = p->box();
+    const double ground_dy = kGroundTop - cat.bottom;
+
+    if (p->controltype == "taptofly") {
+        // The owl: a flap when sinking low, or when something is coming at this height.
+        const bool sinking = p->vsp > 0 && p->y > kOwlCruise;
+        const bool threat = simulate(cat, p->vsp, p->jump, p->grav, 0, 20, false, ground_dy, 0).hit < 20;
+        if (!down_ && p->y > 350 && (sinking || threat))
+            press(game);
+        else
+            release(game);
+        return;
+    }
+    if (c->powerup == 3) {  // the cactus smashes everything: just run
+        release(game);
+        return;
+    }
+    if (down_) {
+        // Holding a jump: let go when its time is up.
+        if (to_top_ ? p->vsp >= 0 : --hold_left_ <= 0) release(game);
+        return;
+    }
+    const bool on_ground = p->jumps > 0 && ground_dy < 1;
+    if (!on_ground) return;
+    if (simulate(cat, p->vsp, p->jump, p->grav, 0, kHorizon, false, ground_dy, 0).hit >= kHorizon) return;
+    // Something is coming. Wait while a jump one frame later would still be good; otherwise
+    // jump now, a good way if there is one (the shortest hop that is), else the way that stays
+    // clear longest.
+    auto best_way = [&](int wait, int& best_hold) {
+        int best = -1;
+        bool good = false;
+        for (int hold = -1; hold <= kLongestHold; ++hold) {
+            if (hold == 0) continue;
+            const Outcome o = simulate(cat, 0, p->jump, p->grav, hold, kHorizon, true, ground_dy, wait);
+            const bool ok = o.hit >= o.landed + kAfterLanding || o.hit >= kHorizon;
+            const int score = ok ? kHorizon * 2 - (hold < 0 ? kLongestHold + 1 : hold) : o.hit;
+            if (score > best) {
+                best = score;
+                best_hold = hold;
+                good = ok;
+            }
+        }
+        return good;
+    };
+    int later_hold = 0, best_hold = 0;
+    if (best_way(1, later_hold)) return;
+    best_way(0, best_hold);
+    press(game);
+    to_top_ = best_hold < 0;
+    hold_left_ = best_hold;
+}

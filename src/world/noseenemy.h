@@ -1,0 +1,17 @@
+#pragma once
+#include "world/enemy.h"
+
+// The burrowing enemy: pops out of its sand mound when the runner comes near; the winged
+// variant (type 1) flies off upwards for good.
+class noseenemy : public Enemy {
+public:
+    static constexpr const char* kind_name = "noseenemy";
+    double starty = 0;
+
+    void on_create() override;
+    void on_draw() override;
+    void write_fields(engine::Json& out) const override;
+
+private:
+    void behave() override;
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include "world/enemy.h"
+
+// The balloon cactus: hovers on its balloon, lets go when the runner comes near, and lands.
+class oflyctus : public Enemy {
+public:
+    static constexpr const char* kind_name = "oflyctus";
+    double vsp = 0, grav = 0.3;
+
+    void on_create() override;
+    void write_fields(engine::Json& out) const override;
+
+private:
+    void behave() override;
+};

@@ -1,0 +1,331 @@
+#include "stones.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <numbers>
+#include <span>
+#include <vector>
+
+#include "pen.hpp"
+#include "rng.hpp"
+
+namespace artgen {
+
+namespace {
+
+constexpr double kLine = 3.0;
+// Paths rest on this row so the outline's last row is the frame's last row, the ground.
+constexpr double kGround = 128 - kLine / 2;
+constexpr double kMiddle = 64;
+constexpr double kCorner = 6;
+
+enum class Form { kBlock, kBoulder };
+// One stone of a shape: the middle of its base (x from the frame's middle, height above the
+// ground), its size, and how far it leans (radians, positive tips the top right).
+struct Stone {
+    Form form;
+    double x;
+    double base;
+    double w;
+    double h;
+    double lean;
+};
+enum class Motif { kZigzag, kChevrons, kSpiral, kSun, kPaw, kCatFace };
+struct Shape {
+    std::span<const Stone> stones;  // back to front: a stone resting on another comes after it
+    std::size_t carved;             // the stone that carries the carving
+    Motif motif;
+};
+
+constexpr Stone kCube[] = {{Form::kBlock, 0, 0, 46, 44, 0}};
+constexpr Stone kSlab[] = {{Form::kBlock, 0, 0, 104, 42, 0}};
+constexpr Stone kPillar[] = {{Form::kBlock, 0, 0, 44, 104, 0}};
+constexpr Stone kStack[] = {{Form::kBlock, 0, 0, 66, 46, 0}, {Form::kBlock, -4, 45, 50, 38, 0.03}};
+constexpr Stone kBoulder[] = {{Form::kBoulder, 0, 0, 86, 68, 0}};
+constexpr Stone kStep[] = {{Form::kBlock, -22, 0, 48, 80, 0}, {Form::kBlock, 24, 0, 50, 46, 0}};
+constexpr Stone kCairn[] = {
+    {Form::kBoulder, 0, 0, 78, 40, 0}, {Form::kBoulder, 3, 36, 58, 34, 0}, {Form::kBoulder, -2, 66, 40, 30, 0}};
+constexpr Stone kMonolith[] = {{Form::kBlock, -12, 0, 46, 100, -0.1}, {Form::kBoulder, 30, 0, 44, 36, 0}};
+constexpr Stone kPile[] = {{Form::kBlock, -27, 0, 54, 40, 0},
+                           {Form::kBlock, 27, 0, 52, 40, 0},
+                           {Form::kBlock, 2, 39, 66, 36, 0.02},
+                           {Form::kBoulder, -2, 72, 42, 34, 0}};
+
+const Shape kShapes[9] = {
+    {kCube, 0, Motif::kSpiral},   {kSlab, 0, Motif::kZigzag}, {kPillar, 0, Motif::kChevrons},
+    {kStack, 0, Motif::kSpiral},  {kBoulder, 0, Motif::kSun}, {kStep, 0, Motif::kPaw},
+    {kCairn, 0, Motif::kZigzag},  {kMonolith, 0, Motif::kCatFace}, {kPile, 2, Motif::kSun},
+};
+
+struct Look {
+    Colour fill, light, shade, detail, groove;
+};
+
+// Where a point given relative to the stone's base middle lands in the frame.
+Point place(const Stone& s, Point local) {
+    return Point{kMiddle + s.x, kGround - s.base} + local.rotated(s.lean);
+}
+
+// A block's corners, a little uneven so it looks hewn, never below the ground.
+std::vector<Point> block_corners(const Stone& s, std::uint64_t seed) {
+    Rng rng(seed);
+    const double hw = s.w / 2;
+    const Point local[] = {{-hw, 0}, {hw, 0}, {hw + rng.uniform(-1, 1), -s.h * 0.5}, {hw - rng.uniform(0, 2), -s.h},
+                           {rng.uniform(-4, 4), -s.h - rng.uniform(0, 1.5)}, {-hw + rng.uniform(0, 2), -s.h}};
+    std::vector<Point> corners;
+    for (const Point& p : local) {
+        Point at = place(s, p);
+        at.y = std::min(at.y, kGround);
+        corners.push_back(at);
+    }
+    return corners;
+}
+
+void rounded_polygon(cairo_t* cr, const std::vector<Point>& corners, double radius) {
+    const std::size_t n = corners.size();
+    cairo_new_sub_path(cr);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point prev = corners[(i + n - 1) % n], at = corners[i], next = corners[(i + 1) % n];
+        const auto towards = [&](Point to) {
+            const Point d = to - at;
+            const double len = std::hypot(d.x, d.y);
+            return at + d * (std::min(radius, len / 2) / len);
+        };
+        const Point in = towards(prev), out = towards(next);
+        cairo_line_to(cr, in.x, in.y);
+        cairo_curve_to(cr, at.x, at.y, at.x, at.y, out.x, out.y);
+    }
+    cairo_close_path(cr);
+}
+
+// A boulder is an egg resting on a flat underside narrower than its waist: the curve runs
+// from its right foot over the top to the left foot, and the closing line is the base.
+void boulder_path(cairo_t* cr, const Stone& s, std::uint64_t seed) {
+    Rng rng(seed);
+    constexpr int kSteps = 10;
+    constexpr double kWaist = 0.45;  // height of the widest point, as a share of the height
+    const double foot = std::asin(kWaist / (1 - kWaist));
+    std::vector<Point> curve;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double a = -foot + (std::numbers::pi + 2 * foot) * i / kSteps;
+        const double k = i == 0 || i == kSteps ? 1.0 : rng.uniform(0.94, 1.03);
+        const Point local{std::cos(a) * s.w / 2 * k, -s.h * kWaist - std::sin(a) * s.h * (1 - kWaist) * k};
+        Point at = place(s, {local.x, std::min(local.y, 0.0)});
+        at.y = std::min(at.y, kGround);
+        curve.push_back(at);
+    }
+    cairo_new_sub_path(cr);
+    pen::smooth_open(cr, curve);
+    cairo_close_path(cr);
+}
+
+std::uint64_t seed_of(int shape, std::size_t stone) { return 0x5e57e000 + static_cast<std::uint64_t>(shape) * 16 + stone; }
+
+void stone_path(cairo_t* cr, const Stone& s, std::uint64_t seed) {
+    if (s.form == Form::kBlock)
+        rounded_polygon(cr, block_corners(s, seed), kCorner);
+    else
+        boulder_path(cr, s, seed);
+}
+
+// Inside the stone's clip: a shaded rim on the lower right and a lit rim along the top, the
+// same for either look so the carved stones are lit like the plain ones.
+void rims(cairo_t* cr, const Stone& s, std::uint64_t seed, const Look& look, double alpha) {
+    cairo_save(cr);
+    cairo_rectangle(cr, -8, -8, 144, 144);
+    cairo_translate(cr, -5, -5);
+    stone_path(cr, s, seed);
+    cairo_restore(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    pen::colour(cr, look.shade, alpha);
+    cairo_fill(cr);
+    stone_path(cr, s, seed);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 7);
+    stone_path(cr, s, seed);
+    cairo_restore(cr);
+    pen::colour(cr, look.light, alpha);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+void weathering(cairo_t* cr, const Stone& s, std::uint64_t seed, const Look& look) {
+    // A crack running down from the top edge and a few pits, each pit lit on its lower lip.
+    Rng rng(seed ^ 0xc4ac);
+    Point at = place(s, {rng.uniform(-0.3, 0.25) * s.w, -s.h});
+    cairo_move_to(cr, at.x, at.y);
+    for (int i = 0; i < 3; ++i) {
+        at = at + Point{(i % 2 == 0 ? 1 : -1) * rng.uniform(2, 5), s.h * rng.uniform(0.09, 0.14)};
+        cairo_line_to(cr, at.x, at.y);
+    }
+    pen::stroke(cr, look.detail, 1.6);
+    const int pits = s.w * s.h > 2500 ? 3 : 2;
+    for (int i = 0; i < pits; ++i) {
+        const Point pit = place(s, {rng.uniform(-0.32, 0.3) * s.w, -rng.uniform(0.2, 0.7) * s.h});
+        const double r = rng.uniform(1.6, 2.6);
+        pen::ellipse(cr, pit + Point{0.6, 0.9}, r, r * 0.8);
+        pen::colour(cr, look.light);
+        cairo_fill(cr);
+        pen::ellipse(cr, pit, r, r * 0.8);
+        pen::colour(cr, look.shade);
+        cairo_fill(cr);
+    }
+}
+
+// Sandstone layers: broad bands of two tones straight across with a thin dark seam here and
+// there, so stacked stones share one bedding.
+void strata(cairo_t* cr, int shape, const Look& look) {
+    const Wave wave(0, 128, {{1.3, 1, 0.7 + shape}, {0.6, 3, 2.1}});
+    constexpr double kBands[] = {9, 6, 11, 5, 8, 12, 6, 9, 7, 10, 6, 9, 8, 11, 7};
+    double y = kGround - 4 - (shape % 3) * 3.0;
+    for (std::size_t i = 0; i < std::size(kBands) && y > 0; ++i) {
+        const double top = y - kBands[i];
+        const auto edge = [&](double at) {
+            cairo_save(cr);
+            cairo_translate(cr, 0, at);
+            pen::wave_line(cr, wave, 0, 128);
+            cairo_restore(cr);
+        };
+        if (i % 2 == 1) {
+            cairo_move_to(cr, 0, y + wave.at(0));
+            edge(y);
+            cairo_line_to(cr, 128, top + wave.at(128));
+            cairo_save(cr);
+            cairo_translate(cr, 0, top);
+            for (double x = 128; x > 0; x -= 4) cairo_line_to(cr, x, wave.at(x));
+            cairo_line_to(cr, 0, wave.at(0));
+            cairo_restore(cr);
+            cairo_close_path(cr);
+            pen::colour(cr, look.detail);
+            cairo_fill(cr);
+        }
+        if (i % 3 == 2) {
+            cairo_move_to(cr, 0, top + wave.at(0));
+            edge(top);
+            pen::stroke(cr, look.shade, 1.4);
+        }
+        y = top;
+    }
+}
+
+// Grooves are cut lines with a lit lower lip.
+void groove(cairo_t* cr, const std::function<void()>& path, const Look& look, double width) {
+    cairo_save(cr);
+    cairo_translate(cr, 0.7, 1.2);
+    path();
+    cairo_restore(cr);
+    pen::stroke(cr, look.light, width);
+    path();
+    pen::stroke(cr, look.groove, width);
+}
+
+void motif(cairo_t* cr, const Stone& s, Motif m, const Look& look) {
+    const double size = std::min(s.w, s.h) * 0.62;
+    const Point c = place(s, {0, -s.h * 0.5});
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_rotate(cr, s.lean);
+    const double r = size / 2;
+    switch (m) {
+        case Motif::kZigzag:
+            groove(cr, [&] {
+                cairo_move_to(cr, -s.w * 0.42, 0);
+                for (int i = 1; i <= 8; ++i) cairo_line_to(cr, -s.w * 0.42 + i * s.w * 0.105, i % 2 == 0 ? 0 : -r * 0.55);
+            }, look, 2.4);
+            break;
+        case Motif::kChevrons:
+            groove(cr, [&] {
+                for (const double y : {-s.h * 0.3, -s.h * 0.1, s.h * 0.1, s.h * 0.3}) {
+                    cairo_move_to(cr, -r * 0.9, y + r * 0.3);
+                    cairo_line_to(cr, 0, y - r * 0.25);
+                    cairo_line_to(cr, r * 0.9, y + r * 0.3);
+                }
+            }, look, 2.4);
+            break;
+        case Motif::kSpiral:
+            groove(cr, [&] {
+                for (int i = 0; i <= 40; ++i) {
+                    const double t = i / 40.0, a = t * 2.6 * std::numbers::pi;
+                    const Point p{std::cos(a) * r * t, std::sin(a) * r * t};
+                    if (i == 0)
+                        cairo_move_to(cr, p.x, p.y);
+                    else
+                        cairo_line_to(cr, p.x, p.y);
+                }
+            }, look, 2.4);
+            break;
+        case Motif::kSun:
+            groove(cr, [&] {
+                pen::ellipse(cr, {0, 0}, r * 0.42, r * 0.42);
+                for (int i = 0; i < 8; ++i) {
+                    const Point d{std::cos(i * std::numbers::pi / 4), std::sin(i * std::numbers::pi / 4)};
+                    cairo_move_to(cr, d.x * r * 0.62, d.y * r * 0.62);
+                    cairo_line_to(cr, d.x * r * 0.92, d.y * r * 0.92);
+                }
+            }, look, 2.4);
+            break;
+        case Motif::kPaw:
+            groove(cr, [&] {
+                pen::ellipse(cr, {0, r * 0.3}, r * 0.42, r * 0.34);
+                for (const Point toe : {Point{-0.55, -0.25}, Point{-0.2, -0.55}, Point{0.2, -0.55}, Point{0.55, -0.25}})
+                    pen::ellipse(cr, toe * r, r * 0.15, r * 0.19);
+            }, look, 2.2);
+            break;
+        case Motif::kCatFace:
+            groove(cr, [&] {
+                cairo_move_to(cr, -r * 0.7, -r * 0.2);
+                cairo_line_to(cr, -r * 0.6, -r * 0.95);
+                cairo_line_to(cr, -r * 0.15, -r * 0.55);
+                cairo_line_to(cr, r * 0.15, -r * 0.55);
+                cairo_line_to(cr, r * 0.6, -r * 0.95);
+                cairo_line_to(cr, r * 0.7, -r * 0.2);
+                cairo_curve_to(cr, r * 0.75, r * 0.75, -r * 0.75, r * 0.75, -r * 0.7, -r * 0.2);
+                cairo_move_to(cr, -r * 0.32, -r * 0.05);
+                cairo_line_to(cr, -r * 0.18, -r * 0.05);
+                cairo_move_to(cr, r * 0.18, -r * 0.05);
+                cairo_line_to(cr, r * 0.32, -r * 0.05);
+                cairo_move_to(cr, -r * 0.12, r * 0.25);
+                cairo_line_to(cr, 0, r * 0.33);
+                cairo_line_to(cr, r * 0.12, r * 0.25);
+            }, look, 2.2);
+            break;
+    }
+    cairo_restore(cr);
+}
+
+void draw_shape(cairo_t* cr, int index, const Look& look, const Colour& outline, bool carved) {
+    const Shape& shape = kShapes[index];
+    for (std::size_t i = 0; i < shape.stones.size(); ++i) {
+        const Stone& s = shape.stones[i];
+        const std::uint64_t seed = seed_of(index, i);
+        stone_path(cr, s, seed);
+        pen::fill_detailed(cr, look.fill, outline, kLine, [&] {
+            if (carved) {
+                strata(cr, index, look);
+                rims(cr, s, seed, look, 0.75);
+                if (i == shape.carved) motif(cr, s, shape.motif, look);
+            } else {
+                rims(cr, s, seed, look, 1.0);
+                weathering(cr, s, seed, look);
+            }
+        });
+    }
+}
+
+}  // namespace
+
+void draw_stone(cairo_t* cr, const ArtContext& art, int frame) {
+    const Palette& p = art.palette;
+    draw_shape(cr, frame, {p["stone"], p["stone_light"], p["stone_shade"], p["stone_crack"], p["stone_crack"]}, p["outline"],
+               false);
+}
+
+void paint_carved_stone(cairo_t* cr, const ArtContext& art, int shape) {
+    const Palette& p = art.palette;
+    draw_shape(cr, shape,
+               {p["sandstone"], p["sandstone_light"], p["sandstone_shade"], p["sandstone_band"], p["sandstone_groove"]},
+               p["outline"], true);
+}
+
+}  // namespace artgen

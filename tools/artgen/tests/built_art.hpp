@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "manifest.hpp"
+#include "png_image.hpp"
+
+namespace artgen::testing {
+
+// The art the build made (the `art` target's output), read once and shared by the tests.
+const Manifest& built_manifest();
+// Throws when the manifest has no such sprite.
+const SpriteRecord& built_sprite(const std::string& name);
+// A PNG of the build's output, by its path relative to the manifest.
+const PngImage& built_image(const std::string& file);
+
+// Bounding box of the pixels with alpha > 0 in one frame, measured from the PNG.
+Box measured_ink(const SpriteRecord& s, int frame);
+// Frame `fa` of `a` and frame `fb` of `b` (same frame size) match pixel for pixel.
+bool same_picture(const SpriteRecord& a, int fa, const SpriteRecord& b, int fb);
+
+// Obstacles and enemies spawn with their origin this far above the ground line, so a sprite
+// whose origin sits this far above its frame's bottom edge stands on the ground.
+constexpr int kSpawnHeight = 32;
+inline bool stands_on_ground(const SpriteRecord& s) { return s.file != "-" && s.oy == s.fh - kSpawnHeight; }
+
+}  // namespace artgen::testing
