@@ -20,6 +20,12 @@ constexpr int kLongestHold = 40;
 // A jump is good when nothing is touched until this many frames after landing: time enough to
 // take off again for whatever comes next.
 constexpr int kAfterLanding = 12;
+// Nothing is done about a danger further off than this many frames: a jump from the ground
+// clears the tallest obstacle in about 11.
+constexpr int kReact = 24;
+// After landing, the next take-off is looked for within this many frames, with these holds.
+constexpr int kNextWithin = 12;
+constexpr int kNextHolds[] = {-1, 24, 14, 8, 3, 1};
 constexpr double kOwlCruise = 560;  // the owl flaps whenever it sinks below this
 }  // namespace
 
@@ -91,6 +97,59 @@ Bot::Outcome Bot::simulate(const engine::Box& cat, double vsp, double jump, doub
     return out;
 }
 
+bool Bot::second_jump_clears(const engine::Box& cat, double jump, double grav, double ground_dy, int wait,
+                             int hold, int landed) const {
+    for (int d = 0; d <= kNextWithin; ++d) {
+        for (const int h2 : kNextHolds) {
+            // The same first jump, then a second one d frames after landing.
+            const Outcome o = simulate2(cat, jump, grav, ground_dy, wait, hold, landed + d, h2);
+            if (o.hit >= kHorizon || o.hit >= o.landed + kAfterLanding) return true;
+        }
+    }
+    return false;
+}
+
+Bot::Outcome Bot::simulate2(const engine::Box& cat, double jump, double grav, double ground_dy, int wait, int hold,
+                            int second_at, int second_hold) const {
+    Outcome out{kHorizon, kHorizon};
+    double dy = 0, vsp = 0;
+    bool holding = false, airborne = false;
+    int jumps = 0, horizon = kHorizon;
+    for (int t = 1; t <= horizon; ++t) {
+        const int start = jumps == 0 ? wait + 1 : second_at + 1;
+        const int h = jumps == 0 ? hold : second_hold;
+        if (!airborne && jumps < 2 && t >= start) {
+            vsp = -jump;
+            holding = true;
+            airborne = true;
+            ++jumps;
+        }
+        if (holding && h >= 0 && t > start - 1 + h) holding = false;
+        if (!holding && vsp < 0) vsp = std::max(vsp, -jump / 3);
+        if (vsp < 10) vsp += grav;
+        dy += vsp;
+        if (dy > ground_dy) {
+            dy = ground_dy;
+            vsp = 0;
+            if (airborne) {
+                airborne = false;
+                if (jumps == 2) {
+                    out.landed = t;
+                    horizon = std::min(horizon, t + kAfterLanding);
+                }
+            }
+        }
+        const engine::Box c = cat.moved(0, dy);
+        const double shift = -speed_ * t;
+        for (const Danger& d : dangers_)
+            if (c.overlaps(d.box.moved(shift, 0))) {
+                out.hit = t;
+                return out;
+            }
+    }
+    return out;
+}
+
 void Bot::before_frame(engine::Game& game) {
     control* c = game.first<control>();
     player* p = game.first<player>();
@@ -132,7 +191,7 @@ void Bot::before_frame(engine::Game& game) {
     }
     const bool on_ground = p->jumps > 0 && ground_dy < 1;
     if (!on_ground) return;
-    if (simulate(cat, p->vsp, p->jump, p->grav, 0, kHorizon, false, ground_dy, 0).hit >= kHorizon) return;
+    if (simulate(cat, p->vsp, p->jump, p->grav, 0, kReact, false, ground_dy, 0).hit >= kReact) return;
     // Something is coming. Wait while a jump one frame later would still be good; otherwise
     // jump now, a good way if there is one (the shortest hop that is), else the way that stays
     // clear longest.
@@ -142,7 +201,10 @@ void Bot::before_frame(engine::Game& game) {
         for (int hold = -1; hold <= kLongestHold; ++hold) {
             if (hold == 0) continue;
             const Outcome o = simulate(cat, 0, p->jump, p->grav, hold, kHorizon, true, ground_dy, wait);
-            const bool ok = o.hit >= o.landed + kAfterLanding || o.hit >= kHorizon;
+            bool ok = o.hit >= kHorizon;
+            if (!ok && o.hit >= o.landed + kAfterLanding) ok = true;
+            // Landing just before the next danger is only good if a second jump gets over it.
+            if (!ok && o.landed < o.hit) ok = second_jump_clears(cat, p->jump, p->grav, ground_dy, wait, hold, o.landed);
             const int score = ok ? kHorizon * 2 - (hold < 0 ? kLongestHold + 1 : hold) : o.hit;
             if (score > best) {
                 best = score;
@@ -153,7 +215,9 @@ void Bot::before_frame(engine::Game& game) {
         return good;
     };
     int later_hold = 0, best_hold = 0;
-    if (best_way(1, later_hold)) return;
+    // A good way that starts later is a reason to wait; the soonest of them is looked at first.
+    for (int wait = 1; wait <= kReact; ++wait)
+        if (best_way(wait, later_hold)) return;
     best_way(0, best_hold);
     press(game);
     to_top_ = best_hold < 0;

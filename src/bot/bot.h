@@ -30,6 +30,11 @@ private:
     };
     Outcome simulate(const engine::Box& cat, double vsp, double jump, double grav, int hold, int horizon,
                      bool jumping, double ground_dy, int wait) const;
+    // Whether, after that first jump lands, a second one soon after clears what comes next.
+    bool second_jump_clears(const engine::Box& cat, double jump, double grav, double ground_dy, int wait, int hold,
+                            int landed) const;
+    Outcome simulate2(const engine::Box& cat, double jump, double grav, double ground_dy, int wait, int hold,
+                      int second_at, int second_hold) const;
     void press(engine::Game& game);
     void release(engine::Game& game);
 

@@ -35,16 +35,25 @@ TEST(SteadyPlay, TheRunAllocatesNothingOnceItIsGoing) {
     GameRun run("testlevel", {1280, 720, false}, 5);
     run.game.log().set_keep(false);
     Bot bot;
+    // The cactus power kept on, and hit points to spare, let the run go on whatever comes:
+    // blocks break into rubble, enemies vanish, and every kind of pattern keeps spawning.
     auto play_to = [&](std::int64_t frame) {
         while (run.game.frames_run() <= frame) {
             bot.before_frame(run.game);
             run.step();
+            if (control* c = run.game.first<control>(); c && c->isgamesactiavated == 1) {
+                c->powerup = 3;
+                c->pcounter = 0;
+                c->sausages = 0;  // no fat power either
+            }
+            if (player* p = run.game.first<player>()) p->hp = 1000;
         }
     };
-    play_to(1200);  // the pools grow to the busiest moment: patterns, landings and their dust
+    // A minute for the pools to grow to the busiest moment: every kind has come by then.
+    play_to(3600);
     const long long before = allocations;
-    play_to(1200 + 20 * 60);
+    play_to(3600 + 30 * 60);
     EXPECT_EQ(allocations - before, 0);
-    EXPECT_GT(run.the<control>().seconds, 30);
+    EXPECT_GT(run.the<control>().seconds, 80);
     EXPECT_EQ(run.the<player>().dead, 0);
 }

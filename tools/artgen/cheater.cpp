@@ -28,10 +28,10 @@ const CheaterPose kPunch[6] = {
     {-1, -0.9, {30, 86}, kGuardFar, 8.5, false, Face::kSmug, 0, 0},
 };
 const CheaterPose kLaugh[4] = {
-    {0, -0.5, {44, 78}, {28, 70}, 7.5, false, Face::kLaugh, 0.35, 0},
-    {2, -0.8, {44, 77}, {28, 68}, 7.5, false, Face::kLaugh, 0.42, 1},
-    {0.5, -1.1, {44, 78}, {28, 70}, 7.5, false, Face::kLaugh, 0.32, 1},
-    {2.5, -0.8, {44, 77}, {28, 68}, 7.5, false, Face::kLaugh, 0.4, 0},
+    {0, -0.5, {44, 78}, {28, 70}, 7.5, false, Face::kLaugh, 0.45, 0},
+    {2, -0.8, {44, 77}, {28, 68}, 7.5, false, Face::kLaugh, 0.52, 1},
+    {0.5, -1.1, {44, 78}, {28, 70}, 7.5, false, Face::kLaugh, 0.42, 1},
+    {2.5, -0.8, {44, 77}, {28, 68}, 7.5, false, Face::kLaugh, 0.5, 0},
 };
 // Fists shaken out in front.
 const CheaterPose kRage[2] = {

@@ -7,6 +7,8 @@
 
 namespace artgen {
 
+constexpr double kCheaterLine = 2.4;  // outline width all over the bird
+
 // The cheater, a boxing vulture hovering over the track, in one pose (96 x 128 frame
 // pixels, facing left). The poses of each of its sprites are in cheater.cpp.
 struct CheaterPose {

@@ -27,13 +27,10 @@ constexpr Spike kSpikes[] = {{16, 15, 38, -0.06}, {29, 15, 44, 0.02}, {42, 14, 3
 void spike(cairo_t* cr, const Spike& s, const Palette& p) {
     const Point left{s.x - s.w / 2, kSpikeGround - 4}, right{s.x + s.w / 2, kSpikeGround - 4};
     const Point tip = Point{s.x, kSpikeGround - 4} + Point{0, -s.h}.rotated(s.lean);
-    const auto outline = [&] {
-        cairo_move_to(cr, left.x, left.y);
-        cairo_line_to(cr, tip.x, tip.y);
-        cairo_line_to(cr, right.x, right.y);
-        cairo_close_path(cr);
-    };
-    outline();
+    cairo_move_to(cr, left.x, left.y);
+    cairo_line_to(cr, tip.x, tip.y);
+    cairo_line_to(cr, right.x, right.y);
+    cairo_close_path(cr);
     pen::fill_detailed(cr, p["rust"], p["outline"], kLine, [&] {
         // Lit on the left of the ridge, dark on the right, with bare bone-pale metal at the
         // point where the rust has worn off.

@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <numbers>
 #include <span>
 #include <vector>
 
 #include "pen.hpp"
 #include "rng.hpp"
+#include "stone_carving.hpp"
 
 namespace artgen {
 
@@ -31,11 +31,10 @@ struct Stone {
     double h;
     double lean;
 };
-enum class Motif { kZigzag, kChevrons, kSpiral, kSun, kPaw, kCatFace };
 struct Shape {
     std::span<const Stone> stones;  // back to front: a stone resting on another comes after it
     std::size_t carved;             // the stone that carries the carving
-    Motif motif;
+    Carving carving;
 };
 
 constexpr Stone kCube[] = {{Form::kBlock, 0, 0, 46, 44, 0}};
@@ -53,13 +52,13 @@ constexpr Stone kPile[] = {{Form::kBlock, -27, 0, 54, 40, 0},
                            {Form::kBoulder, -2, 72, 42, 34, 0}};
 
 const Shape kShapes[9] = {
-    {kCube, 0, Motif::kSpiral},   {kSlab, 0, Motif::kZigzag}, {kPillar, 0, Motif::kChevrons},
-    {kStack, 0, Motif::kSpiral},  {kBoulder, 0, Motif::kSun}, {kStep, 0, Motif::kPaw},
-    {kCairn, 0, Motif::kZigzag},  {kMonolith, 0, Motif::kCatFace}, {kPile, 2, Motif::kSun},
+    {kCube, 0, Carving::kSpiral},   {kSlab, 0, Carving::kZigzag}, {kPillar, 0, Carving::kChevrons},
+    {kStack, 0, Carving::kSpiral},  {kBoulder, 0, Carving::kSun}, {kStep, 0, Carving::kPaw},
+    {kCairn, 0, Carving::kZigzag},  {kMonolith, 0, Carving::kCatFace}, {kPile, 2, Carving::kSun},
 };
 
 struct Look {
-    Colour fill, light, shade, detail, groove;
+    Colour fill, light, shade, detail;
 };
 
 // Where a point given relative to the stone's base middle lands in the frame.
@@ -209,102 +208,18 @@ void strata(cairo_t* cr, int shape, const Look& look) {
     }
 }
 
-// Grooves are cut lines with a lit lower lip.
-void groove(cairo_t* cr, const std::function<void()>& path, const Look& look, double width) {
-    cairo_save(cr);
-    cairo_translate(cr, 0.7, 1.2);
-    path();
-    cairo_restore(cr);
-    pen::stroke(cr, look.light, width);
-    path();
-    pen::stroke(cr, look.groove, width);
-}
-
-void motif(cairo_t* cr, const Stone& s, Motif m, const Look& look) {
-    const double size = std::min(s.w, s.h) * 0.62;
-    const Point c = place(s, {0, -s.h * 0.5});
-    cairo_save(cr);
-    cairo_translate(cr, c.x, c.y);
-    cairo_rotate(cr, s.lean);
-    const double r = size / 2;
-    switch (m) {
-        case Motif::kZigzag:
-            groove(cr, [&] {
-                cairo_move_to(cr, -s.w * 0.42, 0);
-                for (int i = 1; i <= 8; ++i) cairo_line_to(cr, -s.w * 0.42 + i * s.w * 0.105, i % 2 == 0 ? 0 : -r * 0.55);
-            }, look, 2.4);
-            break;
-        case Motif::kChevrons:
-            groove(cr, [&] {
-                for (const double y : {-s.h * 0.3, -s.h * 0.1, s.h * 0.1, s.h * 0.3}) {
-                    cairo_move_to(cr, -r * 0.9, y + r * 0.3);
-                    cairo_line_to(cr, 0, y - r * 0.25);
-                    cairo_line_to(cr, r * 0.9, y + r * 0.3);
-                }
-            }, look, 2.4);
-            break;
-        case Motif::kSpiral:
-            groove(cr, [&] {
-                for (int i = 0; i <= 40; ++i) {
-                    const double t = i / 40.0, a = t * 2.6 * std::numbers::pi;
-                    const Point p{std::cos(a) * r * t, std::sin(a) * r * t};
-                    if (i == 0)
-                        cairo_move_to(cr, p.x, p.y);
-                    else
-                        cairo_line_to(cr, p.x, p.y);
-                }
-            }, look, 2.4);
-            break;
-        case Motif::kSun:
-            groove(cr, [&] {
-                pen::ellipse(cr, {0, 0}, r * 0.42, r * 0.42);
-                for (int i = 0; i < 8; ++i) {
-                    const Point d{std::cos(i * std::numbers::pi / 4), std::sin(i * std::numbers::pi / 4)};
-                    cairo_move_to(cr, d.x * r * 0.62, d.y * r * 0.62);
-                    cairo_line_to(cr, d.x * r * 0.92, d.y * r * 0.92);
-                }
-            }, look, 2.4);
-            break;
-        case Motif::kPaw:
-            groove(cr, [&] {
-                pen::ellipse(cr, {0, r * 0.3}, r * 0.42, r * 0.34);
-                for (const Point toe : {Point{-0.55, -0.25}, Point{-0.2, -0.55}, Point{0.2, -0.55}, Point{0.55, -0.25}})
-                    pen::ellipse(cr, toe * r, r * 0.15, r * 0.19);
-            }, look, 2.2);
-            break;
-        case Motif::kCatFace:
-            groove(cr, [&] {
-                cairo_move_to(cr, -r * 0.7, -r * 0.2);
-                cairo_line_to(cr, -r * 0.6, -r * 0.95);
-                cairo_line_to(cr, -r * 0.15, -r * 0.55);
-                cairo_line_to(cr, r * 0.15, -r * 0.55);
-                cairo_line_to(cr, r * 0.6, -r * 0.95);
-                cairo_line_to(cr, r * 0.7, -r * 0.2);
-                cairo_curve_to(cr, r * 0.75, r * 0.75, -r * 0.75, r * 0.75, -r * 0.7, -r * 0.2);
-                cairo_move_to(cr, -r * 0.32, -r * 0.05);
-                cairo_line_to(cr, -r * 0.18, -r * 0.05);
-                cairo_move_to(cr, r * 0.18, -r * 0.05);
-                cairo_line_to(cr, r * 0.32, -r * 0.05);
-                cairo_move_to(cr, -r * 0.12, r * 0.25);
-                cairo_line_to(cr, 0, r * 0.33);
-                cairo_line_to(cr, r * 0.12, r * 0.25);
-            }, look, 2.2);
-            break;
-    }
-    cairo_restore(cr);
-}
-
-void draw_shape(cairo_t* cr, int index, const Look& look, const Colour& outline, bool carved) {
+void draw_shape(cairo_t* cr, int index, const Look& look, const Palette& p, bool carved) {
     const Shape& shape = kShapes[index];
     for (std::size_t i = 0; i < shape.stones.size(); ++i) {
         const Stone& s = shape.stones[i];
         const std::uint64_t seed = seed_of(index, i);
         stone_path(cr, s, seed);
-        pen::fill_detailed(cr, look.fill, outline, kLine, [&] {
+        pen::fill_detailed(cr, look.fill, p["outline"], kLine, [&] {
             if (carved) {
                 strata(cr, index, look);
                 rims(cr, s, seed, look, 0.75);
-                if (i == shape.carved) motif(cr, s, shape.motif, look);
+                if (i == shape.carved)
+                    carve(cr, shape.carving, place(s, {0, -s.h / 2}), s.w, s.h, s.lean, p["sandstone_groove"], look.light);
             } else {
                 rims(cr, s, seed, look, 1.0);
                 weathering(cr, s, seed, look);
@@ -317,15 +232,12 @@ void draw_shape(cairo_t* cr, int index, const Look& look, const Colour& outline,
 
 void draw_stone(cairo_t* cr, const ArtContext& art, int frame) {
     const Palette& p = art.palette;
-    draw_shape(cr, frame, {p["stone"], p["stone_light"], p["stone_shade"], p["stone_crack"], p["stone_crack"]}, p["outline"],
-               false);
+    draw_shape(cr, frame, {p["stone"], p["stone_light"], p["stone_shade"], p["stone_crack"]}, p, false);
 }
 
 void paint_carved_stone(cairo_t* cr, const ArtContext& art, int shape) {
     const Palette& p = art.palette;
-    draw_shape(cr, shape,
-               {p["sandstone"], p["sandstone_light"], p["sandstone_shade"], p["sandstone_band"], p["sandstone_groove"]},
-               p["outline"], true);
+    draw_shape(cr, shape, {p["sandstone"], p["sandstone_light"], p["sandstone_shade"], p["sandstone_band"]}, p, true);
 }
 
 }  // namespace artgen
