@@ -10,15 +10,21 @@
 #include "world/ind_points.h"
 #include "world/oghost.h"
 
-// One frame of the run room with a held touch: the cat jumping again and again, its dust, the
-// clock and the backdrop, with nothing drawn (as headless).
+namespace {
+bool load_assets(engine::Atlas& atlas, benchmark::State& state) {
+    std::string error;
+    if (atlas.load_file(WD_BENCH_ASSETS, error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+}  // namespace
+
+// One frame of the run room with a held touch, nothing drawn (as headless): the cat jumps again
+// and again until the first obstacle it meets ends the run; most frames are then the world
+// standing still around the falling cat, as in the headless figure of bench/run.sh.
 static void BM_RunRoomFrame(benchmark::State& state) {
     engine::Atlas atlas;
-    std::string error;
-    if (!atlas.load_file(WD_BENCH_ASSETS, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!load_assets(atlas, state)) return;
     engine::Game game(atlas, 1);
     Session session(game, "testlevel");
     session.start();
@@ -35,11 +41,7 @@ BENCHMARK(BM_RunRoomFrame);
 // stand on a grid away from the runner's path, since blocks that overlap remove each other.
 static void BM_Crowd2000(benchmark::State& state) {
     engine::Atlas atlas;
-    std::string error;
-    if (!atlas.load_file(WD_BENCH_ASSETS, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!load_assets(atlas, state)) return;
     engine::Game game(atlas, 1);
     Session session(game, "testlevel");
     session.globals().equippeditem = 20;

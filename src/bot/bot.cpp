@@ -62,18 +62,21 @@ void Bot::read_world(engine::Game& game, double speed) {
     }
 }
 
-Bot::Outcome Bot::simulate(const engine::Box& cat, double vsp, double jump, double grav, int hold, int horizon,
-                           bool jumping, double ground_dy, int wait) const {
-    Outcome out{horizon, horizon};
-    double dy = 0;
+Bot::Outcome Bot::simulate(const Plan& plan, double jump, double grav, double ground_dy) const {
+    Outcome out{kHorizon, kHorizon};
+    double dy = 0, vsp = plan.vsp;
     bool holding = false, airborne = false;
+    int done = 0, horizon = plan.horizon;
     for (int t = 1; t <= horizon; ++t) {
-        if (jumping && t == wait + 1) {
+        const Plan::Jump* next = done < plan.jumps ? &plan.jump[done] : nullptr;
+        if (next && !airborne && t >= next->start) {
             vsp = -jump;
             holding = true;
             airborne = true;
+            ++done;
         }
-        if (holding && hold >= 0 && t > wait + hold) holding = false;
+        const Plan::Jump* current = done > 0 ? &plan.jump[done - 1] : nullptr;
+        if (holding && current && current->hold >= 0 && t >= current->start + current->hold) holding = false;
         if (!holding && vsp < 0) vsp = std::max(vsp, -jump / 3);
         if (vsp < 10) vsp += grav;
         dy += vsp;
@@ -81,12 +84,14 @@ Bot::Outcome Bot::simulate(const engine::Box& cat, double vsp, double jump, doub
             dy = ground_dy;
             vsp = 0;
             if (airborne) {
-                out.landed = t;
                 airborne = false;
-                horizon = std::min(horizon, t + kAfterLanding);
+                if (done == plan.jumps) {
+                    out.landed = t;
+                    horizon = std::min(horizon, t + kAfterLanding);
+                }
             }
         }
-        const engine::Box c = cat.moved(0, dy);
+        const engine::Box c = plan.cat.moved(0, dy);
         const double shift = -speed_ * t;
         for (const Danger& d : dangers_)
             if (c.overlaps(d.box.moved(shift, 0))) {
@@ -102,52 +107,12 @@ bool Bot::second_jump_clears(const engine::Box& cat, double jump, double grav, d
     for (int d = 0; d <= kNextWithin; ++d) {
         for (const int h2 : kNextHolds) {
             // The same first jump, then a second one d frames after landing.
-            const Outcome o = simulate2(cat, jump, grav, ground_dy, wait, hold, landed + d, h2);
+            const Plan plan{cat, 0, kHorizon, 2, {{wait + 1, hold}, {landed + d + 1, h2}}};
+            const Outcome o = simulate(plan, jump, grav, ground_dy);
             if (o.hit >= kHorizon || o.hit >= o.landed + kAfterLanding) return true;
         }
     }
     return false;
-}
-
-Bot::Outcome Bot::simulate2(const engine::Box& cat, double jump, double grav, double ground_dy, int wait, int hold,
-                            int second_at, int second_hold) const {
-    Outcome out{kHorizon, kHorizon};
-    double dy = 0, vsp = 0;
-    bool holding = false, airborne = false;
-    int jumps = 0, horizon = kHorizon;
-    for (int t = 1; t <= horizon; ++t) {
-        const int start = jumps == 0 ? wait + 1 : second_at + 1;
-        const int h = jumps == 0 ? hold : second_hold;
-        if (!airborne && jumps < 2 && t >= start) {
-            vsp = -jump;
-            holding = true;
-            airborne = true;
-            ++jumps;
-        }
-        if (holding && h >= 0 && t > start - 1 + h) holding = false;
-        if (!holding && vsp < 0) vsp = std::max(vsp, -jump / 3);
-        if (vsp < 10) vsp += grav;
-        dy += vsp;
-        if (dy > ground_dy) {
-            dy = ground_dy;
-            vsp = 0;
-            if (airborne) {
-                airborne = false;
-                if (jumps == 2) {
-                    out.landed = t;
-                    horizon = std::min(horizon, t + kAfterLanding);
-                }
-            }
-        }
-        const engine::Box c = cat.moved(0, dy);
-        const double shift = -speed_ * t;
-        for (const Danger& d : dangers_)
-            if (c.overlaps(d.box.moved(shift, 0))) {
-                out.hit = t;
-                return out;
-            }
-    }
-    return out;
 }
 
 void Bot::before_frame(engine::Game& game) {
@@ -173,7 +138,7 @@ void Bot::before_frame(engine::Game& game) {
     if (p->controltype == "taptofly") {
         // The owl: a flap when sinking low, or when something is coming at this height.
         const bool sinking = p->vsp > 0 && p->y > kOwlCruise;
-        const bool threat = simulate(cat, p->vsp, p->jump, p->grav, 0, 20, false, ground_dy, 0).hit < 20;
+        const bool threat = simulate({cat, p->vsp, 20, 0, {}}, p->jump, p->grav, ground_dy).hit < 20;
         if (!down_ && p->y > 350 && (sinking || threat))
             press(game);
         else
@@ -191,7 +156,7 @@ void Bot::before_frame(engine::Game& game) {
     }
     const bool on_ground = p->jumps > 0 && ground_dy < 1;
     if (!on_ground) return;
-    if (simulate(cat, p->vsp, p->jump, p->grav, 0, kReact, false, ground_dy, 0).hit >= kReact) return;
+    if (simulate({cat, p->vsp, kReact, 0, {}}, p->jump, p->grav, ground_dy).hit >= kReact) return;
     // Something is coming. Wait while a jump one frame later would still be good; otherwise
     // jump now, a good way if there is one (the shortest hop that is), else the way that stays
     // clear longest.
@@ -200,7 +165,7 @@ void Bot::before_frame(engine::Game& game) {
         bool good = false;
         for (int hold = -1; hold <= kLongestHold; ++hold) {
             if (hold == 0) continue;
-            const Outcome o = simulate(cat, 0, p->jump, p->grav, hold, kHorizon, true, ground_dy, wait);
+            const Outcome o = simulate({cat, 0, kHorizon, 1, {{wait + 1, hold}, {}}}, p->jump, p->grav, ground_dy);
             bool ok = o.hit >= kHorizon;
             if (!ok && o.hit >= o.landed + kAfterLanding) ok = true;
             // Landing just before the next danger is only good if a second jump gets over it.

@@ -22,19 +22,27 @@ private:
         double grow_up;   // how far it may yet rise (a burrower about to come out)
     };
     void read_world(engine::Game& game, double speed);
-    // The cat's path when it jumps after `wait` frames and lets go `hold` frames later (or at the
-    // top, when negative): the frame it would touch a danger (`horizon` for none) and the frame
-    // it lands.
+    // A way for the cat to go: from its box and speed now, up to two jumps, each taking off in
+    // frame `start` (1 is the coming frame) with the finger down for `hold` frames (or to the
+    // top of the jump, when negative).
+    struct Plan {
+        engine::Box cat;
+        double vsp;
+        int horizon;
+        int jumps;
+        struct Jump {
+            int start = 0, hold = 0;
+        } jump[2];
+    };
+    // The frame the cat would touch a danger (`horizon` for none) and the frame of its last
+    // landing; the path is followed until a little after that landing.
     struct Outcome {
         int hit, landed;
     };
-    Outcome simulate(const engine::Box& cat, double vsp, double jump, double grav, int hold, int horizon,
-                     bool jumping, double ground_dy, int wait) const;
-    // Whether, after that first jump lands, a second one soon after clears what comes next.
+    Outcome simulate(const Plan& plan, double jump, double grav, double ground_dy) const;
+    // Whether, after the first jump lands, a second one soon after clears what comes next.
     bool second_jump_clears(const engine::Box& cat, double jump, double grav, double ground_dy, int wait, int hold,
                             int landed) const;
-    Outcome simulate2(const engine::Box& cat, double jump, double grav, double ground_dy, int wait, int hold,
-                      int second_at, int second_hold) const;
     void press(engine::Game& game);
     void release(engine::Game& game);
 
