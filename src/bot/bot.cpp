@@ -13,7 +13,7 @@
 
 namespace {
 constexpr int kHorizon = 110;       // frames looked ahead: a full jump and its landing
-constexpr double kSafety = 4;       // pixels of margin around every danger
+constexpr double kSafety = 2;       // pixels of margin around every danger
 constexpr double kGroundTop = 767;  // where the cat's paws rest
 // Ways to jump: the finger stays down 1 to kLongestHold frames, or until the top of the jump.
 constexpr int kLongestHold = 40;
@@ -39,6 +39,12 @@ void Bot::release(engine::Game& game) {
     down_ = false;
 }
 
+engine::Box Bot::Danger::at(int t, double shift) const {
+    if (vy == 0 && ay == 0) return box.moved(shift, 0);
+    const double dy = std::min(vy * t + ay * t * t / 2, lowest);
+    return box.moved(shift, dy);
+}
+
 void Bot::read_world(engine::Game& game, double speed) {
     dangers_.clear();
     speed_ = speed;
@@ -49,15 +55,28 @@ void Bot::read_world(engine::Game& game, double speed) {
         for (const engine::Instance* i : game.of_kind(k)) {
             if (!i->alive() || !i->sprite) continue;
             engine::Box b = i->box();
-            double grow = 0;
-            if (k == engine::kind_of<noseenemy>()) grow = std::max(0.0, i->y - 639);
-            // A hanging balloon cactus will drop: it may be anywhere down to the ground.
-            if (k == engine::kind_of<oflyctus>() && static_cast<const oflyctus*>(i)->rise == 0)
-                b.bottom = kGroundTop;
+            Danger d;
+            if (k == engine::kind_of<noseenemy>()) {
+                const auto* n = static_cast<const noseenemy*>(i);
+                if (n->type == 1 && n->rise != 0)
+                    d.vy = -10;  // flying off upwards for good
+                else if (n->type == 0)
+                    b.top -= std::max(0.0, i->y - 639);  // it may yet come out of its mound
+            }
+            if (k == engine::kind_of<oflyctus>()) {
+                const auto* f = static_cast<const oflyctus*>(i);
+                if (f->rise == 0) {
+                    b.bottom = kGroundTop;  // it will drop: anywhere down to the ground
+                } else if (f->vsp != 0) {
+                    d.vy = f->vsp;
+                    d.ay = f->vsp < 10 ? 0.45 : 0.15;
+                    d.lowest = kGroundTop - b.bottom;
+                }
+            }
             // The punch reaches down further than the resting body.
             if (k == engine::kind_of<ocheater>()) b.bottom += 32;
-            b = {b.left - kSafety, b.top - kSafety - grow, b.right + kSafety, b.bottom + kSafety};
-            dangers_.push_back({b, grow});
+            d.box = {b.left - kSafety, b.top - kSafety, b.right + kSafety, b.bottom + kSafety};
+            dangers_.push_back(d);
         }
     }
 }
@@ -94,7 +113,7 @@ Bot::Outcome Bot::simulate(const Plan& plan, double jump, double grav, double gr
         const engine::Box c = plan.cat.moved(0, dy);
         const double shift = -speed_ * t;
         for (const Danger& d : dangers_)
-            if (c.overlaps(d.box.moved(shift, 0))) {
+            if (c.overlaps(d.at(t, shift))) {
                 out.hit = t;
                 return out;
             }

@@ -18,8 +18,10 @@ public:
 
 private:
     struct Danger {
-        engine::Box box;  // now
-        double grow_up;   // how far it may yet rise (a burrower about to come out)
+        engine::Box box;    // now
+        double vy = 0, ay = 0;  // how it moves up or down: speed and its growth per frame
+        double lowest = 1e9;    // how far down it can go (a falling cactus stops on the ground)
+        engine::Box at(int t, double shift) const;
     };
     void read_world(engine::Game& game, double speed);
     // A way for the cat to go: from its box and speed now, up to two jumps, each taking off in

@@ -37,24 +37,26 @@ struct Shape {
     Carving carving;
 };
 
-constexpr Stone kCube[] = {{Form::kBlock, 0, 0, 46, 44, 0}};
-constexpr Stone kSlab[] = {{Form::kBlock, 0, 0, 104, 42, 0}};
-constexpr Stone kPillar[] = {{Form::kBlock, 0, 0, 44, 104, 0}};
-constexpr Stone kStack[] = {{Form::kBlock, 0, 0, 66, 46, 0}, {Form::kBlock, -4, 45, 50, 38, 0.03}};
-constexpr Stone kBoulder[] = {{Form::kBoulder, 0, 0, 86, 68, 0}};
-constexpr Stone kStep[] = {{Form::kBlock, -22, 0, 48, 80, 0}, {Form::kBlock, 24, 0, 50, 46, 0}};
+// Every shape is at least 86 px across so blocks spawned 75 px apart overlap and clear each
+// other, and at most 66 px tall (60 once the outline graze is forgiven) so each can be jumped.
+constexpr Stone kLowBlock[] = {{Form::kBlock, 0, 0, 82, 32, 0}};
+constexpr Stone kSlab[] = {{Form::kBlock, 0, 0, 85, 37, 0}};
+constexpr Stone kTallBlock[] = {{Form::kBlock, 0, 0, 82, 58, 0}};
+constexpr Stone kStack[] = {{Form::kBlock, 0, 0, 83, 26, 0}, {Form::kBlock, -4, 25, 58, 21, 0.03}};
+constexpr Stone kBoulder[] = {{Form::kBoulder, 0, 0, 89, 43, 0}};
+constexpr Stone kStep[] = {{Form::kBlock, -20, 0, 50, 51, 0}, {Form::kBlock, 23, 0, 45, 30, 0}};
 constexpr Stone kCairn[] = {
-    {Form::kBoulder, 0, 0, 78, 40, 0}, {Form::kBoulder, 3, 36, 58, 34, 0}, {Form::kBoulder, -2, 66, 40, 30, 0}};
-constexpr Stone kMonolith[] = {{Form::kBlock, -12, 0, 46, 100, -0.1}, {Form::kBoulder, 30, 0, 44, 36, 0}};
-constexpr Stone kPile[] = {{Form::kBlock, -27, 0, 54, 40, 0},
-                           {Form::kBlock, 27, 0, 52, 40, 0},
-                           {Form::kBlock, 2, 39, 66, 36, 0.02},
-                           {Form::kBoulder, -2, 72, 42, 34, 0}};
+    {Form::kBoulder, 0, 0, 86, 24, 0}, {Form::kBoulder, 2, 21, 60, 18, 0}, {Form::kBoulder, -2, 36, 40, 15, 0}};
+constexpr Stone kMonolith[] = {{Form::kBlock, -16, 0, 46, 59, -0.1}, {Form::kBoulder, 28, 0, 42, 28, 0}};
+constexpr Stone kPile[] = {{Form::kBlock, -24, 0, 50, 24, 0},
+                           {Form::kBlock, 25, 0, 47, 24, 0},
+                           {Form::kBlock, 1, 23, 62, 20, 0.02},
+                           {Form::kBoulder, -2, 42, 40, 21, 0}};
 
 const Shape kShapes[9] = {
-    {kCube, 0, Carving::kSpiral},   {kSlab, 0, Carving::kZigzag}, {kPillar, 0, Carving::kChevrons},
-    {kStack, 0, Carving::kSpiral},  {kBoulder, 0, Carving::kSun}, {kStep, 0, Carving::kPaw},
-    {kCairn, 0, Carving::kZigzag},  {kMonolith, 0, Carving::kCatFace}, {kPile, 2, Carving::kSun},
+    {kLowBlock, 0, Carving::kSpiral}, {kSlab, 0, Carving::kZigzag},   {kTallBlock, 0, Carving::kChevrons},
+    {kStack, 0, Carving::kSpiral},    {kBoulder, 0, Carving::kSun},   {kStep, 0, Carving::kPaw},
+    {kCairn, 0, Carving::kZigzag},    {kMonolith, 0, Carving::kCatFace}, {kPile, 2, Carving::kSun},
 };
 
 struct Look {

@@ -89,8 +89,8 @@ TEST(GeneratedArt, NoTwoFramesOfASpriteAreTheSamePicture) {
 }
 
 TEST(CatSprites, ShareFrameOriginAndCollisionBox) {
-    const Box plain{36, 24, 92, 120};
-    const Box fat{24, 24, 104, 120};
+    const Box plain{46, 30, 82, 120};
+    const Box fat{38, 30, 90, 120};
     const struct {
         const char* name;
         std::size_t frames;
