@@ -50,12 +50,13 @@ static void BM_Crowd2000(benchmark::State& state) {
     for (int i = 0; i < 20; ++i) game.step();
     game.first<control>()->gamespeed = 1;
     engine::Random r(3);
-    for (int col = 0; col < 15; ++col)
-        for (double y : {100.0, 230.0, 360.0, 490.0, 900.0, 1030.0, 1160.0, 1250.0, 1290.0, 20.0})
+    for (int col = 0; col < 10; ++col)
+        for (double y : {100.0, 230.0, 360.0, 490.0, 900.0, 1030.0, 1160.0, 20.0, 1250.0, 1270.0})
             game.create<block>(700 + 130 * col, y)->type = r.integer(8);
+    // About 2,000 live objects in all: 100 blocks, 1,400 pickups, 250 ghosts and their gates.
     auto refill = [&] {
-        while (game.count<ind_points>() < 1300) game.create<ind_points>(700 + r.real(1300), 100 + r.real(500));
-        while (game.count<oghost>() < 550) game.create<oghost>(700 + r.real(1300), 600 + r.real(50));
+        while (game.count<ind_points>() < 1400) game.create<ind_points>(700 + r.real(1300), 100 + r.real(500));
+        while (game.count<oghost>() < 250) game.create<oghost>(700 + r.real(1300), 600 + r.real(50));
     };
     refill();
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include "hazards.hpp"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <tuple>
 #include <vector>
@@ -21,8 +22,10 @@ constexpr double kSpikeGround = 64 - kLine / 2;
 struct Spike {
     double x, w, h, lean;
 };
-constexpr Spike kSpikes[] = {{16, 15, 38, -0.06}, {29, 15, 44, 0.02}, {42, 14, 36, -0.03},
-                             {55, 15, 45, 0.04},  {68, 14, 39, -0.02}, {81, 15, 42, 0.06}};
+// Short enough to jump from a standing start, the row only as wide as the bar it sits in.
+constexpr Spike kSpikes[] = {{24, 15, 23, -0.06}, {36, 15, 27, 0.02}, {48, 14, 22, -0.03},
+                             {60, 15, 26, 0.04},  {72, 15, 24, 0.06}};
+constexpr double kBarLeft = 17, kBarRight = 79;
 
 void spike(cairo_t* cr, const Spike& s, const Palette& p) {
     const Point left{s.x - s.w / 2, kSpikeGround - 4}, right{s.x + s.w / 2, kSpikeGround - 4};
@@ -89,7 +92,7 @@ void limb_needles(cairo_t* cr, const std::vector<Point>& spine, double width, co
     int n = 0;
     for (const Station& s : stations(spine, 6, 4)) {
         const Point side{-s.dir.y, s.dir.x};
-        const double length = n++ % 2 == 0 ? 10 : 7;
+        const double length = n++ % 2 == 0 ? 7 : 5;
         for (const double k : {1.0, -1.0}) {
             const Point root = s.at + side * (reach * k);
             if (root.y > ground - bare) continue;
@@ -100,7 +103,7 @@ void limb_needles(cairo_t* cr, const std::vector<Point>& spine, double width, co
     const Point out = dir * (1 / std::hypot(dir.x, dir.y));
     for (const double turn : {-1.1, -0.55, 0.0, 0.55, 1.1}) {
         const Point d = out.rotated(turn);
-        needle(cr, end + d * reach, d, turn == 0.0 ? 11 : 9, g.spine, g.line);
+        needle(cr, end + d * reach, d, turn == 0.0 ? 8 : 6, g.spine, g.line);
     }
 }
 
@@ -135,12 +138,14 @@ struct Saguaro {
     double h, w;
     Arm arms[2];
 };
+// Each frame stands 3 px taller than the one before, and even the tallest with both arms
+// out stays narrow enough to land beside.
 constexpr Saguaro kSaguaros[9] = {
-    {33, 28, {{1, 0.4, 5, 5}, {0, 0, 0, 0}}},       {42, 28, {{-1, 0.4, 5, 9}, {0, 0, 0, 0}}},
-    {50, 28, {{1, 0.38, 6, 13}, {-1, 0.6, 4, 5}}},  {59, 28, {{-1, 0.36, 6, 17}, {0, 0, 0, 0}}},
-    {67, 28, {{1, 0.34, 7, 20}, {-1, 0.55, 5, 12}}}, {76, 28, {{1, 0.46, 7, 21}, {-1, 0.3, 6, 17}}},
-    {84, 28, {{-1, 0.38, 7, 25}, {1, 0.56, 6, 16}}}, {93, 28, {{1, 0.32, 7, 29}, {-1, 0.48, 6, 23}}},
-    {101, 28, {{-1, 0.3, 7, 33}, {1, 0.48, 7, 25}}},
+    {26, 16, {{1, 0.45, 5, 3}, {0, 0, 0, 0}}},       {29, 16, {{-1, 0.42, 5, 5}, {0, 0, 0, 0}}},
+    {32, 16, {{1, 0.4, 4, 7}, {-1, 0.6, 3, 3}}},     {35, 16, {{-1, 0.38, 4, 9}, {0, 0, 0, 0}}},
+    {38, 17, {{1, 0.36, 4, 11}, {-1, 0.58, 3, 6}}},  {41, 17, {{1, 0.46, 4, 12}, {-1, 0.32, 4, 10}}},
+    {44, 17, {{-1, 0.38, 4, 14}, {1, 0.56, 4, 9}}},  {47, 17, {{1, 0.32, 4, 16}, {-1, 0.48, 4, 13}}},
+    {50, 17, {{-1, 0.3, 4, 18}, {1, 0.48, 4, 14}}},
 };
 
 // ---- barrels ----
@@ -149,7 +154,7 @@ struct Barrel {
     double rx, ry;
     int clusters;  // spine clusters along the top of the body
 };
-constexpr Barrel kBarrels[3] = {{19, 19, 7}, {23, 25, 8}, {28, 31, 10}};
+constexpr Barrel kBarrels[3] = {{18, 17.2, 7}, {20.5, 21.8, 8}, {23, 25.5, 9}};
 constexpr double kBarrelGround = 96;
 
 }  // namespace
@@ -160,20 +165,21 @@ void draw_spikes(cairo_t* cr, const ArtContext& art, int) {
     // The iron bar they are set in, half sunk in the sand, with rivets.
     constexpr double kBarTop = kSpikeGround - 8;
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, 8, kSpikeGround);
-    cairo_line_to(cr, 8, kBarTop + 3);
-    cairo_curve_to(cr, 8, kBarTop, 8, kBarTop, 11, kBarTop);
-    cairo_line_to(cr, 85, kBarTop);
-    cairo_curve_to(cr, 88, kBarTop, 88, kBarTop, 88, kBarTop + 3);
-    cairo_line_to(cr, 88, kSpikeGround);
+    cairo_move_to(cr, kBarLeft, kSpikeGround);
+    cairo_line_to(cr, kBarLeft, kBarTop + 3);
+    cairo_curve_to(cr, kBarLeft, kBarTop, kBarLeft, kBarTop, kBarLeft + 3, kBarTop);
+    cairo_line_to(cr, kBarRight - 3, kBarTop);
+    cairo_curve_to(cr, kBarRight, kBarTop, kBarRight, kBarTop, kBarRight, kBarTop + 3);
+    cairo_line_to(cr, kBarRight, kSpikeGround);
     cairo_close_path(cr);
     pen::fill_detailed(cr, p["rust_shade"], p["outline"], kLine, [&] {
         cairo_rectangle(cr, 0, kBarTop, 96, 2.5);
         pen::colour(cr, p["rust"]);
         cairo_fill(cr);
     });
-    for (double x = 16; x < 85; x += 13) {
-        pen::ellipse(cr, {x + 6.5, kBarTop + 4.5}, 1.8, 1.8);
+    // A rivet between each two spikes.
+    for (std::size_t i = 1; i < std::size(kSpikes); ++i) {
+        pen::ellipse(cr, {(kSpikes[i - 1].x + kSpikes[i].x) / 2, kBarTop + 4.5}, 1.8, 1.8);
         pen::fill_outlined(cr, p["rust_light"], p["outline"], 1.0);
     }
 }
@@ -191,7 +197,7 @@ void draw_spiny_saguaro(cairo_t* cr, const ArtContext& art, int frame) {
         const double y = kCactusGround - s.h * arm.at;
         const double elbow = kTrunkX + arm.side * (s.w * 0.75 + arm.out);
         limbs.push_back(
-            {{{kTrunkX, y + 3}, {elbow - arm.side * 6, y + 2}, {elbow, y - 5}, {elbow, y - 5 - arm.up}}, s.w * 0.5});
+            {{{kTrunkX, y + 3}, {elbow - arm.side * 6, y + 2}, {elbow, y - 5}, {elbow, y - 5 - arm.up}}, s.w * 0.42});
     }
     // The trunk starts under the ground so the sand seems to swallow its foot.
     const double top = kCactusGround - s.h + s.w / 2;
@@ -211,8 +217,8 @@ void draw_barrel_cactus(cairo_t* cr, const ArtContext& art, int frame) {
         const double a = std::numbers::pi * (1.08 + 0.84 * i / (b.clusters - 1));
         const Point d{std::cos(a), std::sin(a)};
         const Point root = c + Point{d.x * (b.rx - 3), d.y * (b.ry - 3)};
-        for (const double turn : {-0.55, 0.55}) needle(cr, root, d.rotated(turn), 10 + b.rx * 0.12, g.spine, g.line);
-        needle(cr, root, d, 14 + b.rx * 0.15, p["thorn_hook"], g.line);
+        for (const double turn : {-0.55, 0.55}) needle(cr, root, d.rotated(turn), 6 + b.rx * 0.1, g.spine, g.line);
+        needle(cr, root, d, 8 + b.rx * 0.12, p["thorn_hook"], g.line);
     }
     pen::ellipse(cr, c, b.rx, b.ry);
     pen::fill_detailed(cr, g.fill, g.line, kLine, [&] {

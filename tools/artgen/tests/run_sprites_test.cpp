@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "built_art.hpp"
@@ -99,14 +100,23 @@ TEST(Obstacles, StandOnTheGroundWithBoxesJustInsideThePicture) {
 }
 
 TEST(Obstacles, AreSizedToBeJumped) {
+    // Low enough that the cat, landing in the gaps the patterns leave, can jump the next one in
+    // time; every block wider than the 75 px the patterns may put between two of them, so
+    // close blocks overlap and clear each other instead of walling the cat in.
+    constexpr int kLowest = 28, kTallest = 60;
+    struct Widths {
+        int narrowest, widest;
+    };
+    constexpr Widths kBlock{80, 96}, kHazard{36, 60};
     for (const char* name : kObstacles) {
         const SpriteRecord& s = built_sprite(name);
+        const Widths& kind = std::string_view(name).starts_with("seste") ? kBlock : kHazard;
         for (std::size_t f = 0; f < s.frames.size(); ++f) {
             const Box& b = s.frames[f].box;
-            EXPECT_GE(b.bottom - b.top, 36) << name << " frame " << f;
-            EXPECT_LE(b.bottom - b.top, 110) << name << " frame " << f;
-            EXPECT_GE(b.right - b.left, 40) << name << " frame " << f;
-            EXPECT_LE(b.right - b.left, 110) << name << " frame " << f;
+            EXPECT_GE(b.bottom - b.top, kLowest) << name << " frame " << f;
+            EXPECT_LE(b.bottom - b.top, kTallest) << name << " frame " << f;
+            EXPECT_GE(b.right - b.left, kind.narrowest) << name << " frame " << f;
+            EXPECT_LE(b.right - b.left, kind.widest) << name << " frame " << f;
         }
     }
 }
@@ -133,7 +143,7 @@ TEST(Obstacles, CactiGrowFromFrameToFrame) {
         const char* name;
         bool wider;  // each frame wider as well as taller
         int first_height_max, last_height_min;
-    } cases[] = {{"scacti1", false, 48, 100}, {"scacti2", true, 48, 60}};
+    } cases[] = {{"scacti1", false, 30, 54}, {"scacti2", true, 34, 50}};
     for (const auto& c : cases) {
         const SpriteRecord& s = built_sprite(c.name);
         for (std::size_t f = 1; f < s.frames.size(); ++f) {
