@@ -66,7 +66,10 @@ void Bot::read_world(engine::Game& game, double speed) {
             if (k == engine::kind_of<oflyctus>()) {
                 const auto* f = static_cast<const oflyctus*>(i);
                 if (f->rise == 0) {
-                    b.bottom = kGroundTop;  // it will drop: anywhere down to the ground
+                    // It drops when the cat comes near; followed along each path.
+                    d.trigger = 200;
+                    d.ay = 0.45;
+                    d.lowest = kGroundTop - b.bottom;
                 } else if (f->vsp != 0) {
                     d.vy = f->vsp;
                     d.ay = f->vsp < 10 ? 0.45 : 0.15;
@@ -83,6 +86,7 @@ void Bot::read_world(engine::Game& game, double speed) {
 
 Bot::Outcome Bot::simulate(const Plan& plan, double jump, double grav, double ground_dy) const {
     Outcome out{kHorizon, kHorizon};
+    dropped_at_.assign(dangers_.size(), -1);
     double dy = 0, vsp = plan.vsp;
     bool holding = false, airborne = false;
     int done = 0, horizon = plan.horizon;
@@ -112,11 +116,22 @@ Bot::Outcome Bot::simulate(const Plan& plan, double jump, double grav, double gr
         }
         const engine::Box c = plan.cat.moved(0, dy);
         const double shift = -speed_ * t;
-        for (const Danger& d : dangers_)
-            if (c.overlaps(d.at(t, shift))) {
+        for (std::size_t k = 0; k < dangers_.size(); ++k) {
+            const Danger& d = dangers_[k];
+            engine::Box db;
+            if (d.trigger > 0) {
+                const engine::Box hanging = d.box.moved(shift, 0);
+                if (dropped_at_[k] < 0 && c.distance(hanging) < d.trigger) dropped_at_[k] = t;
+                const double ft = dropped_at_[k] < 0 ? 0 : t - dropped_at_[k];
+                db = hanging.moved(0, std::min(d.ay * ft * ft / 2, d.lowest));
+            } else {
+                db = d.at(t, shift);
+            }
+            if (c.overlaps(db)) {
                 out.hit = t;
                 return out;
             }
+        }
     }
     return out;
 }

@@ -21,6 +21,7 @@ private:
         engine::Box box;    // now
         double vy = 0, ay = 0;  // how it moves up or down: speed and its growth per frame
         double lowest = 1e9;    // how far down it can go (a falling cactus stops on the ground)
+        double trigger = 0;     // a hanging cactus drops once the cat comes this near
         engine::Box at(int t, double shift) const;
     };
     void read_world(engine::Game& game, double speed);
@@ -49,6 +50,7 @@ private:
     void release(engine::Game& game);
 
     std::vector<Danger> dangers_;
+    mutable std::vector<int> dropped_at_;  // per danger, the frame it drops in a path being followed
     double speed_ = 0;
     bool down_ = false;
     int hold_left_ = 0;    // frames the current jump keeps the finger down
