@@ -23,6 +23,7 @@ constexpr int kAfterLanding = 12;
 // Nothing is done about a danger further off than this many frames: a jump from the ground
 // clears the tallest obstacle in about 11.
 constexpr int kReact = 24;
+constexpr int kWaits[] = {1, 2, 3, 4, 6, 8, 11, 14, 18, 24};
 // After landing, the next take-off is looked for within this many frames, with these holds.
 constexpr int kNextWithin = 12;
 constexpr int kNextHolds[] = {-1, 24, 14, 8, 3, 1};
@@ -45,9 +46,12 @@ engine::Box Bot::Danger::at(int t, double shift) const {
     return box.moved(shift, dy);
 }
 
-void Bot::read_world(engine::Game& game, double speed) {
+void Bot::read_world(engine::Game& game, double speed, const engine::Box& cat) {
     dangers_.clear();
     speed_ = speed;
+    // Only what can reach the cat within the horizon matters: not what it has passed, not what
+    // is still too far off (the world may also drift the other way).
+    const double sweep = speed * kHorizon;
     const engine::KindId harmful[] = {engine::kind_of<block>(), engine::kind_of<killall>(),
                                       engine::kind_of<noseenemy>(), engine::kind_of<oflyctus>(),
                                       engine::kind_of<ocheater>()};
@@ -55,6 +59,8 @@ void Bot::read_world(engine::Game& game, double speed) {
         for (const engine::Instance* i : game.of_kind(k)) {
             if (!i->alive() || !i->sprite) continue;
             engine::Box b = i->box();
+            const double from = std::min(b.left, b.left - sweep), to = std::max(b.right, b.right - sweep);
+            if (to + kSafety < cat.left || from - kSafety > cat.right) continue;
             Danger d;
             if (k == engine::kind_of<noseenemy>()) {
                 const auto* n = static_cast<const noseenemy*>(i);
@@ -165,8 +171,8 @@ void Bot::before_frame(engine::Game& game) {
         return;
     }
     const double speed = c->gamespeed;
-    read_world(game, speed);
     const engine::Box cat = p->box();
+    read_world(game, speed, cat);
     const double ground_dy = kGroundTop - cat.bottom;
 
     if (p->controltype == "taptofly") {
@@ -214,8 +220,9 @@ void Bot::before_frame(engine::Game& game) {
         return good;
     };
     int later_hold = 0, best_hold = 0;
-    // A good way that starts later is a reason to wait; the soonest of them is looked at first.
-    for (int wait = 1; wait <= kReact; ++wait)
+    // A good way that starts later is a reason to wait; the soonest are looked at first, the
+    // further ones more sparsely (next frame's decision looks again).
+    for (const int wait : kWaits)
         if (best_way(wait, later_hold)) return;
     best_way(0, best_hold);
     press(game);

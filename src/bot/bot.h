@@ -24,7 +24,7 @@ private:
         double trigger = 0;     // a hanging cactus drops once the cat comes this near
         engine::Box at(int t, double shift) const;
     };
-    void read_world(engine::Game& game, double speed);
+    void read_world(engine::Game& game, double speed, const engine::Box& cat);
     // A way for the cat to go: from its box and speed now, up to two jumps, each taking off in
     // frame `start` (1 is the coming frame) with the finger down for `hold` frames (or to the
     // top of the jump, when negative).

@@ -59,11 +59,16 @@ TEST_F(Enemies, TheBalloonCactusDropsOnceAndLands) {
     EXPECT_EQ(e->y, 435);
     for (int i = 0; i < 120; ++i) run.step();
     EXPECT_NEAR(e->y, 448, 1.5);  // hovering
-    // The distance is between the boxes, across and down: the hanging cactus is ~180 px above.
-    place_right_of_runner(*e, 100);
+    // The distance is between the boxes, across and down: placed just beyond 200 it hangs on,
+    // just within it drops.
+    auto place_at_distance = [&](double want) {
+        place_right_of_runner(*e, 400);
+        while (e->distance_to(p()) > want) e->x -= 0.25;
+    };
+    place_at_distance(203);
     run.step();
     EXPECT_EQ(e->rise, 0);
-    place_right_of_runner(*e, 60);
+    place_at_distance(197);
     const double x_then = e->x, y_then = e->y;
     run.step();
     ASSERT_EQ(run.game.count<oballoon>(), 1);

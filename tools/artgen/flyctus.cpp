@@ -12,10 +12,10 @@ namespace {
 
 constexpr double kLine = 2.4;
 constexpr double kMiddle = 32;
-constexpr double kFoot = 152;  // the cactus's lowest painted row ends here
+constexpr double kFoot = 240;  // the cactus's lowest painted row ends here
 constexpr double kTrunkWidth = 26;
 constexpr double kArmWidth = 10;
-constexpr double kTrunkTop = 101;  // the top of the trunk's centre line; its cap is above
+constexpr double kTrunkTop = 189;  // the top of the trunk's centre line; its cap is above
 constexpr Point kTie{kMiddle, kTrunkTop - kTrunkWidth / 2 - 1};
 
 enum class Mood { kAngry, kPanic, kGrumpy };
@@ -106,7 +106,7 @@ void eye(cairo_t* cr, Point at, double rx, double ry, Point look, const Palette&
 }
 
 void face(cairo_t* cr, Mood mood, const Palette& p) {
-    const Point left{kMiddle - 5.5, 107}, right{kMiddle + 5.5, 107};
+    const Point left{kMiddle - 5.5, 195}, right{kMiddle + 5.5, 195};
     switch (mood) {
         case Mood::kAngry:
             // Glaring at the cat ahead, brows crashing together over a snarl.
@@ -117,8 +117,8 @@ void face(cairo_t* cr, Mood mood, const Palette& p) {
             cairo_move_to(cr, right.x + 5, right.y - 7);
             cairo_line_to(cr, right.x - 3.5, right.y - 3);
             pen::stroke(cr, p["outline"], 2.4);
-            cairo_move_to(cr, kMiddle - 6, 119);
-            cairo_curve_to(cr, kMiddle - 3, 115, kMiddle + 3, 115, kMiddle + 6, 119);
+            cairo_move_to(cr, kMiddle - 6, 207);
+            cairo_curve_to(cr, kMiddle - 3, 203, kMiddle + 3, 203, kMiddle + 6, 207);
             pen::stroke(cr, p["outline"], 2.0);
             break;
         case Mood::kPanic:
@@ -130,9 +130,9 @@ void face(cairo_t* cr, Mood mood, const Palette& p) {
             cairo_move_to(cr, right.x + 4, right.y - 9);
             cairo_line_to(cr, right.x - 2, right.y - 11);
             pen::stroke(cr, p["outline"], 2.0);
-            pen::ellipse(cr, {kMiddle, 119}, 4, 5);
+            pen::ellipse(cr, {kMiddle, 207}, 4, 5);
             pen::fill_outlined(cr, p["eye"], p["outline"], 1.4);
-            pen::ellipse(cr, {kMiddle, 121.5}, 2.4, 1.6);
+            pen::ellipse(cr, {kMiddle, 209.5}, 2.4, 1.6);
             pen::colour(cr, p["nose"]);
             cairo_fill(cr);
             break;
@@ -147,13 +147,13 @@ void face(cairo_t* cr, Mood mood, const Palette& p) {
                 cairo_line_to(cr, e.x + 4, e.y - 0.6);
             }
             pen::stroke(cr, p["outline"], 1.8);
-            cairo_move_to(cr, kMiddle - 5.5, 118.5);
-            cairo_curve_to(cr, kMiddle - 2, 116.5, kMiddle + 2, 117.5, kMiddle + 5.5, 117.5);
+            cairo_move_to(cr, kMiddle - 5.5, 206.5);
+            cairo_curve_to(cr, kMiddle - 2, 204.5, kMiddle + 2, 205.5, kMiddle + 5.5, 205.5);
             pen::stroke(cr, p["outline"], 2.0);
             break;
     }
     // Cheeks flushed with temper.
-    for (const double x : {-9.5, 9.5}) pen::ellipse(cr, {kMiddle + x, 114}, 2.6, 1.5);
+    for (const double x : {-9.5, 9.5}) pen::ellipse(cr, {kMiddle + x, 202}, 2.6, 1.5);
     pen::colour(cr, p["blush"], 0.55);
     cairo_fill(cr);
 }
@@ -175,15 +175,18 @@ void cactus(cairo_t* cr, const Pose& pose, const Palette& p) {
     bow(cr, p);
 }
 
-const Pose kHanging{{{{25, 126}, {16, 124}, {14, 112}}, {{39, 122}, {48, 120}, {50, 108}}}, Mood::kAngry};
-const Pose kFalling{{{{25, 120}, {15, 112}, {12, 98}}, {{39, 118}, {49, 110}, {52, 96}}}, Mood::kPanic};
-const Pose kStanding{{{{25, 120}, {16, 124}, {15, 134}}, {{39, 120}, {48, 124}, {49, 134}}}, Mood::kGrumpy};
+const Pose kHanging{{{{25, 214}, {16, 212}, {14, 200}}, {{39, 210}, {48, 208}, {50, 196}}}, Mood::kAngry};
+const Pose kFalling{{{{25, 208}, {15, 200}, {12, 186}}, {{39, 206}, {49, 198}, {52, 184}}}, Mood::kPanic};
+const Pose kStanding{{{{25, 208}, {16, 212}, {15, 222}}, {{39, 208}, {48, 212}, {49, 222}}}, Mood::kGrumpy};
 
 }  // namespace
 
 void draw_flyctus_hanging(cairo_t* cr, const ArtContext& art, int) {
     const Palette& p = art.palette;
-    string(cr, {{kMiddle, 55}, {kMiddle + 3, 64}, {kMiddle - 2, 73}, {kMiddle + 1.5, 81}, kTie}, p);
+    // A long string, so the cactus hangs well clear of the balloon.
+    string(cr, {{kMiddle, 55}, {kMiddle + 3, 68}, {kMiddle - 2.5, 84}, {kMiddle + 3, 100}, {kMiddle - 2.5, 116},
+                {kMiddle + 2.5, 132}, {kMiddle - 2, 148}, {kMiddle + 1.5, 162}, kTie},
+           p);
     balloon(cr, {kMiddle, 30}, 18, 22, p);
     cactus(cr, kHanging, p);
 }
@@ -191,13 +194,13 @@ void draw_flyctus_hanging(cairo_t* cr, const ArtContext& art, int) {
 void draw_flyctus_falling(cairo_t* cr, const ArtContext& art, int) {
     const Palette& p = art.palette;
     // The cut end of the string whips up behind it.
-    string(cr, {kTie, {kMiddle - 3, 80}, {kMiddle + 1, 72}, {kMiddle - 2, 65}}, p);
+    string(cr, {kTie, {kMiddle - 3, 168}, {kMiddle + 1, 160}, {kMiddle - 2, 153}}, p);
     cactus(cr, kFalling, p);
 }
 
 void draw_flyctus_standing(cairo_t* cr, const ArtContext& art, int) {
     const Palette& p = art.palette;
-    string(cr, {kTie, {kMiddle + 4, 82}, {kMiddle + 9, 80}, {kMiddle + 12, 83}}, p);
+    string(cr, {kTie, {kMiddle + 4, 170}, {kMiddle + 9, 168}, {kMiddle + 12, 171}}, p);
     cactus(cr, kStanding, p);
 }
 

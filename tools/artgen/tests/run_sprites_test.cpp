@@ -32,6 +32,13 @@ int opaque_in_row(const SpriteRecord& s, int frame, int row) {
     return n;
 }
 
+int painted_in_row(const SpriteRecord& s, int frame, int row) {
+    const PngImage& png = built_image(s.file);
+    int n = 0;
+    for (int x = 0; x < s.fw; ++x) n += png.alpha(frame * s.fw + x, row) > 0 ? 1 : 0;
+    return n;
+}
+
 TEST(RunSprites, HaveTheGeometryTheRunPlacesThemBy) {
     const struct {
         const char* name;
@@ -49,9 +56,9 @@ TEST(RunSprites, HaveTheGeometryTheRunPlacesThemBy) {
         {"senemy01_body", 1, 64, 96, 32, 48, Box{14, 20, 50, 90}},
         {"senemy02_body", 4, 64, 96, 32, 48, Box{14, 20, 50, 90}},
         {"senemy01_sand", 1, 96, 48, 48, 16, {}},
-        {"s_flyctus", 1, 64, 160, 32, 112, Box{12, 84, 52, 152}},
-        {"s_flyctus_fall", 1, 64, 160, 32, 112, Box{12, 84, 52, 152}},
-        {"s_flyctus_stand", 1, 64, 160, 32, 112, Box{12, 84, 52, 152}},
+        {"s_flyctus", 1, 64, 256, 32, 112, Box{12, 172, 52, 240}},
+        {"s_flyctus_fall", 1, 64, 256, 32, 112, Box{12, 172, 52, 240}},
+        {"s_flyctus_stand", 1, 64, 256, 32, 112, Box{12, 172, 52, 240}},
         {"s_balloon", 1, 48, 80, 24, 40, {}},
         {"s_cheater", 4, 96, 128, 48, 64, Box{24, 36, 72, 92}},
         {"s_cheater_punch", 6, 96, 128, 48, 64, Box{24, 36, 72, 124}},
@@ -237,6 +244,18 @@ TEST(BalloonCactus, TheCactusKeepsItsPlaceInEveryLook) {
     }
     const Box& balloon = built_sprite("s_balloon").frames.at(0).ink;
     EXPECT_GT((balloon.bottom - balloon.top) * 10, (balloon.right - balloon.left) * 16) << "a balloon on its string";
+}
+
+TEST(BalloonCactus, HangsOnALongUnbrokenString) {
+    // Between the balloon's knot and the bow on the cactus's head there is only the string: the
+    // cactus hangs low enough to drop ahead of the cat, and nothing else shares those rows.
+    const SpriteRecord& s = built_sprite("s_flyctus");
+    const int bow_top = s.frames.at(0).box.top - 12;
+    for (int y = 60; y < bow_top; ++y) {
+        const int n = painted_in_row(s, 0, y);
+        EXPECT_GE(n, 1) << "the string breaks on row " << y;
+        EXPECT_LE(n, 4) << "more than the string on row " << y;
+    }
 }
 
 TEST(Cheater, OnlyThePunchReachesTheCatBelow) {
