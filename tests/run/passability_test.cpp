@@ -38,10 +38,10 @@ bool bot_passes(int number, std::uint64_t seed) {
 }
 }  // namespace
 
-// Every designed pattern must be passable; the bot finds the way through all but the few it
-// cannot plan yet (two blocks close together right after a tall one), and none may join them.
+// Every designed pattern must be passable; the bot finds the way through all but the one it
+// cannot plan yet (pattern 17), and no other may join it.
 TEST(Passability, TheBotPassesTheDesignedPatterns) {
-    const std::set<int> not_yet{5, 6, 17};
+    const std::set<int> not_yet{17};
     std::string failed;
     for (int n = 0; n <= 25; ++n) {
         bool passed = false;

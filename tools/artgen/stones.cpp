@@ -37,16 +37,18 @@ struct Shape {
     Carving carving;
 };
 
-// Every shape is at least 86 px across so blocks spawned 75 px apart overlap and clear each
-// other, and at most 66 px tall (60 once the outline graze is forgiven) so each can be jumped.
-constexpr Stone kLowBlock[] = {{Form::kBlock, 0, 0, 82, 32, 0}};
-constexpr Stone kSlab[] = {{Form::kBlock, 0, 0, 85.5, 37, 0}};
-constexpr Stone kTallBlock[] = {{Form::kBlock, 0, 0, 82, 58, 0}};
+// Shapes spawned 75 px apart must overlap and clear each other, so neighbours in those chains
+// are wide; the slab (1) and the step (5) are narrow, as patterns set them 150 px from the next
+// block and the cat must land between. None is over 66 px tall (60 once the outline graze is
+// forgiven), so each can be jumped.
+constexpr Stone kLowBlock[] = {{Form::kBlock, 0, 0, 94, 32, 0}};
+constexpr Stone kSlab[] = {{Form::kBlock, 0, 0, 62, 37, 0}};
+constexpr Stone kTallBlock[] = {{Form::kBlock, 0, 0, 94, 58, 0}};
 constexpr Stone kStack[] = {{Form::kBlock, 0, 0, 83.4, 26, 0}, {Form::kBlock, -4, 25, 58, 21, 0.03}};
 constexpr Stone kBoulder[] = {{Form::kBoulder, 0, 0, 89, 43, 0}};
-constexpr Stone kStep[] = {{Form::kBlock, -20, 0, 50, 51, 0}, {Form::kBlock, 23, 0, 45, 30, 0}};
+constexpr Stone kStep[] = {{Form::kBlock, -12, 0, 36, 51, 0}, {Form::kBlock, 16, 0, 30, 30, 0}};
 constexpr Stone kCairn[] = {
-    {Form::kBoulder, 0, 0, 86, 24, 0}, {Form::kBoulder, 2, 21, 60, 18, 0}, {Form::kBoulder, -2, 36, 40, 15, 0}};
+    {Form::kBoulder, 0, 0, 98, 24, 0}, {Form::kBoulder, 2, 21, 60, 18, 0}, {Form::kBoulder, -2, 36, 40, 15, 0}};
 constexpr Stone kMonolith[] = {{Form::kBlock, -16, 0, 46, 59, -0.1}, {Form::kBoulder, 28, 0, 41, 28, 0}};
 constexpr Stone kPile[] = {{Form::kBlock, -24, 0, 50, 24, 0},
                            {Form::kBlock, 25, 0, 47, 24, 0},

@@ -108,24 +108,38 @@ TEST(Obstacles, StandOnTheGroundWithBoxesJustInsideThePicture) {
 
 TEST(Obstacles, AreSizedToBeJumped) {
     // Low enough that the cat, landing in the gaps the patterns leave, can jump the next one in
-    // time; every block wider than the 75 px the patterns may put between two of them, so
-    // close blocks overlap and clear each other instead of walling the cat in.
+    // time. Shapes 1 and 5 are narrow, since the patterns set them 150 px from their
+    // neighbours and the cat must land between; the others are wide.
     constexpr int kLowest = 28, kTallest = 60;
     struct Widths {
         int narrowest, widest;
     };
-    constexpr Widths kBlock{80, 96}, kHazard{36, 60};
+    constexpr Widths kBlock{80, 96}, kNarrowBlock{56, 64}, kHazard{36, 60};
+    auto widths = [&](std::string_view name, std::size_t frame) -> const Widths& {
+        if (!name.starts_with("seste")) return kHazard;
+        const std::size_t shape = name == "seste" ? frame : static_cast<std::size_t>(name.back() - '0');
+        return shape == 1 || shape == 5 ? kNarrowBlock : kBlock;
+    };
     for (const char* name : kObstacles) {
         const SpriteRecord& s = built_sprite(name);
-        const Widths& kind = std::string_view(name).starts_with("seste") ? kBlock : kHazard;
         for (std::size_t f = 0; f < s.frames.size(); ++f) {
             const Box& b = s.frames[f].box;
+            const Widths& kind = widths(name, f);
             EXPECT_GE(b.bottom - b.top, kLowest) << name << " frame " << f;
             EXPECT_LE(b.bottom - b.top, kTallest) << name << " frame " << f;
             EXPECT_GE(b.right - b.left, kind.narrowest) << name << " frame " << f;
             EXPECT_LE(b.right - b.left, kind.widest) << name << " frame " << f;
         }
     }
+}
+
+TEST(Obstacles, BlocksChainedCloseOverlapAndClearEachOther) {
+    // The patterns chain these shapes 75 px apart; each pair must overlap by its half widths so
+    // that the blocks remove each other rather than wall the cat in.
+    const SpriteRecord& s = built_sprite("seste");
+    auto width = [&](std::size_t shape) { return s.frames.at(shape).box.right - s.frames.at(shape).box.left; };
+    const std::pair<std::size_t, std::size_t> chained[] = {{0, 1}, {1, 2}, {2, 3}, {3, 6}, {6, 6}, {6, 5}};
+    for (const auto& [a, b] : chained) EXPECT_GT(width(a) + width(b), 150) << "shapes " << a << " and " << b;
 }
 
 TEST(Obstacles, CarvedStonesHaveThePlainShapesOutline) {
