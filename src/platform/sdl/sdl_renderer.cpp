@@ -54,40 +54,47 @@ void SdlRenderer::ensure_surface(int width, int height) {
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
 }
 
-SDL_Texture* SdlRenderer::texture(int image) {
+SDL_Surface* SdlRenderer::load(int image) const {
+    const std::string path = atlas_.folder() + "/" + atlas_.image_file(image);
+    SDL_Surface* s = load_argb(path);
+    if (!s) std::fprintf(stderr, "whisker-dash: cannot load %s\n", path.c_str());
+    return s;
+}
+
+SdlRenderer::Image* SdlRenderer::slot(int image) {
     if (image < 0 || static_cast<std::size_t>(image) >= images_.size()) return nullptr;
-    Image& img = images_[static_cast<std::size_t>(image)];
-    if (!img.tried_texture) {
-        img.tried_texture = true;
-        const std::string path = atlas_.folder() + "/" + atlas_.image_file(image);
-        if (SDL_Surface* s = load_argb(path)) {
-            img.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    return &images_[static_cast<std::size_t>(image)];
+}
+
+SDL_Texture* SdlRenderer::texture(int image) {
+    Image* img = slot(image);
+    if (!img) return nullptr;
+    if (!img->tried_texture) {
+        img->tried_texture = true;
+        if (SDL_Surface* s = load(image)) {
+            img->texture = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_FreeSurface(s);
-            if (img.texture) {
-                SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(img.texture, SDL_ScaleModeLinear);
+            if (img->texture) {
+                SDL_SetTextureBlendMode(img->texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(img->texture, SDL_ScaleModeLinear);
             }
         }
-        if (!img.texture) std::fprintf(stderr, "whisker-dash: cannot load %s\n", path.c_str());
     }
-    return img.texture;
+    return img->texture;
 }
 
 const SpanImage* SdlRenderer::span_image(int image) {
-    if (image < 0 || static_cast<std::size_t>(image) >= images_.size()) return nullptr;
-    Image& img = images_[static_cast<std::size_t>(image)];
-    if (!img.tried_spans) {
-        img.tried_spans = true;
-        const std::string path = atlas_.folder() + "/" + atlas_.image_file(image);
-        if (SDL_Surface* s = load_argb(path)) {
-            img.spans = std::make_unique<SpanImage>(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h,
-                                                    s->pitch / 4);
+    Image* img = slot(image);
+    if (!img) return nullptr;
+    if (!img->tried_spans) {
+        img->tried_spans = true;
+        if (SDL_Surface* s = load(image)) {
+            img->spans = std::make_unique<SpanImage>(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h,
+                                                     s->pitch / 4);
             SDL_FreeSurface(s);
-        } else {
-            std::fprintf(stderr, "whisker-dash: cannot load %s\n", path.c_str());
         }
     }
-    return img.spans.get();
+    return img->spans.get();
 }
 
 void SdlRenderer::begin_frame(int width, int height) {

@@ -46,14 +46,16 @@ public:
 
 private:
     void ensure_surface(int width, int height);
-    SDL_Texture* texture(int image);
-    const SpanImage* span_image(int image);
-
     struct Image {
         SDL_Texture* texture = nullptr;
         std::unique_ptr<SpanImage> spans;
         bool tried_texture = false, tried_spans = false;
     };
+    Image* slot(int image);
+    // The image as ARGB pixels, or none (and one line saying so).
+    SDL_Surface* load(int image) const;
+    SDL_Texture* texture(int image);
+    const SpanImage* span_image(int image);
     const engine::Atlas& atlas_;
     SDL_Surface* surface_ = nullptr;  // the frame; it only grows, the view uses its top-left
     SDL_Renderer* renderer_ = nullptr;
