@@ -4,7 +4,9 @@
 
 #include "engine/game.h"
 #include "run/control.h"
+#include "run/run_rules.h"
 #include "world/block.h"
+#include "world/ind_points.h"
 #include "world/killall.h"
 #include "world/noseenemy.h"
 #include "world/ocheater.h"
@@ -28,6 +30,16 @@ constexpr int kWaits[] = {1, 2, 3, 4, 6, 8, 11, 14, 18, 24};
 constexpr int kNextWithin = 12;
 constexpr int kNextHolds[] = {-1, 24, 14, 8, 3, 1};
 constexpr double kOwlCruise = 560;  // the owl flaps whenever it sinks below this
+// Near the owl's end the cat glides down, so that it meets the ground with its jump to spare
+// rather than dropping out of the sky into whatever is below.
+constexpr int kOwlDescent = 100;
+
+// Frames until the active power runs out: whole clock ticks still to come, the next one due when
+// the controller's clock fires.
+int power_frames_left(const control& c) {
+    const double d = power_duration(c.powerup, {c.mcactus, c.mowl, c.mfat});
+    return static_cast<int>((d - c.pcounter - 1) * engine::kFramesPerSecond) + std::max(0, c.timer(control::kClock));
+}
 }  // namespace
 
 void Bot::press(engine::Game& game) {
@@ -46,12 +58,21 @@ engine::Box Bot::Danger::at(int t, double shift) const {
     return box.moved(shift, dy);
 }
 
-void Bot::read_world(engine::Game& game, double speed, const engine::Box& cat) {
+void Bot::read_world(engine::Game& game, double speed, bool fifth_sausage) {
     dangers_.clear();
     speed_ = speed;
+    const engine::Box& cat = body_.box;
     // Only what can reach the cat within the horizon matters: not what it has passed, not what
     // is still too far off (the world may also drift the other way).
     const double sweep = speed * kHorizon;
+    auto within_reach = [&](const engine::Box& b) {
+        const double from = std::min(b.left, b.left - sweep), to = std::max(b.right, b.right - sweep);
+        return to + kSafety >= cat.left && from - kSafety <= cat.right;
+    };
+    auto add = [&](Danger d, const engine::Box& b) {
+        d.box = {b.left - kSafety, b.top - kSafety, b.right + kSafety, b.bottom + kSafety};
+        dangers_.push_back(d);
+    };
     const engine::KindId harmful[] = {engine::kind_of<block>(), engine::kind_of<killall>(),
                                       engine::kind_of<noseenemy>(), engine::kind_of<oflyctus>(),
                                       engine::kind_of<ocheater>()};
@@ -59,8 +80,7 @@ void Bot::read_world(engine::Game& game, double speed, const engine::Box& cat) {
         for (const engine::Instance* i : game.of_kind(k)) {
             if (!i->alive() || !i->sprite) continue;
             engine::Box b = i->box();
-            const double from = std::min(b.left, b.left - sweep), to = std::max(b.right, b.right - sweep);
-            if (to + kSafety < cat.left || from - kSafety > cat.right) continue;
+            if (!within_reach(b)) continue;
             Danger d;
             if (k == engine::kind_of<noseenemy>()) {
                 const auto* n = static_cast<const noseenemy*>(i);
@@ -84,33 +104,43 @@ void Bot::read_world(engine::Game& game, double speed, const engine::Box& cat) {
             }
             // The punch reaches down further than the resting body.
             if (k == engine::kind_of<ocheater>()) b.bottom += 32;
-            d.box = {b.left - kSafety, b.top - kSafety, b.right + kSafety, b.bottom + kSafety};
-            dangers_.push_back(d);
+            add(d, b);
         }
+    }
+    if (!fifth_sausage) return;
+    // A fat cat is too slow and heavy to clear a block, so the sausage that would make it fat
+    // is jumped over where that is safe.
+    for (const engine::Instance* i : game.of_kind(engine::kind_of<ind_points>())) {
+        if (!i->alive() || !i->sprite || static_cast<const ind_points*>(i)->type != 1) continue;
+        const engine::Box b = i->box();
+        if (!within_reach(b)) continue;
+        Danger d;
+        d.soft = true;
+        add(d, b);
     }
 }
 
-Bot::Outcome Bot::simulate(const Plan& plan, double jump, double grav, double ground_dy) const {
+Bot::Outcome Bot::simulate(const Plan& plan) const {
     Outcome out{kHorizon, kHorizon};
     dropped_at_.assign(dangers_.size(), -1);
-    double dy = 0, vsp = plan.vsp;
+    double dy = 0, vsp = body_.vsp;
     bool holding = false, airborne = false;
     int done = 0, horizon = plan.horizon;
     for (int t = 1; t <= horizon; ++t) {
         const Plan::Jump* next = done < plan.jumps ? &plan.jump[done] : nullptr;
         if (next && !airborne && t >= next->start) {
-            vsp = -jump;
+            vsp = -body_.jump;
             holding = true;
             airborne = true;
             ++done;
         }
         const Plan::Jump* current = done > 0 ? &plan.jump[done - 1] : nullptr;
         if (holding && current && current->hold >= 0 && t >= current->start + current->hold) holding = false;
-        if (!holding && vsp < 0) vsp = std::max(vsp, -jump / 3);
-        if (vsp < 10) vsp += grav;
+        if (!holding && vsp < 0) vsp = std::max(vsp, -body_.jump / 3);
+        if (vsp < 10) vsp += body_.grav;
         dy += vsp;
-        if (dy > ground_dy) {
-            dy = ground_dy;
+        if (dy > body_.ground_dy) {
+            dy = body_.ground_dy;
             vsp = 0;
             if (airborne) {
                 airborne = false;
@@ -120,10 +150,11 @@ Bot::Outcome Bot::simulate(const Plan& plan, double jump, double grav, double gr
                 }
             }
         }
-        const engine::Box c = plan.cat.moved(0, dy);
+        const engine::Box c = body_.box.moved(0, dy);
         const double shift = -speed_ * t;
         for (std::size_t k = 0; k < dangers_.size(); ++k) {
             const Danger& d = dangers_[k];
+            if (d.soft && !avoid_soft_) continue;
             engine::Box db;
             if (d.trigger > 0) {
                 const engine::Box hanging = d.box.moved(shift, 0);
@@ -142,17 +173,55 @@ Bot::Outcome Bot::simulate(const Plan& plan, double jump, double grav, double gr
     return out;
 }
 
-bool Bot::second_jump_clears(const engine::Box& cat, double jump, double grav, double ground_dy, int wait,
-                             int hold, int landed) const {
+bool Bot::second_jump_clears(int wait, int hold, int landed) const {
     for (int d = 0; d <= kNextWithin; ++d) {
         for (const int h2 : kNextHolds) {
             // The same first jump, then a second one d frames after landing.
-            const Plan plan{cat, 0, kHorizon, 2, {{wait + 1, hold}, {landed + d + 1, h2}}};
-            const Outcome o = simulate(plan, jump, grav, ground_dy);
+            const Outcome o = simulate({kHorizon, 2, {{wait + 1, hold}, {landed + d + 1, h2}}});
             if (o.hit >= kHorizon || o.hit >= o.landed + kAfterLanding) return true;
         }
     }
     return false;
+}
+
+bool Bot::best_way(int wait, int& best_hold) const {
+    int best = -1;
+    bool good = false;
+    for (int hold = -1; hold <= kLongestHold; ++hold) {
+        if (hold == 0) continue;
+        const Outcome o = simulate({kHorizon, 1, {{wait + 1, hold}, {}}});
+        bool ok = o.hit >= kHorizon;
+        if (!ok && o.hit >= o.landed + kAfterLanding) ok = true;
+        // Landing just before the next danger is only good if a second jump gets over it.
+        if (!ok && o.landed < o.hit) ok = second_jump_clears(wait, hold, o.landed);
+        // The shortest hop that is good; else the way that stays clear longest.
+        const int score = ok ? kHorizon * 2 - (hold < 0 ? kLongestHold + 1 : hold) : o.hit;
+        if (score > best) {
+            best = score;
+            best_hold = hold;
+            good = ok;
+        }
+    }
+    return good;
+}
+
+void Bot::plan_jump(engine::Game& game) {
+    // Soft dangers count first; if no way misses them, they are put up with.
+    for (const bool soft : {true, false}) {
+        avoid_soft_ = soft;
+        if (simulate({kReact, 0, {}}).hit >= kReact) return;  // nothing coming yet
+        // Something is coming. A good way that starts later is a reason to wait; the soonest are
+        // looked at first, the further ones more sparsely (next frame's decision looks again).
+        int hold = 0;
+        for (const int wait : kWaits)
+            if (best_way(wait, hold)) return;
+        if (best_way(0, hold) || !soft) {
+            press(game);
+            to_top_ = hold < 0;
+            hold_left_ = hold;
+            return;
+        }
+    }
 }
 
 void Bot::before_frame(engine::Game& game) {
@@ -170,16 +239,17 @@ void Bot::before_frame(engine::Game& game) {
             release(game);
         return;
     }
-    const double speed = c->gamespeed;
     const engine::Box cat = p->box();
-    read_world(game, speed, cat);
-    const double ground_dy = kGroundTop - cat.bottom;
+    body_ = {cat, p->vsp, p->jump, p->grav, kGroundTop - cat.bottom};
+    read_world(game, c->gamespeed, c->powerup != 10 && c->sausages >= 4);
 
     if (p->controltype == "taptofly") {
-        // The owl: a flap when sinking low, or when something is coming at this height.
-        const bool sinking = p->vsp > 0 && p->y > kOwlCruise;
-        const bool threat = simulate({cat, p->vsp, 20, 0, {}}, p->jump, p->grav, ground_dy).hit < 20;
-        if (!down_ && p->y > 350 && (sinking || threat))
+        // The owl: a flap when sinking low, or when something is coming at this height. A flap
+        // in the power's last frames would turn into a jump once it is over.
+        const int left = power_frames_left(*c);
+        const bool sinking = p->vsp > 0 && p->y > kOwlCruise && left > kOwlDescent;
+        const bool threat = simulate({20, 0, {}}).hit < 20;
+        if (!down_ && p->y > 350 && left > 2 && (sinking || threat))
             press(game);
         else
             release(game);
@@ -194,38 +264,7 @@ void Bot::before_frame(engine::Game& game) {
         if (to_top_ ? p->vsp >= 0 : --hold_left_ <= 0) release(game);
         return;
     }
-    const bool on_ground = p->jumps > 0 && ground_dy < 1;
-    if (!on_ground) return;
-    if (simulate({cat, p->vsp, kReact, 0, {}}, p->jump, p->grav, ground_dy).hit >= kReact) return;
-    // Something is coming. Wait while a jump one frame later would still be good; otherwise
-    // jump now, a good way if there is one (the shortest hop that is), else the way that stays
-    // clear longest.
-    auto best_way = [&](int wait, int& best_hold) {
-        int best = -1;
-        bool good = false;
-        for (int hold = -1; hold <= kLongestHold; ++hold) {
-            if (hold == 0) continue;
-            const Outcome o = simulate({cat, 0, kHorizon, 1, {{wait + 1, hold}, {}}}, p->jump, p->grav, ground_dy);
-            bool ok = o.hit >= kHorizon;
-            if (!ok && o.hit >= o.landed + kAfterLanding) ok = true;
-            // Landing just before the next danger is only good if a second jump gets over it.
-            if (!ok && o.landed < o.hit) ok = second_jump_clears(cat, p->jump, p->grav, ground_dy, wait, hold, o.landed);
-            const int score = ok ? kHorizon * 2 - (hold < 0 ? kLongestHold + 1 : hold) : o.hit;
-            if (score > best) {
-                best = score;
-                best_hold = hold;
-                good = ok;
-            }
-        }
-        return good;
-    };
-    int later_hold = 0, best_hold = 0;
-    // A good way that starts later is a reason to wait; the soonest are looked at first, the
-    // further ones more sparsely (next frame's decision looks again).
-    for (const int wait : kWaits)
-        if (best_way(wait, later_hold)) return;
-    best_way(0, best_hold);
-    press(game);
-    to_top_ = best_hold < 0;
-    hold_left_ = best_hold;
+    // The jump is there on the ground, and also in the air when the cat has not used it (it
+    // fell off an owl, say).
+    if (p->jumps > 0) plan_jump(game);
 }

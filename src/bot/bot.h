@@ -22,15 +22,20 @@ private:
         double vy = 0, ay = 0;  // how it moves up or down: speed and its growth per frame
         double lowest = 1e9;    // how far down it can go (a falling cactus stops on the ground)
         double trigger = 0;     // a hanging cactus drops once the cat comes this near
+        bool soft = false;      // not deadly, only better missed: the sausage that makes the cat fat
         engine::Box at(int t, double shift) const;
     };
-    void read_world(engine::Game& game, double speed, const engine::Box& cat);
-    // A way for the cat to go: from its box and speed now, up to two jumps, each taking off in
-    // frame `start` (1 is the coming frame) with the finger down for `hold` frames (or to the
-    // top of the jump, when negative).
+    void read_world(engine::Game& game, double speed, bool fifth_sausage);
+    // The cat as it is now: its box, its vertical speed, and how it jumps and falls.
+    struct Body {
+        engine::Box box;
+        double vsp = 0, jump = 0, grav = 0;
+        double ground_dy = 0;  // how far down its paws are from the ground
+    };
+    // A way for the cat to go: up to two jumps, each taking off in frame `start` (1 is the
+    // coming frame) with the finger down for `hold` frames (or to the top of the jump, when
+    // negative).
     struct Plan {
-        engine::Box cat;
-        double vsp;
         int horizon;
         int jumps;
         struct Jump {
@@ -42,13 +47,18 @@ private:
     struct Outcome {
         int hit, landed;
     };
-    Outcome simulate(const Plan& plan, double jump, double grav, double ground_dy) const;
+    Outcome simulate(const Plan& plan) const;
     // Whether, after the first jump lands, a second one soon after clears what comes next.
-    bool second_jump_clears(const engine::Box& cat, double jump, double grav, double ground_dy, int wait, int hold,
-                            int landed) const;
+    bool second_jump_clears(int wait, int hold, int landed) const;
+    // The best jump taking off after `wait` frames, in `best_hold`; true when it is good.
+    bool best_way(int wait, int& best_hold) const;
+    // Plans the next jump on the ground, or in the air while the cat still has it.
+    void plan_jump(engine::Game& game);
     void press(engine::Game& game);
     void release(engine::Game& game);
 
+    Body body_;
+    bool avoid_soft_ = true;  // whether soft dangers count, in the plan being weighed
     std::vector<Danger> dangers_;
     mutable std::vector<int> dropped_at_;  // per danger, the frame it drops in a path being followed
     double speed_ = 0;

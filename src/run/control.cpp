@@ -15,8 +15,6 @@
 #include "world/player.h"
 
 namespace {
-// The controller's frame timers.
-enum Timer { kScheduler = 0, kClock = 1, kCoin = 2, kCaseRoll = 3, kMoney = 4, kExperience = 6, kCanStart = 10 };
 constexpr int kCanStartFrames = 10;
 constexpr int kFirstStepFrames = 5;
 constexpr int kNoHatSprite = 70;

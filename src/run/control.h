@@ -9,6 +9,8 @@
 class control : public Object {
 public:
     static constexpr const char* kind_name = "control";
+    // The controller's frame timers.
+    enum Timer { kScheduler = 0, kClock = 1, kCoin = 2, kCaseRoll = 3, kMoney = 4, kExperience = 6, kCanStart = 10 };
 
     // The run.
     double isgamesactiavated = 0, canstart = 0, gamespeed = 5, gameworldspeedgrass = 0;
