@@ -4,40 +4,17 @@
 #include <string>
 
 #include "boot/session.h"
-#include "bot/bot.h"
+#include "bot/pattern_trial.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
-#include "run/control.h"
-#include "world/player.h"
 
 namespace {
-// Plays one pattern from the run's first firing and stops the scheduler once it is done; true
-// when the runner is alive after everything it placed has scrolled past.
 bool bot_passes(const engine::Atlas& atlas, int number, std::uint64_t seed) {
     engine::Game game(atlas, seed);
+    game.log().set_keep(false);
     Session session(game, "testlevel");
     session.start();
-    Bot bot;
-    auto frame = [&] {
-        bot.before_frame(game);
-        game.step();
-    };
-    while (game.frames_run() <= 14) frame();
-    control& c = *game.first<control>();
-    c.chunk = number;
-    c.pause = 0;
-    std::int64_t done = -1;
-    for (int f = 0; f < 3000; ++f) {
-        frame();
-        const player* p = game.first<player>();
-        if (!p || p->dead == 1) return false;
-        if (done < 0 && c.pause == 1) {
-            done = game.frame();
-            c.arm(0, 0);  // no next pattern
-        }
-        if (done >= 0 && game.frame() > done + 500) return true;
-    }
-    return false;
+    return bot_passes_pattern(game, number);
 }
 }  // namespace
 

@@ -1,0 +1,36 @@
+#include "bot/pattern_trial.h"
+
+#include "bot/bot.h"
+#include "engine/game.h"
+#include "run/control.h"
+#include "world/player.h"
+
+namespace {
+constexpr int kFirstFiring = 14;    // the frame by which the bot has started the run
+constexpr int kLongest = 3000;      // frames; the longest pattern takes under 700
+constexpr int kScrolledPast = 500;  // frames after the last step, by when all of it is behind
+}  // namespace
+
+bool bot_passes_pattern(engine::Game& game, int number) {
+    Bot bot;
+    auto frame = [&] {
+        bot.before_frame(game);
+        game.step();
+    };
+    while (game.frames_run() <= kFirstFiring) frame();
+    control& c = *game.first<control>();
+    c.chunk = number;
+    c.pause = 0;
+    std::int64_t done = -1;
+    for (int f = 0; f < kLongest; ++f) {
+        frame();
+        const player* p = game.first<player>();
+        if (!p || p->dead == 1) return false;
+        if (done < 0 && c.pause == 1) {
+            done = game.frame();
+            c.arm(control::kScheduler, 0);  // no next pattern
+        }
+        if (done >= 0 && game.frame() > done + kScrolledPast) return true;
+    }
+    return false;
+}
