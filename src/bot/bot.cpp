@@ -1,6 +1,7 @@
 #include "bot/bot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/game.h"
 #include "run/control.h"
@@ -30,6 +31,8 @@ constexpr int kWaits[] = {1, 2, 3, 4, 6, 8, 11, 14, 18, 24};
 constexpr int kNextWithin = 12;
 constexpr int kNextHolds[] = {-1, 24, 14, 8, 3, 1};
 constexpr double kOwlCruise = 560;  // the owl flaps whenever it sinks below this
+constexpr double kFlapLine = 350;   // and cannot flap above this
+constexpr int kOwlHorizon = 45;     // frames of flight looked ahead
 // Near the owl's end the cat glides down, so that it meets the ground with its jump to spare
 // rather than dropping out of the sky into whatever is below.
 constexpr int kOwlDescent = 100;
@@ -52,10 +55,9 @@ void Bot::release(engine::Game& game) {
     down_ = false;
 }
 
-engine::Box Bot::Danger::at(int t, double shift) const {
+engine::Box Bot::Danger::at(double t, double shift) const {
     if (vy == 0 && ay == 0) return box.moved(shift, 0);
-    const double dy = std::min(vy * t + ay * t * t / 2, lowest);
-    return box.moved(shift, dy);
+    return box.moved(shift, std::min(vy * t + ay * t * t / 2, lowest));
 }
 
 void Bot::read_world(engine::Game& game, double speed, bool fifth_sausage) {
@@ -71,6 +73,13 @@ void Bot::read_world(engine::Game& game, double speed, bool fifth_sausage) {
     };
     auto add = [&](Danger d, const engine::Box& b) {
         d.box = {b.left - kSafety, b.top - kSafety, b.right + kSafety, b.bottom + kSafety};
+        if (speed > 0) {
+            // The cat keeps its x, so the frames in which a danger can be level with it, or near
+            // enough to start moving, follow from the speed alone (a frame's slack each way).
+            d.from = static_cast<int>(std::floor((d.box.left - cat.right) / speed)) - 1;
+            d.to = static_cast<int>(std::ceil((d.box.right - cat.left) / speed)) + 1;
+            d.wake = static_cast<int>(std::floor((d.box.left - cat.right - d.trigger) / speed)) - 1;
+        }
         dangers_.push_back(d);
     };
     const engine::KindId harmful[] = {engine::kind_of<block>(), engine::kind_of<killall>(),
@@ -84,10 +93,12 @@ void Bot::read_world(engine::Game& game, double speed, bool fifth_sausage) {
             Danger d;
             if (k == engine::kind_of<noseenemy>()) {
                 const auto* n = static_cast<const noseenemy*>(i);
-                if (n->type == 1 && n->rise != 0)
-                    d.vy = -10;  // flying off upwards for good
-                else if (n->type == 0)
+                if (n->type == 1) {
+                    d.vy = -10;  // flying off upwards for good, once the cat comes near
+                    if (n->rise == 0) d.trigger = 150;
+                } else if (n->type == 0) {
                     b.top -= std::max(0.0, i->y - 639);  // it may yet come out of its mound
+                }
             }
             if (k == engine::kind_of<oflyctus>()) {
                 const auto* f = static_cast<const oflyctus*>(i);
@@ -107,26 +118,47 @@ void Bot::read_world(engine::Game& game, double speed, bool fifth_sausage) {
             add(d, b);
         }
     }
-    if (!fifth_sausage) return;
-    // A fat cat is too slow and heavy to clear a block, so the sausage that would make it fat
-    // is jumped over where that is safe.
+    // Pickups that change how the cat moves: the owl, which turns the jump into weaker flaps,
+    // and the sausage that would make the cat fat, too slow and heavy to clear a block, so
+    // better missed where that is safe.
     for (const engine::Instance* i : game.of_kind(engine::kind_of<ind_points>())) {
-        if (!i->alive() || !i->sprite || static_cast<const ind_points*>(i)->type != 1) continue;
+        if (!i->alive() || !i->sprite) continue;
+        const double type = static_cast<const ind_points*>(i)->type;
+        const bool owl = type == 2 || type == 4, fattening = type == 1 && fifth_sausage;
+        if (!owl && !fattening) continue;
         const engine::Box b = i->box();
         if (!within_reach(b)) continue;
         Danger d;
-        d.soft = true;
+        d.owl = owl;
+        d.soft = fattening;
         add(d, b);
     }
 }
 
 Bot::Outcome Bot::simulate(const Plan& plan) const {
     Outcome out{kHorizon, kHorizon};
-    dropped_at_.assign(dangers_.size(), -1);
+    triggered_at_.assign(dangers_.size(), -1);
     double dy = 0, vsp = body_.vsp;
-    bool holding = false, airborne = false;
-    int done = 0, horizon = plan.horizon;
+    bool holding = false, airborne = false, flying = false;
+    int done = 0, horizon = plan.horizon, last_flap = -kHorizon;
+    // Soft dangers count up to a little after the first landing: the jumps after it are only
+    // there to show that the first one leaves a way on, and the next plan looks again.
+    int soft_until = horizon;
     for (int t = 1; t <= horizon; ++t) {
+        if (flying) {
+            // Once it has the owl, the cat cruises on its flaps and the plan's jumps are off.
+            const double y = body_.y + dy;
+            if (vsp > 0 && y > kOwlCruise && y > kFlapLine && t - last_flap >= 2) {
+                vsp = -body_.jump / 2;
+                last_flap = t;
+            }
+            if (vsp < 10) vsp += body_.grav;
+            dy = std::min(dy + vsp, body_.ground_dy);
+            if (dy == body_.ground_dy) vsp = 0;
+            if (touches(body_.box.moved(0, dy), t, false) == Touch::harm) out.hit = t;
+            if (out.hit < kHorizon) return out;
+            continue;
+        }
         const Plan::Jump* next = done < plan.jumps ? &plan.jump[done] : nullptr;
         if (next && !airborne && t >= next->start) {
             vsp = -body_.jump;
@@ -144,33 +176,97 @@ Bot::Outcome Bot::simulate(const Plan& plan) const {
             vsp = 0;
             if (airborne) {
                 airborne = false;
+                if (done == 1) soft_until = t + kAfterLanding;
                 if (done == plan.jumps) {
                     out.landed = t;
                     horizon = std::min(horizon, t + kAfterLanding);
                 }
             }
         }
-        const engine::Box c = body_.box.moved(0, dy);
-        const double shift = -speed_ * t;
-        for (std::size_t k = 0; k < dangers_.size(); ++k) {
-            const Danger& d = dangers_[k];
-            if (d.soft && !avoid_soft_) continue;
-            engine::Box db;
-            if (d.trigger > 0) {
-                const engine::Box hanging = d.box.moved(shift, 0);
-                if (dropped_at_[k] < 0 && c.distance(hanging) < d.trigger) dropped_at_[k] = t;
-                const double ft = dropped_at_[k] < 0 ? 0 : t - dropped_at_[k];
-                db = hanging.moved(0, std::min(d.ay * ft * ft / 2, d.lowest));
-            } else {
-                db = d.at(t, shift);
-            }
-            if (c.overlaps(db)) {
-                out.hit = t;
-                return out;
-            }
+        const Touch touch = touches(body_.box.moved(0, dy), t, avoid_soft_ && t <= soft_until);
+        if (touch == Touch::harm) {
+            out.hit = t;
+            return out;
+        }
+        if (touch == Touch::owl) {
+            // The way is good if the flight from here stays clear for as long as the owl's own
+            // plans look ahead.
+            flying = true;
+            horizon = std::min(kHorizon, t + kOwlHorizon);
+            out.landed = horizon - kAfterLanding;
         }
     }
     return out;
+}
+
+Bot::Touch Bot::touches(const engine::Box& c, int t, bool soft) const {
+    const double shift = -speed_ * t;
+    Touch touch = Touch::none;
+    for (std::size_t k = 0; k < dangers_.size(); ++k) {
+        const Danger& d = dangers_[k];
+        if (d.soft && !soft) continue;
+        const bool harmful = !d.soft && !d.owl;
+        if (harmful && t < harmless_for_) continue;
+        engine::Box db;
+        if (d.trigger > 0) {
+            if (t < d.wake) continue;
+            const engine::Box waiting = d.box.moved(shift, 0);
+            if (triggered_at_[k] < 0 && c.distance(waiting) < d.trigger) triggered_at_[k] = t;
+            if (t < d.from || t > d.to) continue;
+            db = triggered_at_[k] < 0 ? waiting : d.at(t - triggered_at_[k], shift);
+        } else {
+            if (t < d.from || t > d.to) continue;
+            db = d.at(t, shift);
+        }
+        if (!c.overlaps(db)) continue;
+        if (!d.owl) return Touch::harm;  // soft ones are as bad, while they count
+        touch = Touch::owl;
+    }
+    return touch;
+}
+
+int Bot::fly(bool flap_now, bool cruise, int horizon) const {
+    triggered_at_.assign(dangers_.size(), -1);
+    double dy = 0, vsp = body_.vsp;
+    int last_flap = -kHorizon;
+    for (int t = 1; t <= horizon; ++t) {
+        const double y = body_.y + dy;
+        // A flap needs a fresh touch, so at most every other frame.
+        const bool flap = t == 1 ? flap_now : cruise && vsp > 0 && y > kOwlCruise && t - last_flap >= 2;
+        if (flap && y > kFlapLine) {
+            vsp = -body_.jump / 2;
+            last_flap = t;
+        }
+        if (vsp < 10) vsp += body_.grav;
+        dy = std::min(dy + vsp, body_.ground_dy);
+        if (dy == body_.ground_dy) vsp = 0;
+        if (touches(body_.box.moved(0, dy), t, avoid_soft_) == Touch::harm) return t;
+    }
+    return horizon;
+}
+
+bool Bot::owl_flaps(const control& c) const {
+    // Near its end the owl glides down, and a flap in its very last frames would turn into a
+    // jump once it is over.
+    const int left = power_frames_left(c);
+    if (left <= 2) return false;
+    const bool cruise = left > kOwlDescent;
+    const bool sinking = cruise && body_.vsp > 0 && body_.y > kOwlCruise;
+    // What the cruise (or the descent) does now, then the other move; then the other way on.
+    const struct {
+        bool flap, cruise;
+    } ways[] = {{sinking, cruise}, {!sinking, cruise}, {sinking, !cruise}, {!sinking, !cruise}};
+    bool flap = sinking;
+    int longest = -1;
+    for (const auto& w : ways) {
+        const int hit = fly(w.flap, w.cruise, kOwlHorizon);
+        if (hit > longest) {
+            longest = hit;
+            flap = w.flap;
+        }
+        if (hit >= kOwlHorizon) break;
+    }
+    return flap && body_.y > kFlapLine;
 }
 
 bool Bot::second_jump_clears(int wait, int hold, int landed) const {
@@ -184,37 +280,58 @@ bool Bot::second_jump_clears(int wait, int hold, int landed) const {
     return false;
 }
 
+bool Bot::good_way(int wait, int hold, int& hit) const {
+    const Outcome o = simulate({kHorizon, 1, {{wait + 1, hold}, {}}});
+    hit = o.hit;
+    if (o.hit >= kHorizon || o.hit >= o.landed + kAfterLanding) return true;
+    // Landing just before the next danger is only good if a second jump gets over it.
+    return o.landed < o.hit && second_jump_clears(wait, hold, o.landed);
+}
+
+int Bot::good_hold(int wait) const {
+    int hit = 0;
+    for (int hold = 1; hold <= kLongestHold; ++hold)
+        if (good_way(wait, hold, hit)) return hold;
+    return good_way(wait, -1, hit) ? -1 : 0;
+}
+
 bool Bot::best_way(int wait, int& best_hold) const {
-    int best = -1;
-    bool good = false;
+    if ((best_hold = good_hold(wait)) != 0) return true;
+    // No good way: the one that stays clear longest.
+    int longest = -1, hit = 0;
     for (int hold = -1; hold <= kLongestHold; ++hold) {
         if (hold == 0) continue;
-        const Outcome o = simulate({kHorizon, 1, {{wait + 1, hold}, {}}});
-        bool ok = o.hit >= kHorizon;
-        if (!ok && o.hit >= o.landed + kAfterLanding) ok = true;
-        // Landing just before the next danger is only good if a second jump gets over it.
-        if (!ok && o.landed < o.hit) ok = second_jump_clears(wait, hold, o.landed);
-        // The shortest hop that is good; else the way that stays clear longest.
-        const int score = ok ? kHorizon * 2 - (hold < 0 ? kLongestHold + 1 : hold) : o.hit;
-        if (score > best) {
-            best = score;
+        good_way(wait, hold, hit);
+        if (hit > longest) {
+            longest = hit;
             best_hold = hold;
-            good = ok;
         }
     }
-    return good;
+    return false;
 }
 
 void Bot::plan_jump(engine::Game& game) {
+    const std::int64_t now = game.frame();
     // Soft dangers count first; if no way misses them, they are put up with.
     for (const bool soft : {true, false}) {
         avoid_soft_ = soft;
-        if (simulate({kReact, 0, {}}).hit >= kReact) return;  // nothing coming yet
-        // Something is coming. A good way that starts later is a reason to wait; the soonest are
-        // looked at first, the further ones more sparsely (next frame's decision looks again).
+        if (simulate({kReact, 0, {}}).hit >= kReact) {  // nothing coming yet
+            kept_.take_off = -1;
+            return;
+        }
+        // Something is coming. A good way that starts later is a reason to wait: the one found
+        // last frame while it stays good, else the soonest, the further ones more sparsely.
+        int hit = 0;
+        if (kept_.soft == soft && kept_.take_off > now && good_way(static_cast<int>(kept_.take_off - now), kept_.hold, hit))
+            return;
+        for (const int wait : kWaits) {
+            if (const int hold = good_hold(wait); hold != 0) {
+                kept_ = {soft, now + wait, hold};
+                return;
+            }
+        }
+        kept_.take_off = -1;
         int hold = 0;
-        for (const int wait : kWaits)
-            if (best_way(wait, hold)) return;
         if (best_way(0, hold) || !soft) {
             press(game);
             to_top_ = hold < 0;
@@ -240,25 +357,19 @@ void Bot::before_frame(engine::Game& game) {
         return;
     }
     const engine::Box cat = p->box();
-    body_ = {cat, p->vsp, p->jump, p->grav, kGroundTop - cat.bottom};
+    body_ = {cat, p->y, p->vsp, p->jump, p->grav, kGroundTop - cat.bottom};
     read_world(game, c->gamespeed, c->powerup != 10 && c->sausages >= 4);
 
     if (p->controltype == "taptofly") {
-        // The owl: a flap when sinking low, or when something is coming at this height. A flap
-        // in the power's last frames would turn into a jump once it is over.
-        const int left = power_frames_left(*c);
-        const bool sinking = p->vsp > 0 && p->y > kOwlCruise && left > kOwlDescent;
-        const bool threat = simulate({20, 0, {}}).hit < 20;
-        if (!down_ && p->y > 350 && left > 2 && (sinking || threat))
+        // The owl: a flap is a fresh touch, so the finger is lifted after each.
+        if (!down_ && owl_flaps(*c))
             press(game);
         else
             release(game);
         return;
     }
-    if (c->powerup == 3) {  // the cactus smashes everything: just run
-        release(game);
-        return;
-    }
+    // The cactus smashes whatever it runs into until it runs out.
+    harmless_for_ = c->powerup == 3 ? power_frames_left(*c) : 0;
     if (down_) {
         // Holding a jump: let go when its time is up.
         if (to_top_ ? p->vsp >= 0 : --hold_left_ <= 0) release(game);
