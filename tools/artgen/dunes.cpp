@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "haze.hpp"
 #include "pen.hpp"
 #include "rng.hpp"
 #include "wave.hpp"
@@ -12,7 +13,8 @@ namespace artgen {
 
 namespace {
 
-constexpr double kBottom = 500;  // hidden behind the ground strip from row 467 down
+constexpr double kHorizon = 467;
+constexpr double kBottom = 500;  // hidden behind the ground strip from kHorizon down
 
 // A stack of rounded boulders, widest at the bottom, like the wind-carved hoodoos of the mesa country.
 struct RockStack {
@@ -86,9 +88,15 @@ void draw_dunes(cairo_t* cr, const ArtContext& art, const BackdropEntry& tile) {
 
     pen::wave_area(cr, back, kBottom);
     pen::fill_outlined(cr, p["dune_light"], p["mid_line"], 2.2);
+    // The stacks are piled stones like the obstacle blocks, so they stand in the haze too,
+    // a little paler than the near layer's plants in front of them.
+    cairo_push_group(cr);
     pen::wrap_x(cr, w, [&] {
         for (const RockStack& r : kRocks) rock_stack(cr, r, p);
     });
+    haze(cr, {330, kHorizon, 0.35, 0.45}, p);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
     pen::wave_area(cr, front, kBottom);
     pen::fill_outlined(cr, p["dune"], p["mid_line"], 2.2);
     cairo_save(cr);

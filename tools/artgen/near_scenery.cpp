@@ -4,15 +4,27 @@
 #include <numbers>
 #include <vector>
 
+#include "haze.hpp"
 #include "pen.hpp"
 #include "rng.hpp"
+#include "wave.hpp"
 
 namespace artgen {
 
 namespace {
 
-constexpr double kHorizon = 467;  // the ground line
-constexpr double kRoot = 486;     // plants stand below it so the ground hides their feet
+// The obstacles are outlined cacti and stones standing on the ground line, so this layer's
+// plants must not be: they grow on a low bench of sand whose crest runs well above the
+// ground line, they are smaller, their lines are only a shade darker than their fills, and
+// a warm haze lies over all of it.
+//
+// Each plant is drawn as if it met its ground at kHorizon (rooted at kRoot, below it), then
+// shrunk by kScale onto the bench a little behind the crest, so the bench hides its foot.
+constexpr double kHorizon = 467;
+constexpr double kRoot = 486;
+constexpr double kScale = 0.6;
+constexpr double kBehindCrest = 4;
+constexpr double kBenchBottom = 500;  // hidden behind the ground strip from kHorizon down
 constexpr double kLine = 2.5;
 
 enum class Kind { kSaguaro, kPricklyPear, kBarrel, kBoulders, kScrub };
@@ -28,6 +40,13 @@ constexpr Item kItems[] = {
     {Kind::kScrub, 1232, 0.8, 1},   {Kind::kBoulders, 1404, 0.75, 1}, {Kind::kPricklyPear, 1600, 0.85, 1},
     {Kind::kSaguaro, 1828, 222, 2}, {Kind::kBarrel, 1962, 0.8, 1},
 };
+
+// Dry grass along the crest, where the bench meets the plants behind it.
+struct Tuft {
+    double x;
+    double size;
+};
+constexpr Tuft kTufts[] = {{84, 1.0}, {368, 0.8}, {566, 1.1}, {930, 0.9}, {1130, 1.0}, {1510, 0.8}, {1716, 1.1}};
 
 struct Greens {
     Colour fill, shade, light, line;
@@ -155,7 +174,7 @@ void boulders(cairo_t* cr, const Item& it, const Palette& p) {
         cairo_fill(cr);
         cairo_restore(cr);
         pen::smooth_closed(cr, shape);
-        pen::stroke(cr, p["near_line"], kLine);
+        pen::stroke(cr, p["near_rock_line"], kLine);
     }
 }
 
@@ -169,36 +188,84 @@ void scrub(cairo_t* cr, const Item& it, const Palette& p) {
         cairo_move_to(cr, base.x, base.y);
         cairo_line_to(cr, base.x + std::cos(a) * len, base.y + std::sin(a) * len);
     }
-    pen::stroke(cr, p["near_line"], 2.2);
+    pen::stroke(cr, p["near_rock_line"], 2.2);
     std::vector<pen::Circle> clump;
     for (int i = 0; i < 9; ++i) {
         const double a = -std::numbers::pi / 2 + rng.uniform(-1.3, 1.3);
         const double d = rng.uniform(8, 30) * it.size;
         clump.push_back({base + Point{std::cos(a) * d * 1.3, std::sin(a) * d}, rng.uniform(9, 14) * it.size});
     }
-    pen::cloud(cr, clump, p["tuft"].mix(p["near_cactus_shade"], 0.5), p["near_line"], kLine);
+    pen::cloud(cr, clump, p["tuft"].mix(p["near_cactus_shade"], 0.5), p["near_cactus_line"], kLine);
     for (const pen::Circle& c : clump)
         pen::ellipse(cr, c.centre + Point{-c.r * 0.25, -c.r * 0.3}, c.r * 0.35, c.r * 0.25);
     pen::colour(cr, p["tuft"], 0.8);
     cairo_fill(cr);
 }
 
+void plant(cairo_t* cr, const Item& it, const Wave& crest, const Greens& greens, const Palette& p) {
+    cairo_save(cr);
+    cairo_translate(cr, it.x, crest.at(it.x) + kBehindCrest);
+    cairo_scale(cr, kScale, kScale);
+    cairo_translate(cr, -it.x, -kHorizon);
+    switch (it.kind) {
+        case Kind::kSaguaro: saguaro(cr, it, greens); break;
+        case Kind::kPricklyPear: prickly_pear(cr, it, greens, p); break;
+        case Kind::kBarrel: barrel(cr, it, greens, p); break;
+        case Kind::kBoulders: boulders(cr, it, p); break;
+        case Kind::kScrub: scrub(cr, it, p); break;
+    }
+    cairo_restore(cr);
+}
+
+void bench(cairo_t* cr, const Wave& crest, double w, const Palette& p) {
+    // No outline: a sunlit lip and a few wind ripples are enough to give it a top and a face.
+    pen::wave_area(cr, crest, kBenchBottom);
+    pen::colour(cr, p["near_sand"]);
+    cairo_fill(cr);
+    cairo_move_to(cr, -w, crest.at(-w));
+    pen::wave_line(cr, crest, -w, 2 * w);
+    pen::stroke(cr, p["near_sand_light"], 2.5);
+    cairo_save(cr);
+    pen::wave_area(cr, crest, kBenchBottom);
+    cairo_clip(cr);
+    pen::wrap_x(cr, w, [&] {
+        Rng rng(31);
+        for (int i = 0; i < 40; ++i) {
+            const double x = rng.uniform(0, w);
+            const double depth = rng.uniform(5, 14);
+            const double len = rng.uniform(16, 40);
+            cairo_move_to(cr, x, crest.at(x) + depth);
+            for (double dx = 4; dx <= len; dx += 4) cairo_line_to(cr, x + dx, crest.at(x + dx) + depth);
+        }
+        pen::stroke(cr, p["near_sand_shade"], 1.4);
+    });
+    cairo_restore(cr);
+    pen::wrap_x(cr, w, [&] {
+        for (const Tuft& t : kTufts) {
+            const Point root{t.x, crest.at(t.x) + 2};
+            for (const double a : {-0.55, -0.2, 0.15, 0.5}) {
+                cairo_move_to(cr, root.x, root.y);
+                cairo_line_to(cr, root.x + std::sin(a) * 13 * t.size, root.y - std::cos(a) * 11 * t.size);
+            }
+            pen::stroke(cr, p["tuft_shade"], 1.5);
+        }
+    });
+}
+
 }  // namespace
 
 void draw_near_scenery(cairo_t* cr, const ArtContext& art, const BackdropEntry& tile) {
     const Palette& p = art.palette;
-    const Greens greens{p["near_cactus"], p["near_cactus_shade"], p["near_cactus_light"], p["near_line"]};
-    pen::wrap_x(cr, tile.tile_w, [&] {
-        for (const Item& it : kItems) {
-            switch (it.kind) {
-                case Kind::kSaguaro: saguaro(cr, it, greens); break;
-                case Kind::kPricklyPear: prickly_pear(cr, it, greens, p); break;
-                case Kind::kBarrel: barrel(cr, it, greens, p); break;
-                case Kind::kBoulders: boulders(cr, it, p); break;
-                case Kind::kScrub: scrub(cr, it, p); break;
-            }
-        }
+    const double w = tile.tile_w;
+    const Greens greens{p["near_cactus"], p["near_cactus_shade"], p["near_cactus_light"], p["near_cactus_line"]};
+    // The crest stays some 20 rows above the ground line all along the tile.
+    const Wave crest(444, w, {{3.5, 2, 0.8}, {2.0, 5, 2.3}, {1.0, 11, 0.4}});
+    pen::wrap_x(cr, w, [&] {
+        for (const Item& it : kItems) plant(cr, it, crest, greens, p);
     });
+    bench(cr, crest, w, p);
+    // Thickest low over the sand, as on a hot afternoon.
+    haze(cr, {static_cast<double>(tile.band_top), kHorizon, 0.3, 0.42}, p);
 }
 
 }  // namespace artgen

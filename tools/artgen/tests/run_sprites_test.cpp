@@ -2,6 +2,7 @@
 // the ground line, with fair boxes, and with their looks lined up where the game swaps them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,6 +105,46 @@ TEST(Obstacles, StandOnTheGroundWithBoxesJustInsideThePicture) {
             }
         }
     }
+}
+
+// Perceived brightness of a pixel, 0..255.
+int luma(const PngImage& png, int x, int y) {
+    return (299 * png.red(x, y) + 587 * png.green(x, y) + 114 * png.blue(x, y)) / 1000;
+}
+
+int darkest_opaque(const PngImage& png) {
+    int dark = 255;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            if (png.alpha(x, y) == 255) dark = std::min(dark, luma(png, x, y));
+    return dark;
+}
+
+TEST(Obstacles, NothingInTheNearSceneryPassesForOne) {
+    const BackgroundRecord* near = nullptr;
+    for (const BackgroundRecord& b : testing::built_manifest().backgrounds)
+        if (b.number == 0) near = &b;
+    ASSERT_NE(near, nullptr);
+    const PngImage& scenery = built_image(near->file);
+    // Its darkest line is far paler than the outline every obstacle wears.
+    int outline = 255;
+    for (const char* name : kObstacles)
+        outline = std::min(outline, darkest_opaque(built_image(built_sprite(name).file)));
+    EXPECT_GE(darkest_opaque(scenery), outline + 60);
+    // Nothing of it reaches down to the ground line: the rows just above it are the plain
+    // sand its plants grow behind, opaque across the whole tile and nearly flat in tone.
+    constexpr int kGroundRow = 467, kClearance = 12;
+    int lo = 255, hi = 0, holes = 0;
+    for (int row = kGroundRow - kClearance; row < kGroundRow; ++row) {
+        const int y = row - near->band_top;
+        for (int x = 0; x < scenery.width(); ++x) {
+            holes += scenery.alpha(x, y) == 255 ? 0 : 1;
+            lo = std::min(lo, luma(scenery, x, y));
+            hi = std::max(hi, luma(scenery, x, y));
+        }
+    }
+    EXPECT_EQ(holes, 0);
+    EXPECT_LT(hi - lo, 32) << "something stands in the sand just above the ground line";
 }
 
 TEST(Obstacles, AreSizedToBeJumped) {
