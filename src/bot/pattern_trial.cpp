@@ -11,9 +11,10 @@ constexpr int kLongest = 3000;      // frames; the longest pattern takes under 7
 constexpr int kScrolledPast = 500;  // frames after the last step, by when all of it is behind
 }  // namespace
 
-bool bot_passes_pattern(engine::Game& game, int number) {
+bool bot_passes_pattern(engine::Game& game, int number, const std::function<void(engine::Game&)>& before_step) {
     Bot bot;
     auto frame = [&] {
+        if (before_step) before_step(game);
         bot.before_frame(game);
         game.step();
     };
