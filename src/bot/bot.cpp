@@ -225,14 +225,15 @@ Bot::Touch Bot::touches(const engine::Box& c, int t, bool soft) const {
     return touch;
 }
 
-int Bot::fly(bool flap_now, bool cruise, int horizon) const {
+int Bot::fly(bool flap_now, bool cruise, int horizon, int owl_left) const {
     triggered_at_.assign(dangers_.size(), -1);
     double dy = 0, vsp = body_.vsp;
     int last_flap = -kHorizon;
     for (int t = 1; t <= horizon; ++t) {
         const double y = body_.y + dy;
         // A flap needs a fresh touch, so at most every other frame.
-        const bool flap = t == 1 ? flap_now : cruise && vsp > 0 && y > kOwlCruise && t - last_flap >= 2;
+        bool flap = t == 1 ? flap_now : cruise && vsp > 0 && y > kOwlCruise && t - last_flap >= 2;
+        if (t >= owl_left) flap = false;  // the owl is over: the cat falls to the ground
         if (flap && y > kFlapLine) {
             vsp = -body_.jump / 2;
             last_flap = t;
@@ -259,7 +260,7 @@ bool Bot::owl_flaps(const control& c) const {
     bool flap = sinking;
     int longest = -1;
     for (const auto& w : ways) {
-        const int hit = fly(w.flap, w.cruise, kOwlHorizon);
+        const int hit = fly(w.flap, w.cruise, kOwlHorizon, left);
         if (hit > longest) {
             longest = hit;
             flap = w.flap;

@@ -64,8 +64,9 @@ private:
     enum class Touch { none, owl, harm };
     Touch touches(const engine::Box& c, int t, bool soft) const;
     // The frame an owl's flight would touch a danger (`horizon` for none): a flap in the coming
-    // frame or not, then flaps whenever it sinks below the cruising line (`cruise`), or none.
-    int fly(bool flap_now, bool cruise, int horizon) const;
+    // frame or not, then flaps whenever it sinks below the cruising line (`cruise`), or none;
+    // the owl runs out in `owl_left` frames.
+    int fly(bool flap_now, bool cruise, int horizon, int owl_left) const;
     // The owl's flap for the coming frame.
     bool owl_flaps(const control& c) const;
     // Whether, after the first jump lands, a second one soon after clears what comes next.
