@@ -66,15 +66,7 @@ void rock_stack(cairo_t* cr, const RockStack& r, const Palette& p) {
 
 void ripples(cairo_t* cr, const Wave& top, double w, const Palette& p) {
     // Wind ripples: short strokes that follow the dune's top a little below it.
-    Rng rng(12);
-    for (int i = 0; i < 70; ++i) {
-        const double x = rng.uniform(0, w);
-        const double depth = rng.uniform(10, 38);
-        const double len = rng.uniform(18, 46);
-        cairo_move_to(cr, x, top.at(x) + depth);
-        for (double dx = 4; dx <= len; dx += 4)
-            cairo_line_to(cr, x + dx, top.at(x + dx) + depth + std::sin(dx / len * 3.1) * 2);
-    }
+    pen::ripples(cr, top, w, {12, 70, 10, 38, 18, 46, 2});
     pen::stroke(cr, p["dune_shade"], 1.6);
 }
 

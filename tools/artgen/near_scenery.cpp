@@ -229,14 +229,7 @@ void bench(cairo_t* cr, const Wave& crest, double w, const Palette& p) {
     pen::wave_area(cr, crest, kBenchBottom);
     cairo_clip(cr);
     pen::wrap_x(cr, w, [&] {
-        Rng rng(31);
-        for (int i = 0; i < 40; ++i) {
-            const double x = rng.uniform(0, w);
-            const double depth = rng.uniform(5, 14);
-            const double len = rng.uniform(16, 40);
-            cairo_move_to(cr, x, crest.at(x) + depth);
-            for (double dx = 4; dx <= len; dx += 4) cairo_line_to(cr, x + dx, crest.at(x + dx) + depth);
-        }
+        pen::ripples(cr, crest, w, {31, 40, 5, 14, 16, 40, 0});
         pen::stroke(cr, p["near_sand_shade"], 1.4);
     });
     cairo_restore(cr);

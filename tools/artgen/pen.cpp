@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "rng.hpp"
+
 namespace artgen::pen {
 
 void colour(cairo_t* cr, const Colour& c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
@@ -60,6 +62,18 @@ void wave_line(cairo_t* cr, const Wave& wave, double from, double to) {
     constexpr double kStep = 4;
     for (double x = from; x < to; x += kStep) cairo_line_to(cr, x, wave.at(x));
     cairo_line_to(cr, to, wave.at(to));
+}
+
+void ripples(cairo_t* cr, const Wave& wave, double w, const Ripples& r) {
+    Rng rng(r.seed);
+    for (int i = 0; i < r.count; ++i) {
+        const double x = rng.uniform(0, w);
+        const double depth = rng.uniform(r.depth_min, r.depth_max);
+        const double len = rng.uniform(r.length_min, r.length_max);
+        cairo_move_to(cr, x, wave.at(x) + depth);
+        for (double dx = 4; dx <= len; dx += 4)
+            cairo_line_to(cr, x + dx, wave.at(x + dx) + depth + std::sin(dx / len * 3.1) * r.sag);
+    }
 }
 
 void wave_area(cairo_t* cr, const Wave& wave, double bottom) {

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,17 @@ void smooth_open(cairo_t* cr, const std::vector<Point>& points);
 
 // Follows a wave from x = from to x = to (line_to, so it continues any current path).
 void wave_line(cairo_t* cr, const Wave& wave, double from, double to);
+// Wind ripples under a wave: `count` short strokes from seed `seed`, each starting at a random
+// x in [0, w), `depth` rows below the wave and `length` pixels long (both drawn between their
+// bounds), bending down by up to `sag` pixels along the way. Only the path: the caller strokes.
+struct Ripples {
+    std::uint64_t seed;
+    int count;
+    double depth_min, depth_max;
+    double length_min, length_max;
+    double sag;
+};
+void ripples(cairo_t* cr, const Wave& wave, double w, const Ripples& r);
 // Closes a wave into an area reaching down to row `bottom`. Like band(), it spans the
 // tile and both neighbours, so the tile's picture repeats exactly however it is shifted.
 void wave_area(cairo_t* cr, const Wave& wave, double bottom);
