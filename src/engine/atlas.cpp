@@ -43,11 +43,11 @@ bool Atlas::load_manifest(std::string_view text, std::string& error) {
             s.image = s.file.empty() ? -1 : add_image(s.file);
             s.frames.reserve(static_cast<std::size_t>(frames));
             if (s.number < 0) s.number = next_free++;
-            if (sprite_names_.count(s.name) || sprite_numbers_.count(s.number))
+            if (sprite_names_.find(s.name) || sprite_numbers_.count(s.number))
                 return fail("duplicate sprite " + s.name);
             sprites_.push_back(std::move(s));
             sprite = &sprites_.back();
-            sprite_names_[sprite->name] = sprite;
+            sprite_names_.add(sprite);
             sprite_numbers_[sprite->number] = sprite;
             font = nullptr;
             expected = frames;
@@ -110,8 +110,7 @@ int Atlas::add_image(const std::string& file) {
 }
 
 const Sprite* Atlas::sprite(std::string_view name) const {
-    auto it = sprite_names_.find(name);
-    return it == sprite_names_.end() ? nullptr : it->second;
+    return sprite_names_.find(name);
 }
 const Sprite* Atlas::sprite(int number) const {
     auto it = sprite_numbers_.find(number);

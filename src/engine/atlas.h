@@ -7,6 +7,7 @@
 
 #include "engine/font.h"
 #include "engine/sprite.h"
+#include "engine/sprite_names.h"
 
 namespace engine {
 
@@ -43,7 +44,7 @@ public:
 private:
     std::deque<Sprite> sprites_;
     std::deque<Font> fonts_;
-    std::map<std::string, const Sprite*, std::less<>> sprite_names_;
+    SpriteNames sprite_names_;
     std::map<int, const Sprite*> sprite_numbers_;
     std::map<int, Background> backgrounds_;
     std::map<std::string, const Font*, std::less<>> font_names_;

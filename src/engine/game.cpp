@@ -40,11 +40,10 @@ Game::Game(const Atlas& atlas, std::uint64_t seed)
     // Room for the busiest run, made up front so that play itself never has to grow it.
     all_.reserve(4096);
     draw_order_.reserve(4096);
+    undrawn_.reserve(4096);
     by_kind_.resize(kKindsAhead);
     for (auto& list : by_kind_) list.reserve(kPerKindAhead);
-    sweeps_.resize(kKindsAhead);
-    for (auto& s : sweeps_) s.boxes.reserve(kPerKindAhead);
-    candidates_.reserve(kPerKindAhead);
+    firsts_.resize(kKindsAhead);
 }
 
 Game::~Game() {
@@ -122,8 +121,16 @@ void Game::adopt(Instance* inst, KindId kind, double x, double y) {
     inst->x = x;
     inst->y = y;
     all_.push_back(inst);
-    if (by_kind_.size() <= static_cast<std::size_t>(kind)) by_kind_.resize(static_cast<std::size_t>(kind) + 1);
-    by_kind_[static_cast<std::size_t>(kind)].push_back(inst);
+    undrawn_.push_back(inst);
+    const auto k = static_cast<std::size_t>(kind);
+    if (by_kind_.size() <= k) {
+        by_kind_.resize(k + 1);
+        firsts_.resize(k + 1);
+    }
+    by_kind_[k].push_back(inst);
+    // A kind that had no live instance has this one first now.
+    if (firsts_[k].known && !firsts_[k].inst) firsts_[k].inst = inst;
+    touches_.learn(*inst);
     if (trace_) created_.push_back(inst);
 }
 
@@ -131,6 +138,7 @@ void Game::destroy(Instance* inst) {
     if (!inst || !inst->alive_) return;
     inst->alive_ = false;
     dirty_ = true;
+    if (FirstAlive& f = firsts_[static_cast<std::size_t>(inst->kind_)]; f.inst == inst) f.known = false;
     if (trace_) {
         auto it = std::find(created_.begin(), created_.end(), inst);
         if (it != created_.end()) {
@@ -148,10 +156,12 @@ void Game::destroy(Instance* inst) {
     }
 }
 
-const std::vector<Instance*>& Game::of_kind(KindId kind) const {
-    static const std::vector<Instance*> none;
-    if (kind < 0 || static_cast<std::size_t>(kind) >= by_kind_.size()) return none;
-    return by_kind_[static_cast<std::size_t>(kind)];
+Instance* Game::find_first(KindId kind) const {
+    const auto& list = of_kind(kind);
+    const auto it = std::find_if(list.begin(), list.end(), [](const Instance* i) { return i->alive_; });
+    Instance* first = it == list.end() ? nullptr : *it;
+    if (static_cast<std::size_t>(kind) < firsts_.size()) firsts_[static_cast<std::size_t>(kind)] = {true, first};
+    return first;
 }
 
 void Game::step() {
@@ -195,7 +205,7 @@ void Game::step() {
         }
     }
     // 6. touches
-    run_touches();
+    touches_.run(*this);
     // 7. leave the room
     n = all_.size();
     const RoomDef& r = room();
@@ -208,8 +218,10 @@ void Game::step() {
     }
     // 8. animation
     n = all_.size();
-    for (std::size_t k = 0; k < n; ++k)
-        if (all_[k]->alive_) advance_animation(*all_[k]);
+    for (std::size_t k = 0; k < n; ++k) {
+        Instance* i = all_[k];
+        if (i->alive_ && i->sprite && i->frame_speed != 0) advance_animation(*i);
+    }
     // 9. draw
     draw_all();
     // 10. fades
@@ -226,68 +238,8 @@ void Game::step() {
     ++frames_run_;
 }
 
-namespace {
-// Below this many instances of a kind, looking at each one is cheaper than sorting.
-constexpr std::size_t kSweepFrom = 48;
-}  // namespace
-
-const Game::KindSweep* Game::sweep_of(KindId kind) {
-    const auto& list = of_kind(kind);
-    if (list.size() < kSweepFrom) return nullptr;
-    if (sweeps_.size() <= static_cast<std::size_t>(kind)) sweeps_.resize(static_cast<std::size_t>(kind) + 1);
-    KindSweep& s = sweeps_[static_cast<std::size_t>(kind)];
-    if (s.frame == frame_) return &s;
-    s.frame = frame_;
-    s.boxes.clear();
-    s.widest = 0;
-    for (Instance* i : list) {
-        if (!i->alive_ || !i->sprite) continue;
-        const Box b = i->box();
-        s.boxes.push_back({b.left, b.right, b.top, b.bottom, i});
-        s.widest = std::max(s.widest, b.right - b.left);
-    }
-    std::sort(s.boxes.begin(), s.boxes.end(), [](const Swept& a, const Swept& b) {
-        return a.left != b.left ? a.left < b.left : a.inst->id_ < b.inst->id_;
-    });
-    return &s;
-}
-
-void Game::run_touches() {
-    const std::size_t n = all_.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        Instance* a = all_[k];
-        if (!a->alive_ || !a->sprite) continue;
-        for (const KindId kind : a->touch_kinds()) {
-            if (const KindSweep* s = sweep_of(kind)) {
-                // Those whose left edge lies within reach of A's box, then in creation order.
-                const Box ab = a->box();
-                candidates_.clear();
-                auto it = std::lower_bound(s->boxes.begin(), s->boxes.end(), ab.left - s->widest,
-                                           [](const Swept& e, double v) { return e.left < v; });
-                for (; it != s->boxes.end() && it->left < ab.right; ++it)
-                    if (it->right > ab.left && it->top < ab.bottom && ab.top < it->bottom) candidates_.push_back(it->inst);
-                std::sort(candidates_.begin(), candidates_.end(),
-                          [](const Instance* x, const Instance* y) { return x->id_ < y->id_; });
-                for (Instance* b : candidates_) {
-                    if (!a->alive_) break;
-                    if (b == a || !b->alive_ || !b->sprite) continue;
-                    if (a->box().overlaps(b->box())) a->on_touch(*b);
-                }
-                continue;
-            }
-            const auto& partners = of_kind(kind);
-            const std::size_t m = partners.size();
-            for (std::size_t j = 0; j < m && a->alive_; ++j) {
-                Instance* b = partners[j];
-                if (b == a || !b->alive_ || !b->sprite) continue;
-                if (a->box().overlaps(b->box())) a->on_touch(*b);
-            }
-        }
-    }
-}
-
+// For an instance with a sprite and a non-zero animation speed.
 void Game::advance_animation(Instance& i) {
-    if (!i.sprite || i.frame_speed == 0) return;
     const double count = i.sprite->frame_count();
     i.frame += i.frame_speed;
     if (i.frame >= count) {
@@ -301,29 +253,32 @@ void Game::advance_animation(Instance& i) {
 }
 
 void Game::draw_all() {
-    // Last frame's order, less the removed, plus the new: nearly sorted already, so an insertion
-    // sort puts it right in about one pass. Ids grow with creation and break ties.
-    std::size_t kept = 0;
-    for (Instance* i : draw_order_)
-        if (i->alive_ && i->drawn_) draw_order_[kept++] = i;
-    draw_order_.resize(kept);
-    for (Instance* i : all_) {
-        if (!i->alive_ || i->drawn_) continue;
-        i->drawn_ = true;
-        draw_order_.push_back(i);
-    }
+    // Last frame's order, less the removed, plus those created since in creation order: nearly
+    // sorted already, so an insertion sort puts it right in about one pass, made while the
+    // removed are dropped. Ids grow with creation and break ties.
     auto before = [](const Instance* a, const Instance* b) {
         return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_;
     };
-    for (std::size_t k = 1; k < draw_order_.size(); ++k) {
-        Instance* v = draw_order_[k];
-        std::size_t j = k;
+    std::size_t kept = 0;
+    auto insert = [&](Instance* v) {
+        std::size_t j = kept++;
         for (; j > 0 && before(v, draw_order_[j - 1]); --j) draw_order_[j] = draw_order_[j - 1];
         draw_order_[j] = v;
+    };
+    const std::size_t old = draw_order_.size();
+    for (std::size_t k = 0; k < old; ++k)
+        if (Instance* v = draw_order_[k]; v->alive_) insert(v);
+    draw_order_.resize(kept);
+    for (Instance* v : undrawn_) {
+        if (!v->alive_) continue;
+        draw_order_.push_back(v);  // its slot is the next to be kept
+        insert(v);
     }
+    // Those created by draw handlers join the order in the next frame.
+    undrawn_.clear();
     canvas_.begin_frame();
     for (Instance* i : draw_order_)
-        if (i->alive_ && i->visible) i->on_draw();
+        if (i->alive_ && i->visible && !(i->plain_draw_ && !canvas_.active())) i->on_draw();
     canvas_.end_frame();
 }
 
@@ -358,6 +313,7 @@ void Game::sweep() {
     for (Instance* i : draw_order_)
         if (i->alive_) draw_order_[drawn++] = i;
     draw_order_.resize(drawn);
+    undrawn_.erase(std::remove_if(undrawn_.begin(), undrawn_.end(), gone), undrawn_.end());
     // Compacted in place, keeping creation order (stable_partition would ask for a buffer).
     std::size_t kept = 0;
     for (Instance* i : all_) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/ads.h"
@@ -16,6 +17,7 @@
 #include "engine/instance.h"
 #include "engine/random.h"
 #include "engine/service_log.h"
+#include "engine/touch_phase.h"
 
 namespace engine {
 
@@ -79,18 +81,27 @@ public:
     template <class T>
     T* create(double x, double y) {
         T* inst = new T();
+        // A kind that keeps the default draw only draws its sprite, which a headless frame skips.
+        inst->plain_draw_ = std::is_same_v<decltype(&T::on_draw), void (Instance::*)()>;
         adopt(inst, kind_of<T>(), x, y);
         inst->on_create();
         return inst;
     }
     void destroy(Instance* inst);
     // Live instances of a kind in creation order (the list may hold removed ones: check alive()).
-    const std::vector<Instance*>& of_kind(KindId kind) const;
+    const std::vector<Instance*>& of_kind(KindId kind) const {
+        const auto k = static_cast<std::size_t>(kind);
+        return k < by_kind_.size() ? by_kind_[k] : none_;
+    }
+    // The first live instance of a kind in creation order, or none.
+    Instance* first_of(KindId kind) const {
+        const auto k = static_cast<std::size_t>(kind);
+        if (k < firsts_.size() && firsts_[k].known) return firsts_[k].inst;
+        return find_first(kind);
+    }
     template <class T>
     T* first() const {
-        for (Instance* i : of_kind(kind_of<T>()))
-            if (i->alive()) return static_cast<T*>(i);
-        return nullptr;
+        return static_cast<T*>(first_of(kind_of<T>()));
     }
     template <class T>
     bool exists() const { return first<T>() != nullptr; }
@@ -140,7 +151,6 @@ private:
     void adopt(Instance* inst, KindId kind, double x, double y);
     void enter_room(int index);
     void leave_room();
-    void run_touches();
     void advance_animation(Instance& inst);
     void draw_all();
     void sweep();
@@ -168,20 +178,18 @@ private:
 
     std::vector<Instance*> all_;                    // creation order, owning
     std::vector<std::vector<Instance*>> by_kind_;  // creation order per kind
+    const std::vector<Instance*> none_;             // the list of a kind never seen
     std::vector<Instance*> draw_order_;             // reused every frame
-    // The touch phase's broad phase, per kind with many instances: boxes sorted by left edge.
-    struct Swept {
-        double left, right, top, bottom;
-        Instance* inst;
+    std::vector<Instance*> undrawn_;                // created since the last draw, in creation order
+    // Per kind, its first live instance once asked for: the controller and the runner are asked
+    // for by most instances every frame. Known until that one is removed or the kind had none.
+    struct FirstAlive {
+        bool known = false;
+        Instance* inst = nullptr;
     };
-    struct KindSweep {
-        std::int64_t frame = -1;
-        double widest = 0;
-        std::vector<Swept> boxes;
-    };
-    std::vector<KindSweep> sweeps_;
-    std::vector<Instance*> candidates_;
-    const KindSweep* sweep_of(KindId kind);
+    mutable std::vector<FirstAlive> firsts_;
+    Instance* find_first(KindId kind) const;
+    TouchPhase touches_;
     int next_id_ = 100000;
     bool dirty_ = false;  // something was removed this frame
 

@@ -87,14 +87,8 @@ Box Instance::box_at(double at_x, double at_y) const {
     return sprite->box(frame, at_x, at_y, scale_x, scale_y, angle);
 }
 
-Box Instance::box() const {
-    BoxCache& c = box_cache_;
-    if (c.sprite == sprite && c.x == x && c.y == y && c.frame == frame && c.scale_x == scale_x &&
-        c.scale_y == scale_y && c.angle == angle && sprite)
-        return c.box;
-    const Box b = box_at(x, y);
-    c = {sprite, x, y, frame, scale_x, scale_y, angle, b};
-    return b;
+void Instance::refresh_extent() const {
+    extent_ = {sprite, frame, scale_x, scale_y, angle, sprite->extent(frame, scale_x, scale_y, angle)};
 }
 
 bool Instance::would_touch(KindId kind, double at_x, double at_y) const {
@@ -112,7 +106,9 @@ double Instance::distance_to(const Instance& other) const { return box().distanc
 void Instance::destroy() { game_->destroy(this); }
 
 void Instance::draw_self() {
-    if (sprite) game_->canvas().sprite(sprite, frame, x, y, scale_x, scale_y, angle, 16777215, alpha);
+    // Headless frames draw nothing: asking first spares the call for every instance.
+    Canvas& c = game_->canvas();
+    if (sprite && c.active()) c.sprite(sprite, frame, x, y, scale_x, scale_y, angle, 16777215, alpha);
 }
 
 }  // namespace engine

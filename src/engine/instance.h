@@ -59,7 +59,13 @@ public:
     bool timer_idle(int n) const { return timer(n) < 0; }
 
     // The collision box of the current sprite frame, scaled and turned; empty without a sprite.
-    Box box() const;
+    Box box() const {
+        if (!sprite) return {x, y, x, y};
+        const Extent& e = extent_;
+        if (e.sprite != sprite || e.frame != frame || e.scale_x != scale_x || e.scale_y != scale_y || e.angle != angle)
+            refresh_extent();
+        return {x + e.box.left, y + e.box.top, x + e.box.right, y + e.box.bottom};
+    }
     Box box_at(double at_x, double at_y) const;
     bool has_box() const { return sprite != nullptr; }
     // Would this instance, placed at (x, y), touch any live instance of the kind?
@@ -88,7 +94,8 @@ public:
     virtual void on_draw() { draw_self(); }
     virtual void on_reply(const AsyncReply& /*reply*/) {}
 
-    // The kinds this kind has a touch handler for, in the order they are handled.
+    // The kinds this kind has a touch handler for, in the order they are handled. The same for
+    // every instance of a kind: the engine asks the first one and keeps the answer.
     virtual std::span<const KindId> touch_kinds() const { return {}; }
     // The kind's own fields under their own names, for dumps and traces.
     virtual void write_fields(Json& /*out*/) const {}
@@ -103,21 +110,23 @@ protected:
 
 private:
     friend class Game;
+    friend class TouchPhase;
     int id_ = 0;
     KindId kind_ = -1;
     bool alive_ = true;
-    bool drawn_ = false;  // in the draw order
+    bool plain_draw_ = false;  // the kind keeps the default on_draw
     Game* game_ = nullptr;
     std::array<std::int64_t, kTimers> due_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::int64_t next_due_ = -1;  // the soonest of due_, so idle instances cost nothing
-    // The last box worked out and what it was worked out from: most boxes are asked for many
-    // times a frame (every partner's touch test, every distance) while nothing has moved.
-    struct BoxCache {
+    // The box around the origin and what it was worked out from: it changes only with the look,
+    // while most instances move every frame and are asked for their box several times a frame.
+    struct Extent {
         const Sprite* sprite = nullptr;
-        double x, y, frame, scale_x, scale_y, angle;
+        double frame = 0, scale_x = 1, scale_y = 1, angle = 0;
         Box box;
     };
-    mutable BoxCache box_cache_;
+    mutable Extent extent_;
+    void refresh_extent() const;
     void update_next_due();
 };
 

@@ -16,14 +16,21 @@ int Sprite::wrap(double frame) const {
 
 Box Sprite::box(double frame, double x, double y, double sx, double sy, double angle) const {
     if (frames.empty()) return {x, y, x, y};
+    const Box e = extent(frame, sx, sy, angle);
+    return {x + e.left, y + e.top, x + e.right, y + e.bottom};
+}
+
+Box Sprite::extent(double frame, double sx, double sy, double angle) const {
+    // -0.0 leaves every x as it is when added, so a frameless sprite's box stays the point (x, y).
+    if (frames.empty()) return {-0.0, -0.0, -0.0, -0.0};
     const FrameRects& f = frames[static_cast<std::size_t>(wrap(frame))];
     double l = (f.box_left - origin_x) * sx, r = (f.box_right - origin_x) * sx;
     double t = (f.box_top - origin_y) * sy, b = (f.box_bottom - origin_y) * sy;
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
-    if (angle == 0.0) return {x + l, y + t, x + r, y + b};
+    if (angle == 0.0) return {l, t, r, b};
     const double a = std::fmod(angle, 360.0);
-    if (a == 0.0) return {x + l, y + t, x + r, y + b};
+    if (a == 0.0) return {l, t, r, b};
     // Counterclockwise on screen with y down: (dx, dy) -> (dx cos + dy sin, -dx sin + dy cos).
     const double rad = a * std::numbers::pi / 180.0;
     const double c = std::cos(rad), s = std::sin(rad);
@@ -37,7 +44,7 @@ Box Sprite::box(double frame, double x, double y, double sx, double sy, double a
             maxy = std::max(maxy, ry);
         }
     }
-    return {x + minx, y + miny, x + maxx, y + maxy};
+    return {minx, miny, maxx, maxy};
 }
 
 }  // namespace engine

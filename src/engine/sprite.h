@@ -28,6 +28,8 @@ struct Sprite {
     // The collision box of a frame for an instance at (x, y), scaled and turned by angle degrees
     // counterclockwise; a turned box becomes the axis-aligned box around it.
     Box box(double frame, double x, double y, double scale_x, double scale_y, double angle) const;
+    // The same box around the origin: box() is this moved by (x, y), to the last bit.
+    Box extent(double frame, double scale_x, double scale_y, double angle) const;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/atlas.h"
 #include "engine/game.h"
+#include "engine/services.h"
 
 // Small kinds that write what happens to them into one shared journal.
 namespace {
@@ -13,7 +14,8 @@ std::vector<std::string> journal;
 const char* kManifest =
     "sprite box16 -1 - 1 16 16 8 8\nframe 0 0 16 16 0 0 16 16\n"
     "sprite anim3 -1 - 3 16 16 8 8\nframe 0 0 16 16 0 0 16 16\nframe 0 0 16 16 0 0 16 16\n"
-    "frame 0 0 16 16 0 0 16 16\n";
+    "frame 0 0 16 16 0 0 16 16\n"
+    "sprite pic -1 pic.png 1 16 16 8 8\nframe 0 0 16 16 0 0 16 16\n";
 
 struct probe : engine::Instance {
     static constexpr const char* kind_name = "probe";
@@ -66,6 +68,37 @@ struct leaver : probe {
         game().goto_room("second");
         journal.push_back("after goto");
     }
+};
+
+// Draws its name, and the first time it draws it makes a probe to draw behind everything.
+struct painter : probe {
+    static constexpr const char* kind_name = "painter";
+    void on_draw() override {
+        journal.push_back("draw " + tag);
+        if (made) return;
+        made = true;
+        probe* late = game().create<probe>(0, 0);
+        late->tag = "late";
+        late->depth = 20;
+    }
+    bool made = false;
+};
+
+// Keeps the default draw, which shows its sprite.
+struct plain : engine::Instance {
+    static constexpr const char* kind_name = "plain";
+};
+
+struct counting_renderer : engine::Renderer {
+    int images = 0;
+    void begin_frame(int, int) override {}
+    void draw_image(int, int, int, int, int, double, double, double, double, double, double, double, bool, bool,
+                    int, double) override {
+        ++images;
+    }
+    void tile_band(int, int, int, int, double, double) override {}
+    void fill_rect(double, double, double, double, int, double) override {}
+    void end_frame() override {}
 };
 
 struct FrameTest : ::testing::Test {
@@ -244,4 +277,45 @@ TEST_F(FrameTest, ManyPartnersAreFoundByTheSweepInCreationOrder) {
         if (j.find("touches") != std::string::npos) touches.push_back(j);
     EXPECT_EQ(touches, want);
     EXPECT_GT(want.size(), 10u);
+}
+
+TEST_F(FrameTest, DrawOrderFollowsDepthAndTakesInThoseMadeWhileDrawingInTheNextFrame) {
+    engine::Game g(atlas);
+    g.add_room({"r", 1000, 1000, nullptr});
+    g.start("r");
+    probe* near = make(g, "near");
+    near->depth = -5;
+    make(g, "far")->depth = 10;
+    g.create<painter>(0, 0)->tag = "painter";
+    auto draws = [&] {
+        journal.clear();
+        g.step();
+        std::vector<std::string> d;
+        for (const auto& j : journal)
+            if (j.rfind("draw", 0) == 0) d.push_back(j);
+        return d;
+    };
+    EXPECT_EQ(draws(), (std::vector<std::string>{"draw far", "draw painter", "draw near"}));
+    near->depth = 30;  // now the farthest
+    EXPECT_EQ(draws(), (std::vector<std::string>{"draw near", "draw late", "draw far", "draw painter"}));
+    near->destroy();
+    EXPECT_EQ(draws(), (std::vector<std::string>{"draw late", "draw far", "draw painter"}));
+}
+
+TEST_F(FrameTest, TheDefaultDrawShowsTheSpriteWheneverThereIsAScreen) {
+    engine::Game g(atlas);
+    g.add_room({"r", 1000, 1000, nullptr});
+    g.start("r");
+    g.create<plain>(100, 100)->sprite = atlas.sprite("pic");
+    plain* hidden = g.create<plain>(200, 100);
+    hidden->sprite = atlas.sprite("pic");
+    hidden->visible = false;
+    counting_renderer screen;
+    g.step();  // headless: nothing to show it on
+    g.canvas().attach(&screen);
+    g.step();
+    EXPECT_EQ(screen.images, 1);
+    g.canvas().set_enabled(false);
+    g.step();
+    EXPECT_EQ(screen.images, 1);
 }
