@@ -44,8 +44,8 @@ static void BM_Crowd2000(benchmark::State& state) {
     if (!load_assets(atlas, state)) return;
     engine::Game game(atlas, 1);
     Session session(game, "testlevel");
-    session.globals().equippeditem = 20;
     session.start();
+    session.globals().equippeditem = 20;  // after the boot has read the save file, which has none
     game.input().touch_down(400, 300);
     for (int i = 0; i < 20; ++i) game.step();
     game.first<control>()->gamespeed = 1;
