@@ -1,8 +1,11 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "app/frame_stats.h"
 #include "app/front_ends.h"
@@ -15,6 +18,18 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / engine::kFramesPerSecond;
 // After a stall the loop catches up at most this many frames, then lets the rest go.
 constexpr int kMaxCatchUp = 4;
+// How long before its time a frame is stepped and drawn: more than making one takes.
+constexpr double kDrawAhead = 0.008;
+
+// Sleeps until `clock()` reaches `t`. A long sleep can wake a millisecond or more late on a busy
+// machine, so it ends early and short sleeps finish the wait; they wake a tenth of a
+// millisecond late at worst. Spinning would be closer, but costs the processor.
+template <class Clock>
+void wait_until(Clock clock, double t) {
+    using std::chrono::duration;
+    for (double left = t - clock(); left > 0; left = t - clock())
+        std::this_thread::sleep_for(duration<double>(left > 0.002 ? left - 0.0015 : std::min(left, 0.0002)));
+}
 
 // Writes every input as the --input format has it, with the frame that applies it.
 class Recorder {
@@ -51,13 +66,15 @@ private:
 
     const Options& o_;
     Launch launch_;
+    // The surface frames are drawn on: the window's own, or under --renderer auto a picture
+    // of the window's size that goes up as a texture.
+    SDL_Surface* output();
     void show();
-    SDL_Surface* picture();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;     // only with --renderer auto
     SDL_Texture* frame_tex_ = nullptr;
-    std::unique_ptr<Offscreen> shot_;  // the window's picture, under --renderer auto
+    std::unique_ptr<Offscreen> picture_;  // the window's picture, under --renderer auto
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlAudio> audio_;
     Recorder recorder_;
@@ -171,14 +188,23 @@ void Desktop::handle(const SDL_Event& ev) {
     }
 }
 
-// Puts the last drawn frame on the window: our scaler into the window's own pixels, or with
-// --renderer auto a texture that SDL's renderer scales.
+SDL_Surface* Desktop::output() {
+    if (!sdl_) return SDL_GetWindowSurface(window_);
+    int w = 1, h = 1;
+    drawable_size(window_, sdl_, w, h);
+    if (!picture_ || picture_->width() != w || picture_->height() != h) picture_ = std::make_unique<Offscreen>(w, h);
+    return picture_->ok() ? picture_->surface() : nullptr;
+}
+
+// Puts the frame just drawn on the window: the window's pixels go to the screen as they are, or
+// with --renderer auto the picture goes up as a texture of the same size.
 void Desktop::show() {
     if (!sdl_) {
-        if (renderer_->present(SDL_GetWindowSurface(window_))) SDL_UpdateWindowSurface(window_);
+        SDL_UpdateWindowSurface(window_);
         return;
     }
-    const int w = renderer_->frame_width(), h = renderer_->frame_height();
+    if (!picture_ || !picture_->ok()) return;
+    const int w = picture_->width(), h = picture_->height();
     int tw = 0, th = 0;
     if (frame_tex_) SDL_QueryTexture(frame_tex_, nullptr, nullptr, &tw, &th);
     if (!frame_tex_ || tw != w || th != h) {
@@ -186,21 +212,9 @@ void Desktop::show() {
         frame_tex_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     }
     if (!frame_tex_) return;
-    SDL_UpdateTexture(frame_tex_, nullptr, renderer_->frame(), renderer_->frame_pitch() * 4);
+    SDL_UpdateTexture(frame_tex_, nullptr, picture_->surface()->pixels, picture_->surface()->pitch);
     SDL_RenderCopy(sdl_, frame_tex_, nullptr, nullptr);
     SDL_RenderPresent(sdl_);
-}
-
-// What the window shows now, for a screenshot.
-SDL_Surface* Desktop::picture() {
-    if (!sdl_) return SDL_GetWindowSurface(window_);
-    int w = 1, h = 1;
-    drawable_size(window_, sdl_, w, h);
-    shot_ = std::make_unique<Offscreen>(w, h);
-    if (!shot_->ok() ||
-        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot_->surface()->pixels, shot_->surface()->pitch))
-        return nullptr;
-    return shot_->surface();
 }
 
 bool Desktop::step_frame(bool draw) {
@@ -209,10 +223,11 @@ bool Desktop::step_frame(bool draw) {
     const std::vector<std::string> shots = launch_.pictures_at(frame_, o_.frames ? *o_.frames - 1 : -2);
     draw = draw || !shots.empty();
     game.canvas().set_enabled(draw);
+    SDL_Surface* out = draw ? output() : nullptr;
+    renderer_->set_output(out);
     game.step();
-    if (draw) show();
     for (const std::string& file : shots)
-        if (!save_png(picture(), file)) std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());
+        if (!save_png(out, file)) std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());
     ++frame_;
     return !game.ended() && !(o_.frames && frame_ >= *o_.frames);
 }
@@ -257,9 +272,9 @@ int Desktop::run() {
 
     if (o_.frames) stats_.reserve(static_cast<std::size_t>(*o_.frames));
     launch_.session().start();
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    double behind = 0;  // seconds of play owed
+    const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / tick; };
+    double show_at = now() + kFrameSeconds;  // when the coming frame goes on the screen
     bool running = true;
     while (running && !quit_) {
         SDL_Event ev;
@@ -267,25 +282,28 @@ int Desktop::run() {
         if (paused_) {
             // Nothing runs while the window is away, and its return brings no burst of frames.
             SDL_WaitEventTimeout(nullptr, 100);
-            last = SDL_GetPerformanceCounter();
-            behind = 0;
+            show_at = now() + kFrameSeconds;
             continue;
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        behind += static_cast<double>(now - last) / static_cast<double>(freq);
-        last = now;
-        if (behind > kMaxCatchUp * kFrameSeconds) behind = kMaxCatchUp * kFrameSeconds;
-        while (running && behind >= kFrameSeconds) {
-            behind -= kFrameSeconds;
-            // Only the last frame of a catch-up is drawn.
-            const bool shown = behind < kFrameSeconds;
+        // After a stall the frames whose time has gone are run undrawn, a few at most.
+        const double late = now() - show_at;
+        if (late > kMaxCatchUp * kFrameSeconds) show_at += late - kMaxCatchUp * kFrameSeconds;
+        while (running && now() - show_at >= kFrameSeconds) {
             stats_.begin_frame();
-            running = step_frame(shown);
+            running = step_frame(false);
             stats_.end_frame();
+            show_at += kFrameSeconds;
         }
-        // Sleep until the next frame is due; a millisecond early at worst, never spinning.
-        const double wait = kFrameSeconds - behind;
-        if (wait > 0) SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(wait * 1000)));
+        if (!running) break;
+        // The frame is made a little ahead and shown at its time, so how long it takes to make
+        // does not move it on the screen.
+        wait_until(now, show_at - kDrawAhead);
+        stats_.begin_frame();
+        running = step_frame(true);
+        wait_until(now, show_at);
+        show();
+        stats_.end_frame();
+        show_at += kFrameSeconds;
     }
     if (!launch_.finish(error)) {
         std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());

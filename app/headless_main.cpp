@@ -30,16 +30,16 @@ int run_headless(const Options& o) {
             const engine::Display& d = game.display();
             if (!screen || screen->width() != d.width || screen->height() != d.height) {
                 screen = std::make_unique<Offscreen>(d.width, d.height);
-                if (!screen->ok() || !renderer.ok()) {
+                if (!screen->ok()) {
                     std::fprintf(stderr, "whisker-dash: cannot make a %dx%d picture\n", d.width, d.height);
                     return 2;
                 }
             }
         }
         game.canvas().set_enabled(picture);
+        renderer.set_output(picture ? screen->surface() : nullptr);
         game.step();
         if (picture) {
-            renderer.present(screen->surface());
             for (const std::string& file : launch.pictures_at(f, frames - 1))
                 if (!save_png(screen->surface(), file))
                     std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());

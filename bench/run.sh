@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Measures the game's speed and memory goals and prints them as a table:
 #   headless frames per second (run room, held touch; process start and dump included),
-#   the window under Xvfb at 1280x720 for 60 s of the run room (CPU per second of play,
-#   peak memory, frame CPU time p99, frames per second, frame interval p99),
+#   the window under Xvfb at 1280x720 for 60 s of the run room played by the bot, so the world
+#   is busy with obstacles, enemies and effects (CPU per second of play, peak memory, frame CPU
+#   time p99, frames per second, frame interval p99), the same window with the held touch that
+#   dies in a few seconds (frame CPU time p99 only: a quiet run, for comparison),
 #   and the time from start to the first title frame.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,7 +40,8 @@ fi
 
 seconds=${WINDOW_SECONDS:-60}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-"$bin" --room testlevel --input "$tmp/hold.txt" --frames $((seconds * 60)) --save-dir "$tmp" \
+# Seed 2: the bot is still alive after a minute of it.
+"$bin" --room testlevel --bot --seed 2 --frames $((seconds * 60)) --save-dir "$tmp" \
          --stats "$tmp/run.txt" 2> "$tmp/run.err"
 cpu=$(awk '$1 == "process_cpu_s" { print $2 }' "$tmp/run.txt")
 rss=$(awk '$1 == "max_rss_kb" { printf "%.1f", $2 / 1024 }' "$tmp/run.txt")
@@ -46,6 +49,11 @@ cpu_per_s=$(awk -v c="$cpu" -v s="$seconds" 'BEGIN { printf "%.3f", c / s }')
 frame_cpu=$(p99 "$tmp/run.txt" 2)
 interval=$(p99 "$tmp/run.txt" 3)
 fps=$(awk '$1 == "frame" { n++; if ($3 > 0) t += $3 } END { printf "%.1f", (n - 1) / (t / 1e9) }' "$tmp/run.txt")
+
+quiet_seconds=${QUIET_SECONDS:-10}
+"$bin" --room testlevel --input "$tmp/hold.txt" --frames $((quiet_seconds * 60)) --save-dir "$tmp" \
+         --stats "$tmp/quiet.txt" 2> "$tmp/quiet.err"
+quiet_cpu=$(p99 "$tmp/quiet.txt" 2)
 
 start=$(date +%s%N)
 "$bin" --frames 30 --save-dir "$tmp" --stats "$tmp/title.txt" 2> /dev/null
@@ -56,6 +64,7 @@ printf '| headless frames per second (run room, %d frames) | >= 200000 (300000) 
 printf '| window CPU per second of play | <= 0.135 s | %s s |\n' "$cpu_per_s"
 printf '| window peak resident memory | <= 40 MB | %s MB |\n' "$rss"
 printf '| window frame CPU time p99 | <= 4 ms | %s ms |\n' "$frame_cpu"
+printf '| window frame CPU time p99, held touch (%d s) | <= 4 ms | %s ms |\n' "$quiet_seconds" "$quiet_cpu"
 printf '| window frames per second | 60.0 | %s |\n' "$fps"
 printf '| window frame interval p99 | <= 17.6 ms | %s ms |\n' "$interval"
 printf '| start to first title frame | <= 300 ms | %s ms |\n' "$first"

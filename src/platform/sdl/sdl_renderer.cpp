@@ -10,55 +10,44 @@
 #include "engine/atlas.h"
 
 namespace {
-void set_colour(SDL_Texture* t, int bgr, double alpha) {
-    SDL_SetTextureColorMod(t, static_cast<Uint8>(bgr & 255), static_cast<Uint8>((bgr >> 8) & 255),
-                           static_cast<Uint8>((bgr >> 16) & 255));
-    SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+constexpr std::uint32_t kBlack = 0xFF000000u;
+
+std::uint32_t byte_of(double alpha) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
 }
 
-SDL_Surface* load_argb(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    return argb;
+long long wrap(long long v, long long n) {
+    const long long m = v % n;
+    return m < 0 ? m + n : m;
+}
+
+// How much of output pixel i the interval [a, b) covers, 0..1.
+double cover(int i, double a, double b) {
+    return std::clamp(std::min<double>(i + 1, b) - std::max<double>(i, a), 0.0, 1.0);
 }
 }  // namespace
 
 SdlRenderer::SdlRenderer(const engine::Atlas& atlas)
-    : atlas_(atlas), images_(static_cast<std::size_t>(atlas.image_count())) {
-    ensure_surface(64, 64);
-}
+    : atlas_(atlas), images_(static_cast<std::size_t>(atlas.image_count())) {}
 
 SdlRenderer::~SdlRenderer() {
-    for (Image& i : images_)
-        if (i.texture) SDL_DestroyTexture(i.texture);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (locked_) SDL_UnlockSurface(locked_);
 }
 
-// The software renderer draws onto one surface for its whole life, so a larger view means a new
-// surface, a new renderer and textures made again (a room start on a bigger display, rarely).
-void SdlRenderer::ensure_surface(int width, int height) {
-    if (surface_ && surface_->w >= width && surface_->h >= height) return;
-    const int w = std::max(width, surface_ ? surface_->w : 0), h = std::max(height, surface_ ? surface_->h : 0);
-    for (Image& i : images_) {
-        if (i.texture) SDL_DestroyTexture(i.texture);
-        i.texture = nullptr;
-        i.tried_texture = false;
-    }
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-    renderer_ = nullptr;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-}
-
-SDL_Surface* SdlRenderer::load(int image) const {
+bool SdlRenderer::load(int image, std::vector<std::uint32_t>& argb, int& width, int& height) const {
     const std::string path = atlas_.folder() + "/" + atlas_.image_file(image);
-    SDL_Surface* s = load_argb(path);
-    if (!s) std::fprintf(stderr, "whisker-dash: cannot load %s\n", path.c_str());
-    return s;
+    SDL_Surface* s = IMG_Load(path.c_str());
+    bool ok = s != nullptr;
+    if (s) {
+        width = s->w;
+        height = s->h;
+        argb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        ok = SDL_ConvertPixels(width, height, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
+                               argb.data(), width * 4) == 0;
+        SDL_FreeSurface(s);
+    }
+    if (!ok) std::fprintf(stderr, "whisker-dash: cannot load %s\n", path.c_str());
+    return ok;
 }
 
 SdlRenderer::Image* SdlRenderer::slot(int image) {
@@ -66,128 +55,216 @@ SdlRenderer::Image* SdlRenderer::slot(int image) {
     return &images_[static_cast<std::size_t>(image)];
 }
 
-SDL_Texture* SdlRenderer::texture(int image) {
+const SpriteImage* SdlRenderer::sprite(int image) {
     Image* img = slot(image);
     if (!img) return nullptr;
-    if (!img->tried_texture) {
-        img->tried_texture = true;
-        if (SDL_Surface* s = load(image)) {
-            img->texture = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_FreeSurface(s);
-            if (img->texture) {
-                SDL_SetTextureBlendMode(img->texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(img->texture, SDL_ScaleModeLinear);
-            }
-        }
+    if (!img->tried_sprite) {
+        img->tried_sprite = true;
+        std::vector<std::uint32_t> argb;
+        int w = 0, h = 0;
+        if (load(image, argb, w, h)) img->sprite = std::make_unique<SpriteImage>(argb.data(), w, h, w);
     }
-    return img->texture;
+    return img->sprite.get();
 }
 
-const SpanImage* SdlRenderer::span_image(int image) {
+TiledBackdrop* SdlRenderer::backdrop(int image, int tile_w, int tile_h, int band_top) {
     Image* img = slot(image);
     if (!img) return nullptr;
-    if (!img->tried_spans) {
-        img->tried_spans = true;
-        if (SDL_Surface* s = load(image)) {
-            img->spans = std::make_unique<SpanImage>(static_cast<const std::uint32_t*>(s->pixels), s->w, s->h,
-                                                     s->pitch / 4);
-            SDL_FreeSurface(s);
-        }
+    if (!img->backdrop || !img->backdrop->same_tile(tile_w, tile_h, band_top)) {
+        // The pixels are fetched again whenever new rows are wanted, which is at a room start
+        // or a change of size: holding every backdrop's pixels for that would be most of the
+        // game's memory.
+        auto source = [this, image](std::vector<std::uint32_t>& px, int& w, int& h) {
+            if (!load(image, px, w, h)) return false;
+            for (std::uint32_t& p : px) p = pixels::premultiply(p);
+            return true;
+        };
+        img->backdrop = std::make_unique<TiledBackdrop>(tile_w, tile_h, band_top, source);
     }
-    return img->spans.get();
+    return img->backdrop.get();
 }
 
 void SdlRenderer::begin_frame(int width, int height) {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    ensure_surface(width, height);
-    if (!renderer_) return;
-    view_w_ = width;
-    view_h_ = height;
-    const SDL_Rect view{0, 0, width, height};
-    SDL_RenderSetViewport(renderer_, &view);
-    SDL_RenderSetClipRect(renderer_, &view);
-    SDL_FillRect(surface_, &view, 0xFF000000u);
+    draws_.clear();
+    layers_.clear();
+    out_ = PixelTarget{};
+    if (!output_ || output_->w <= 0 || output_->h <= 0) return;
+    kx_ = static_cast<double>(output_->w) / std::max(width, 1);
+    ky_ = static_cast<double>(output_->h) / std::max(height, 1);
+    const Uint32 fmt = output_->format->format;
+    converting_ = fmt != SDL_PIXELFORMAT_ARGB8888 && fmt != SDL_PIXELFORMAT_RGB888;
+    if (converting_) {
+        aside_.resize(static_cast<std::size_t>(output_->w) * static_cast<std::size_t>(output_->h));
+        out_ = {aside_.data(), output_->w, output_->h, output_->w};
+    } else {
+        if (SDL_MUSTLOCK(output_) && SDL_LockSurface(output_) == 0) locked_ = output_;
+        out_ = {static_cast<std::uint32_t*>(output_->pixels), output_->w, output_->h, output_->pitch / 4};
+    }
 }
 
 void SdlRenderer::draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,
                              double angle, double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) {
-    SDL_Texture* t = renderer_ ? texture(image) : nullptr;
-    if (!t) return;
-    set_colour(t, bgr, alpha);
-    const SDL_Rect src{sx, sy, sw, sh};
-    const SDL_FRect dst{static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(dw),
-                        static_cast<float>(dh)};
-    const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
-    if (angle == 0 && flip == 0) {
-        SDL_RenderCopyF(renderer_, t, &src, &dst);
-    } else {
-        const SDL_FPoint centre{static_cast<float>(cx), static_cast<float>(cy)};
-        // SDL turns clockwise; the game's angles turn counterclockwise.
-        SDL_RenderCopyExF(renderer_, t, &src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
-    }
+    if (!out_.px) return;
+    const SpriteImage* img = sprite(image);
+    if (!img) return;
+    Draw d(Draw::image);
+    d.sprite = img;
+    Placement& p = d.place;
+    p.sx = sx, p.sy = sy, p.sw = sw, p.sh = sh;
+    p.dx = dx, p.dy = dy, p.dw = dw, p.dh = dh;
+    p.angle = angle, p.cx = cx, p.cy = cy;
+    p.flip_x = flip_x, p.flip_y = flip_y;
+    p.r = static_cast<std::uint32_t>(bgr & 255);
+    p.g = static_cast<std::uint32_t>((bgr >> 8) & 255);
+    p.b = static_cast<std::uint32_t>((bgr >> 16) & 255);
+    p.a = byte_of(alpha);
+    p.kx = kx_, p.ky = ky_;
+    draws_.push_back(d);
 }
 
 void SdlRenderer::tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) {
-    if (!renderer_ || tile_w <= 0 || tile_h <= 0) return;
-    const SpanImage* img = span_image(image);
-    if (!img) return;
-    // What SDL has queued lands first, so the order of drawing holds.
-    SDL_RenderFlush(renderer_);
-    auto* px = static_cast<std::uint32_t*>(surface_->pixels);
-    const int pitch = surface_->pitch / 4;
-    // Whole pixels, so neighbouring tiles meet without a seam.
-    const long long fx = static_cast<long long>(std::floor(x)), fy = static_cast<long long>(std::floor(y));
-    // The tile corner nearest the view's top-left from outside it (at most 0).
-    auto first = [](long long at, long long tile) {
-        const long long m = at % tile;
-        return m > 0 ? m - tile : m;
-    };
-    const long long first_x = first(fx, tile_w), first_y = first(fy, tile_h);
-    for (long long ty = first_y; ty < view_h_; ty += tile_h) {
-        const long long by = ty + band_top;
-        if (by >= view_h_ || by + img->height() <= 0) continue;
-        for (long long tx = first_x; tx < view_w_; tx += tile_w)
-            img->draw(px, view_w_, view_h_, pitch, static_cast<int>(tx), static_cast<int>(by));
+    if (!out_.px || tile_w <= 0 || tile_h <= 0) return;
+    TiledBackdrop* b = backdrop(image, tile_w, tile_h, band_top);
+    if (!b) return;
+    b->set_scale(kx_, ky_);
+    const long long ox = std::llround(x * kx_), oy = std::llround(y * ky_);
+    if (draws_.empty() || draws_.back().kind != Draw::backdrops) {
+        draws_.emplace_back(Draw::backdrops);
+        draws_.back().first = static_cast<int>(layers_.size());
     }
+    ++draws_.back().count;
+    layers_.push_back({b, static_cast<int>(wrap(ox, b->period_x())), static_cast<int>(wrap(oy, b->period_y()))});
 }
 
 void SdlRenderer::fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) {
-    if (!renderer_) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(bgr & 255), static_cast<Uint8>((bgr >> 8) & 255),
-                           static_cast<Uint8>((bgr >> 16) & 255),
-                           static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-    const SDL_FRect r{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
-                      static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
-    SDL_RenderFillRectF(renderer_, &r);
+    if (!out_.px) return;
+    Draw d(Draw::box);
+    d.x1 = x1, d.y1 = y1, d.x2 = x2, d.y2 = y2;
+    d.colour = 0xFF000000u | static_cast<std::uint32_t>(bgr & 255) << 16 | static_cast<std::uint32_t>(bgr & 0xFF00) |
+               static_cast<std::uint32_t>((bgr >> 16) & 255);
+    d.alpha = std::clamp(alpha, 0.0, 1.0);
+    draws_.push_back(d);
+}
+
+const TiledBackdrop::Row* SdlRenderer::row_of(const Layer& l, int y) {
+    return l.backdrop->row(static_cast<int>(wrap(y - l.y, l.backdrop->period_y())));
+}
+
+void SdlRenderer::plan() {
+    hidden_until_.assign(static_cast<std::size_t>(out_.h), -1);
+    // From the last draw back: a row that a later backdrop covers is never looked at again, and
+    // within a draw the nearest layer first, each letting its source pixels go when done.
+    for (int i = static_cast<int>(draws_.size()) - 1; i >= 0; --i) {
+        const Draw& d = draws_[static_cast<std::size_t>(i)];
+        if (d.kind != Draw::backdrops) continue;
+        opaque_at_.assign(static_cast<std::size_t>(out_.h), -1);
+        for (int l = d.first + d.count - 1; l >= d.first; --l) {
+            const Layer& layer = layers_[static_cast<std::size_t>(l)];
+            for (int y = 0; y < out_.h; ++y) {
+                const std::size_t yi = static_cast<std::size_t>(y);
+                if (hidden_until_[yi] >= 0 || opaque_at_[yi] >= 0) continue;
+                const TiledBackdrop::Row* r = row_of(layer, y);
+                if (r && r->opaque) opaque_at_[yi] = l;
+            }
+            layer.backdrop->release();
+        }
+        for (int y = 0; y < out_.h; ++y) {
+            const std::size_t yi = static_cast<std::size_t>(y);
+            if (hidden_until_[yi] < 0 && opaque_at_[yi] >= 0) hidden_until_[yi] = i;
+        }
+    }
+    // What nothing covers starts black.
+    for (int y = 0; y < out_.h; ++y) {
+        int& h = hidden_until_[static_cast<std::size_t>(y)];
+        if (h >= 0) continue;
+        h = 0;
+        std::fill_n(out_.row(y), out_.w, kBlack);
+    }
+}
+
+void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
+    const std::size_t n = static_cast<std::size_t>(d.count);
+    if (covers_.size() < n + 1) covers_.resize(n + 1);
+    rows_.resize(n);
+    RowCover& nearer = covers_[n];
+    for (int y = 0; y < out.h; ++y) {
+        if (!out.shows(y)) continue;
+        // This output row of each layer, and the nearest layer that is opaque all across it.
+        std::size_t from = 0;
+        for (std::size_t l = 0; l < n; ++l) {
+            rows_[l] = row_of(layers_[static_cast<std::size_t>(d.first) + l], y);
+            if (rows_[l] && rows_[l]->opaque) from = l;
+        }
+        nearer.clear();
+        for (std::size_t l = n; l-- > from;) {
+            covers_[l] = nearer;
+            const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
+            if (rows_[l] && l > from) layer.backdrop->cover(*rows_[l], out.w, layer.x, nearer);
+        }
+        // A row that starts here is made aside and streamed out whole; one with something
+        // under it is drawn over that in place.
+        const bool fresh = out.hidden_until[y] == out.order && rows_[from] && rows_[from]->opaque;
+        if (fresh) line_.resize(static_cast<std::size_t>(out.w));
+        std::uint32_t* row = fresh ? line_.data() : out.row(y);
+        for (std::size_t l = from; l < n; ++l) {
+            const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
+            if (rows_[l]) layer.backdrop->draw(*rows_[l], row, out.w, layer.x, covers_[l]);
+        }
+        if (fresh) pixels::stream(out.row(y), row, out.w);
+        // The next row's pixels are rarely still cached (the screen has just read the whole
+        // output): asking for them now overlaps the wait with this row's work.
+        if (y + 1 < out.h)
+            for (std::size_t l = from; l < n; ++l) {
+                const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
+                if (const TiledBackdrop::Row* r = row_of(layer, y + 1)) layer.backdrop->prefetch(*r, out.w, layer.x);
+            }
+    }
+    pixels::fence();
+}
+
+void SdlRenderer::draw_box(const Draw& d, const PixelTarget& out) const {
+    const double left = std::min(d.x1, d.x2) * kx_, right = std::max(d.x1, d.x2) * kx_;
+    const double top = std::min(d.y1, d.y2) * ky_, bottom = std::max(d.y1, d.y2) * ky_;
+    const int X0 = std::clamp(static_cast<int>(std::floor(left)), 0, out.w);
+    const int X1 = std::clamp(static_cast<int>(std::ceil(right)), 0, out.w);
+    const int Y0 = std::clamp(static_cast<int>(std::floor(top)), 0, out.h);
+    const int Y1 = std::clamp(static_cast<int>(std::ceil(bottom)), 0, out.h);
+    // Edges that fall inside a pixel cover part of it, so a box keeps its size at any scale.
+    for (int y = Y0; y < Y1; ++y) {
+        if (!out.shows(y)) continue;
+        const double cy = cover(y, top, bottom) * d.alpha;
+        std::uint32_t* o = out.row(y);
+        for (int x = X0; x < X1; ++x) {
+            const std::uint32_t k = byte_of(cy * cover(x, left, right));
+            if (k == 255)
+                o[x] = d.colour;
+            else if (k)
+                o[x] = pixels::over(pixels::scale(d.colour, k), o[x]);
+        }
+    }
 }
 
 void SdlRenderer::end_frame() {
-    if (renderer_) SDL_RenderFlush(renderer_);
-}
-
-const std::uint32_t* SdlRenderer::frame() const {
-    return surface_ ? static_cast<const std::uint32_t*>(surface_->pixels) : nullptr;
-}
-
-int SdlRenderer::frame_pitch() const { return surface_ ? surface_->pitch / 4 : 0; }
-
-bool SdlRenderer::present(SDL_Surface* out) {
-    if (!out || !surface_ || view_w_ <= 0) return false;
-    const Uint32 fmt = out->format->format;
-    const bool direct = fmt == SDL_PIXELFORMAT_ARGB8888 || fmt == SDL_PIXELFORMAT_RGB888;
-    if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
-    bool ok = true;
-    if (direct) {
-        upscaler_.scale(frame(), view_w_, view_h_, frame_pitch(), static_cast<Uint32*>(out->pixels), out->w, out->h,
-                        out->pitch / 4);
-    } else {
-        scaled_.resize(static_cast<std::size_t>(out->w) * static_cast<std::size_t>(out->h));
-        upscaler_.scale(frame(), view_w_, view_h_, frame_pitch(), scaled_.data(), out->w, out->h, out->w);
-        ok = SDL_ConvertPixels(out->w, out->h, SDL_PIXELFORMAT_ARGB8888, scaled_.data(), out->w * 4, fmt, out->pixels,
-                               out->pitch) == 0;
+    if (!out_.px) return;
+    plan();
+    PixelTarget t = out_;
+    t.hidden_until = hidden_until_.data();
+    for (std::size_t i = 0; i < draws_.size(); ++i) {
+        const Draw& d = draws_[i];
+        t.order = static_cast<int>(i);
+        switch (d.kind) {
+            case Draw::backdrops: draw_layers(d, t); break;
+            case Draw::image: d.sprite->draw(t, d.place); break;
+            case Draw::box: draw_box(d, t); break;
+        }
     }
-    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
-    return ok;
+    for (const Layer& l : layers_) l.backdrop->release();
+    draws_.clear();
+    layers_.clear();
+    if (converting_)
+        SDL_ConvertPixels(out_.w, out_.h, SDL_PIXELFORMAT_ARGB8888, aside_.data(), out_.w * 4, output_->format->format,
+                          output_->pixels, output_->pitch);
+    if (locked_) SDL_UnlockSurface(locked_);
+    locked_ = nullptr;
+    out_ = PixelTarget{};
 }

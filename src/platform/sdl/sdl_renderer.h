@@ -5,22 +5,27 @@
 #include <vector>
 
 #include "engine/services.h"
-#include "platform/sdl/span_image.h"
-#include "platform/sdl/upscale.h"
+#include "platform/sdl/pixels.h"
+#include "platform/sdl/row_cover.h"
+#include "platform/sdl/sprite_image.h"
+#include "platform/sdl/tiled_backdrop.h"
 
-struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
 
 namespace engine {
 class Atlas;
 }
 
-// Draws each frame into a picture of the view's size: sprites, text and boxes with SDL's
-// software renderer, the tiled backdrops with our own run-length compositor (they cover the
-// whole view, so they are most of the work). present() then scales the picture onto the whole
-// output with our own scaler, so a window and a headless screenshot of the same frame are the
-// same picture. Images load on first use.
+// Draws each frame straight onto the output (a window's surface, or a picture's), the view
+// scaled to fill it: sprites, text and boxes are filtered onto it as they are drawn, the tiled
+// backdrops are filtered once at the output's scale and then copied. There is no picture at
+// the view's size and no scaling pass, and a window and a headless screenshot of the same
+// frame are the same picture.
+//
+// A frame's draws are kept until its end and then made in order, leaving out whatever a later
+// opaque backdrop row hides (a backdrop under the ground strip, a sprite behind it) and, among
+// backdrops drawn one after another, the parts of a row that a nearer one covers: most of the
+// output is then written once. Images load on first use.
 class SdlRenderer : public engine::Renderer {
 public:
     explicit SdlRenderer(const engine::Atlas& atlas);
@@ -28,39 +33,63 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    // Where the frames from now on are drawn; a 32-bit surface is drawn into directly, any
+    // other is drawn aside and converted at the end of each frame. Null draws nothing.
+    void set_output(SDL_Surface* out) { output_ = out; }
+
     void begin_frame(int width, int height) override;
-    void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,
-                    double angle, double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) override;
+    void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh, double angle,
+                    double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) override;
     void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) override;
     void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override;
     void end_frame() override;
 
-    bool ok() const { return renderer_ != nullptr; }
-    // Scales the last frame onto a 32-bit surface (a window's, or a picture's), filling it.
-    bool present(SDL_Surface* out);
-    // The last frame at the view's size, ARGB, `frame_pitch()` pixels a row.
-    const std::uint32_t* frame() const;
-    int frame_pitch() const;
-    int frame_width() const { return view_w_; }
-    int frame_height() const { return view_h_; }
-
 private:
-    void ensure_surface(int width, int height);
     struct Image {
-        SDL_Texture* texture = nullptr;
-        std::unique_ptr<SpanImage> spans;
-        bool tried_texture = false, tried_spans = false;
+        std::unique_ptr<SpriteImage> sprite;
+        std::unique_ptr<TiledBackdrop> backdrop;
+        bool tried_sprite = false;
+    };
+    struct Layer {
+        TiledBackdrop* backdrop;
+        int x, y;  // the tile's corner on the output, within one period of it
+    };
+    // One draw of the frame: backdrops drawn one after another (layers [first, first + count)),
+    // an image, or a box.
+    struct Draw {
+        enum Kind { backdrops, image, box } kind;
+        explicit Draw(Kind k) : kind(k) {}
+        int first = 0, count = 0;
+        const SpriteImage* sprite = nullptr;
+        Placement place;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0, alpha = 0;
+        std::uint32_t colour = 0;
     };
     Image* slot(int image);
-    // The image as ARGB pixels, or none (and one line saying so).
-    SDL_Surface* load(int image) const;
-    SDL_Texture* texture(int image);
-    const SpanImage* span_image(int image);
+    // The image as straight ARGB pixels, or false (and one line saying so).
+    bool load(int image, std::vector<std::uint32_t>& argb, int& width, int& height) const;
+    const SpriteImage* sprite(int image);
+    TiledBackdrop* backdrop(int image, int tile_w, int tile_h, int band_top);
+    // Row y of a layer's tile that lands on output row y.
+    static const TiledBackdrop::Row* row_of(const Layer& l, int y);
+    // Which rows each draw can leave out, making every backdrop row that will show.
+    void plan();
+    void draw_layers(const Draw& d, const PixelTarget& out);
+    void draw_box(const Draw& d, const PixelTarget& out) const;
+
     const engine::Atlas& atlas_;
-    SDL_Surface* surface_ = nullptr;  // the frame; it only grows, the view uses its top-left
-    SDL_Renderer* renderer_ = nullptr;
     std::vector<Image> images_;
-    int view_w_ = 0, view_h_ = 0;
-    std::vector<std::uint32_t> scaled_;  // for outputs that are not ARGB
-    Upscaler upscaler_;
+    SDL_Surface* output_ = nullptr;
+    SDL_Surface* locked_ = nullptr;
+    bool converting_ = false;
+    std::vector<std::uint32_t> aside_;  // the frame, for outputs that are not 32-bit
+    PixelTarget out_;
+    double kx_ = 1, ky_ = 1;
+    std::vector<Draw> draws_;
+    std::vector<Layer> layers_;
+    std::vector<int> hidden_until_;                // per output row, the last draw that covers it, else 0
+    std::vector<int> opaque_at_;                   // per output row, the nearest opaque layer of a draw
+    std::vector<RowCover> covers_;                 // per layer of a draw, what nearer layers cover
+    std::vector<const TiledBackdrop::Row*> rows_;  // per layer of a draw, the row being drawn
+    std::vector<std::uint32_t> line_;              // one output row being made
 };

@@ -1,0 +1,49 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "boot/session.h"
+#include "bot/bot.h"
+#include "engine/atlas.h"
+#include "engine/game.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/sdl_renderer.h"
+
+// One drawn frame of a busy run, as the window draws it: the bot plays seed 2 for ten seconds
+// first, so the world is full of obstacles, enemies and effects, then every frame is stepped
+// and drawn onto a picture of the output's size. The window's frame cost is this plus showing it.
+static void BM_DrawnRunFrame(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    engine::Atlas atlas;
+    std::string error;
+    if (!atlas.load_file(WD_BENCH_ASSETS, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::Game game(atlas, 2);
+    game.display() = {w, h, false};
+    Session session(game, "testlevel");
+    Bot bot;
+    SdlRenderer renderer(atlas);
+    Offscreen picture(w, h);
+    game.canvas().attach(&renderer);
+    renderer.set_output(picture.surface());
+    session.start();
+    game.canvas().set_enabled(false);
+    for (int i = 0; i < 600; ++i) {
+        bot.before_frame(game);
+        game.step();
+    }
+    game.canvas().set_enabled(true);
+    for (int i = 0; i < 5; ++i) game.step();  // the backdrops' rows are made in the first frames
+    for (auto _ : state) {
+        bot.before_frame(game);
+        game.step();
+    }
+    game.canvas().attach(nullptr);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DrawnRunFrame)->Args({1280, 720})->Args({800, 480})->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,74 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/atlas.h"
+#include "fixture.h"
+#include "platform/sdl/offscreen.h"
+
+// The renderer with the game's own art, drawing whole frames onto a picture of the output's size.
+namespace {
+constexpr int kViewW = 718, kViewH = 404;
+constexpr std::uint32_t kBlack = 0xFF000000u;
+
+struct Frame {
+    SdlRenderer renderer{game_atlas()};
+    Offscreen picture{1280, 720};
+    Frame() { renderer.set_output(picture.surface()); }
+    std::uint32_t at(int x, int y) const {
+        const SDL_Surface* s = picture.surface();
+        return static_cast<const std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] | 0xFF000000u;
+    }
+    // The ground strip from view row 336 down, the cat in front of it or behind it, or no cat.
+    enum Cat { none, behind, in_front };
+    void draw(Cat cat) {
+        const engine::Background* ground = game_atlas().background(1);
+        const engine::Sprite* s = game_atlas().sprite("s_player_idle");
+        renderer.begin_frame(kViewW, kViewH);
+        auto draw_cat = [&] {
+            renderer.draw_image(s->image, 0, 0, s->frame_width, s->frame_height, 300, 280, s->frame_width,
+                                s->frame_height, 0, 0, 0, false, false, 16777215, 1);
+        };
+        if (cat == behind) draw_cat();
+        renderer.tile_band(ground->image, ground->tile_width, ground->tile_height, ground->band_top, 0, 36);
+        if (cat == in_front) draw_cat();
+        renderer.end_frame();
+    }
+    std::vector<std::uint32_t> rows(int y0, int y1) const {
+        std::vector<std::uint32_t> v;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < 1280; ++x) v.push_back(at(x, y));
+        return v;
+    }
+};
+}  // namespace
+
+// Nothing covers the rows above the strip: they are black, but for the cat. Under the solid
+// ground the cat behind it is gone and the cat in front of it is there.
+TEST(SdlRenderer, AnOpaqueBackdropHidesWhatWasDrawnBeforeItAndNothingElse) {
+    Frame plain, behind, front;
+    plain.draw(Frame::none);
+    behind.draw(Frame::behind);
+    front.draw(Frame::in_front);
+    // The strip's band starts at view row 336 with a few clear rows; from output row 690
+    // (view row 387) down it is solid ground, and the cat reaches down to view row 408.
+    const int above = 590, solid = 690;
+    EXPECT_EQ(plain.rows(0, above), std::vector<std::uint32_t>(1280u * above, kBlack));
+    EXPECT_NE(behind.rows(0, above), plain.rows(0, above));
+    EXPECT_EQ(behind.rows(solid, 720), plain.rows(solid, 720));
+    EXPECT_NE(front.rows(solid, 720), plain.rows(solid, 720));
+    for (int x = 0; x < 1280; x += 97) EXPECT_NE(plain.at(x, 700), kBlack) << x;
+}
+
+TEST(SdlRenderer, TheSameFrameDrawnTwiceIsTheSamePicture) {
+    // Rows are made on the first frame and only copied later: the copies must be what was made.
+    Frame f;
+    f.draw(Frame::in_front);
+    const std::vector<std::uint32_t> first = f.rows(0, 720);
+    f.draw(Frame::in_front);
+    EXPECT_EQ(f.rows(0, 720), first);
+}

@@ -1,0 +1,122 @@
+#include "platform/sdl/tiled_backdrop.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// A backdrop tile filtered once to the output's scale, its rows made when first drawn.
+namespace {
+constexpr std::uint32_t kBlack = 0xFF000000u;
+
+// A band of pixels given by f(x, y), counting how often it is fetched.
+struct Band {
+    int w, h;
+    std::uint32_t (*f)(int x, int y);
+    int fetched = 0;
+    TiledBackdrop::Source source() {
+        return [this](std::vector<std::uint32_t>& px, int& width, int& height) {
+            ++fetched;
+            width = w, height = h;
+            px.resize(static_cast<std::size_t>(w * h));
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) px[static_cast<std::size_t>(y * w + x)] = f(x, y);
+            return true;
+        };
+    }
+};
+
+std::vector<std::uint32_t> drawn(TiledBackdrop& b, int y, int out_w, int x, const RowCover& hidden = {}) {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(out_w), kBlack);
+    if (const TiledBackdrop::Row* r = b.row(y)) b.draw(*r, out.data(), out_w, x, hidden);
+    return out;
+}
+}  // namespace
+
+// Copies of the tile meet without a seam at any scale: a tile of one colour stays that colour
+// across every join, and its rows are opaque.
+TEST(TiledBackdrop, CopiesOfATileMeetWithoutASeam) {
+    Band band{16, 8, [](int, int) { return 0xFF336699u; }};
+    for (const double k : {1.0, 1280.0 / 718, 0.6, 2.5}) {
+        TiledBackdrop b(16, 8, 0, band.source());
+        b.set_scale(k, k);
+        for (int y = 0; y < b.period_y(); ++y) {
+            const TiledBackdrop::Row* r = b.row(y);
+            ASSERT_TRUE(r) << k << " row " << y;
+            EXPECT_TRUE(r->opaque) << k << " row " << y;
+            for (const std::uint32_t px : drawn(b, y, 100, 7)) EXPECT_EQ(px, 0xFF336699u) << k << " row " << y;
+        }
+    }
+}
+
+TEST(TiledBackdrop, RepeatsEveryPeriodWhereverItStarts) {
+    Band band{16, 4, [](int x, int) { return 0xFF000000u | static_cast<std::uint32_t>(x * 16); }};
+    TiledBackdrop b(16, 4, 0, band.source());
+    b.set_scale(1280.0 / 718, 1280.0 / 718);
+    const int p = b.period_x();
+    EXPECT_EQ(p, 29);  // 16 * 1.78, rounded
+    for (const int x : {0, 5, -3, 100}) {
+        const std::vector<std::uint32_t> row = drawn(b, 2, 3 * p, x);
+        for (int i = 0; i + p < 3 * p; ++i)
+            EXPECT_EQ(row[static_cast<std::size_t>(i)], row[static_cast<std::size_t>(i + p)]);
+        // The tile's left edge lands on x: the darkest column follows the wrap from the brightest.
+        const int left = ((x % p) + p) % p;
+        EXPECT_LT(row[static_cast<std::size_t>(left)] & 255u, row[static_cast<std::size_t>((left + p - 1) % p)] & 255u);
+    }
+}
+
+TEST(TiledBackdrop, RowsOutsideTheBandAreEmptyAndItsEdgesFade) {
+    // A 4-row band at rows 10..13 of a 20-row tile, at the view's scale and at twice it.
+    Band band{4, 4, [](int, int) { return 0xFFFFFFFFu; }};
+    TiledBackdrop b(4, 20, 10, band.source());
+    b.set_scale(1, 1);
+    for (int y = 0; y < 20; ++y) EXPECT_EQ(b.row(y) != nullptr, y >= 10 && y < 14) << y;
+    // Output rows 19 and 20 sample a quarter and three quarters into the band's top row.
+    b.set_scale(2, 2);
+    EXPECT_EQ(b.row(18), nullptr);
+    ASSERT_TRUE(b.row(19) && b.row(20) && b.row(21));
+    EXPECT_FALSE(b.row(19)->opaque);
+    EXPECT_EQ(drawn(b, 19, 8, 0)[3], 0xFF3F3F3Fu);
+    EXPECT_EQ(drawn(b, 20, 8, 0)[3], 0xFFBFBFBFu);
+    EXPECT_TRUE(b.row(21)->opaque);
+}
+
+TEST(TiledBackdrop, SourceIsFetchedOnlyToMakeRowsAndAgainAfterRelease) {
+    Band band{4, 4, [](int, int) { return 0xFFFFFFFFu; }};
+    TiledBackdrop b(4, 20, 10, band.source());
+    b.set_scale(1, 1);
+    b.row(11);
+    b.row(12);
+    EXPECT_EQ(band.fetched, 1);
+    b.release();
+    b.row(12);  // made already
+    b.row(3);   // outside the band, which is known by now
+    EXPECT_EQ(band.fetched, 1);
+    b.row(13);
+    EXPECT_EQ(band.fetched, 2);
+    b.set_scale(2, 2);  // rows for another scale are made anew
+    b.row(22);
+    EXPECT_EQ(band.fetched, 2);  // still held since the last fetch
+}
+
+TEST(TiledBackdrop, WhatIsHiddenIsLeftAloneAndTransparentPartsShowThrough) {
+    // Opaque white with a transparent hole in columns 30 and 31.
+    Band band{64, 1, [](int x, int) { return x == 30 || x == 31 ? 0u : 0xFFFFFFFFu; }};
+    TiledBackdrop b(64, 1, 0, band.source());
+    b.set_scale(1, 1);
+    ASSERT_TRUE(b.row(0));
+    EXPECT_FALSE(b.row(0)->opaque);
+    RowCover hidden;
+    hidden.add(40, 50);
+    const std::vector<std::uint32_t> row = drawn(b, 0, 64, 0, hidden);
+    for (int x = 0; x < 64; ++x) {
+        const bool shows = x < 30 || (x >= 32 && x < 40) || x >= 50;
+        EXPECT_EQ(row[static_cast<std::size_t>(x)], shows ? 0xFFFFFFFFu : kBlack) << x;
+    }
+    // What the row covers for the backdrops under it: everything but the hole. (Runs too short
+    // to be worth tracking are not counted, and these are long.)
+    RowCover cover;
+    b.cover(*b.row(0), 64, 0, cover);
+    std::vector<std::pair<int, int>> gaps;
+    cover.gaps(0, 64, [&](int a, int z) { gaps.emplace_back(a, z); });
+    EXPECT_EQ(gaps, (std::vector<std::pair<int, int>>{{30, 32}}));
+}
