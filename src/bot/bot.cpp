@@ -31,7 +31,6 @@ constexpr int kWaits[] = {1, 2, 3, 4, 6, 8, 11, 14, 18, 24};
 constexpr int kNextWithin = 12;
 constexpr int kNextHolds[] = {-1, 24, 14, 8, 3, 1};
 constexpr double kOwlCruise = 560;  // the owl flaps whenever it sinks below this
-constexpr double kFlapLine = 350;   // and cannot flap above this
 constexpr int kOwlHorizon = 45;     // frames of flight looked ahead
 // Near the owl's end the cat glides down, so that it meets the ground with its jump to spare
 // rather than dropping out of the sky into whatever is below.
@@ -95,16 +94,16 @@ void Bot::read_world(engine::Game& game, double speed, bool fifth_sausage) {
                 const auto* n = static_cast<const noseenemy*>(i);
                 if (n->type == 1) {
                     d.vy = -10;  // flying off upwards for good, once the cat comes near
-                    if (n->rise == 0) d.trigger = 150;
+                    if (n->rise == 0) d.trigger = noseenemy::kTrigger;
                 } else if (n->type == 0) {
-                    b.top -= std::max(0.0, i->y - 639);  // it may yet come out of its mound
+                    b.top -= std::max(0.0, i->y - (noseenemy::kRisenY - 1));  // it may yet come out of its mound
                 }
             }
             if (k == engine::kind_of<oflyctus>()) {
                 const auto* f = static_cast<const oflyctus*>(i);
                 if (f->rise == 0) {
                     // It drops when the cat comes near; followed along each path.
-                    d.trigger = 200;
+                    d.trigger = oflyctus::kTrigger;
                     d.ay = 0.45;
                     d.lowest = kGroundTop - b.bottom;
                 } else if (f->vsp != 0) {
@@ -148,7 +147,7 @@ Bot::Outcome Bot::simulate(const Plan& plan) const {
         if (flying) {
             // Once it has the owl, the cat cruises on its flaps and the plan's jumps are off.
             const double y = body_.y + dy;
-            if (vsp > 0 && y > kOwlCruise && y > kFlapLine && t - last_flap >= 2) {
+            if (vsp > 0 && y > kOwlCruise && y > player::kFlapLine && t - last_flap >= 2) {
                 vsp = -body_.jump / 2;
                 last_flap = t;
             }
@@ -234,7 +233,7 @@ int Bot::fly(bool flap_now, bool cruise, int horizon, int owl_left) const {
         // A flap needs a fresh touch, so at most every other frame.
         bool flap = t == 1 ? flap_now : cruise && vsp > 0 && y > kOwlCruise && t - last_flap >= 2;
         if (t >= owl_left) flap = false;  // the owl is over: the cat falls to the ground
-        if (flap && y > kFlapLine) {
+        if (flap && y > player::kFlapLine) {
             vsp = -body_.jump / 2;
             last_flap = t;
         }
@@ -267,7 +266,7 @@ bool Bot::owl_flaps(const control& c) const {
         }
         if (hit >= kOwlHorizon) break;
     }
-    return flap && body_.y > kFlapLine;
+    return flap && body_.y > player::kFlapLine;
 }
 
 bool Bot::second_jump_clears(int wait, int hold, int landed) const {

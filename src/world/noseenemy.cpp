@@ -3,8 +3,6 @@
 #include "engine/json.h"
 
 namespace {
-constexpr double kTrigger = 150;
-constexpr double kRisenY = 640;
 constexpr double kFlyAwayFrom = 500;
 }  // namespace
 

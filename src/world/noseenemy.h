@@ -6,6 +6,9 @@
 class noseenemy : public Enemy {
 public:
     static constexpr const char* kind_name = "noseenemy";
+    // It comes out (or flies off) once the runner's box is nearer than this, and a burrower
+    // stops rising at this y.
+    static constexpr double kTrigger = 150, kRisenY = 640;
     double starty = 0;
 
     void on_create() override;

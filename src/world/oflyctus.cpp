@@ -8,7 +8,6 @@
 
 namespace {
 constexpr double kHoverY = 448;
-constexpr double kTrigger = 200;
 constexpr double kHangAbove = 300;
 constexpr int kMaxSettle = 4096;
 }  // namespace

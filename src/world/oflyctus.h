@@ -5,6 +5,8 @@
 class oflyctus : public Enemy {
 public:
     static constexpr const char* kind_name = "oflyctus";
+    // The hanging cactus drops once the runner's box is nearer than this.
+    static constexpr double kTrigger = 200;
     double vsp = 0, grav = 0.3;
 
     void on_create() override;

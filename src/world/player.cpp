@@ -17,7 +17,6 @@
 #include "world/solid_32.h"
 
 namespace {
-constexpr double kFlapLine = 350;      // no flap at or above this line
 constexpr int kFootstepFrames = 50;    // frame timer 1 paces the footsteps
 constexpr int kSlowBlink = 30, kFastBlink = 10;
 constexpr double kFeet = 56;           // from the origin down to the paws

@@ -10,6 +10,7 @@
 class player : public Object {
 public:
     static constexpr const char* kind_name = "player";
+    static constexpr double kFlapLine = 350;  // the owl cannot flap at or above this line
 
     double vsp = 0, grav = 0.3, jump = 12, jumpsmax = 1, jumps = 1;
     std::string action = "walk";
