@@ -110,6 +110,16 @@ struct FrameTest : ::testing::Test {
     engine::Atlas atlas;
 };
 
+// The touches the journal shows for one frame.
+std::vector<std::string> touches_in_a_frame(engine::Game& g) {
+    journal.clear();
+    g.step();
+    std::vector<std::string> touches;
+    for (const auto& j : journal)
+        if (j.find("touches") != std::string::npos) touches.push_back(j);
+    return touches;
+}
+
 probe* make(engine::Game& g, const std::string& tag, double x = 100, double y = 100) {
     probe* p = g.create<probe>(x, y);
     p->tag = tag;
@@ -246,11 +256,7 @@ TEST_F(FrameTest, TouchesGoInCreationOrderAndARemovedPartnerIsTouchedNoMore) {
     second->sprite = atlas.sprite("box16");
     for (const char* tag : {"p1", "p2"}) make(g, tag)->sprite = atlas.sprite("box16");
     make(g, "far", 500, 500)->sprite = atlas.sprite("box16");
-    journal.clear();
-    g.step();
-    std::vector<std::string> touches;
-    for (const auto& j : journal)
-        if (j.find("touches") != std::string::npos) touches.push_back(j);
+    const std::vector<std::string> touches = touches_in_a_frame(g);
     EXPECT_EQ(touches, (std::vector<std::string>{"killer touches p1", "killer touches p2"}));
 }
 
@@ -270,11 +276,7 @@ TEST_F(FrameTest, ManyPartnersAreFoundByTheSweepInCreationOrder) {
         p->sprite = atlas.sprite("box16");
         if (x + 8 > 920 && x - 8 < 1080) want.push_back("watcher touches p" + std::to_string(i));
     }
-    journal.clear();
-    g.step();
-    std::vector<std::string> touches;
-    for (const auto& j : journal)
-        if (j.find("touches") != std::string::npos) touches.push_back(j);
+    const std::vector<std::string> touches = touches_in_a_frame(g);
     EXPECT_EQ(touches, want);
     EXPECT_GT(want.size(), 10u);
 }
