@@ -29,13 +29,7 @@ constexpr RockStack kRocks[] = {
 void boulder(cairo_t* cr, Point c, double rx, double ry, std::uint64_t seed, const Palette& p) {
     // Lumpy outline: an ellipse with a few fixed dents.
     Rng rng(seed);
-    std::vector<Point> shape;
-    constexpr int kPoints = 9;
-    for (int i = 0; i < kPoints; ++i) {
-        const double a = 2 * std::numbers::pi * i / kPoints;
-        const double k = rng.uniform(0.88, 1.06);
-        shape.push_back(c + Point{rx * k * std::cos(a), ry * k * std::sin(a)});
-    }
+    const std::vector<Point> shape = pen::lumpy_ellipse(rng, c, rx, ry, 9, 0, 0.88, 1.06);
     pen::smooth_closed(cr, shape);
     pen::colour(cr, p["mid_rock"]);
     cairo_fill_preserve(cr);

@@ -155,12 +155,7 @@ void boulders(cairo_t* cr, const Item& it, const Palette& p) {
     for (const Stone& s : stones) {
         const Point c = Point{it.x, kRoot - 8} + s.at * it.size;
         const double rx = s.rx * it.size, ry = s.ry * it.size;
-        std::vector<Point> shape;
-        for (int i = 0; i < 8; ++i) {
-            const double a = std::numbers::pi * 2 * i / 8 + 0.2;
-            const double k = rng.uniform(0.86, 1.05);
-            shape.push_back(c + Point{rx * k * std::cos(a), ry * k * std::sin(a)});
-        }
+        const std::vector<Point> shape = pen::lumpy_ellipse(rng, c, rx, ry, 8, 0.2, 0.86, 1.05);
         pen::smooth_closed(cr, shape);
         pen::colour(cr, p["near_rock"]);
         cairo_fill_preserve(cr);

@@ -76,6 +76,17 @@ void ripples(cairo_t* cr, const Wave& wave, double w, const Ripples& r) {
     }
 }
 
+std::vector<Point> lumpy_ellipse(Rng& rng, Point c, double rx, double ry, int points, double phase, double k_min,
+                                 double k_max) {
+    std::vector<Point> shape;
+    for (int i = 0; i < points; ++i) {
+        const double a = 2 * std::numbers::pi * i / points + phase;
+        const double k = rng.uniform(k_min, k_max);
+        shape.push_back(c + Point{rx * k * std::cos(a), ry * k * std::sin(a)});
+    }
+    return shape;
+}
+
 void wave_area(cairo_t* cr, const Wave& wave, double bottom) {
     const double w = wave.period();
     cairo_move_to(cr, -w, bottom);

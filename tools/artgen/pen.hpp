@@ -12,6 +12,8 @@
 
 namespace artgen {
 
+class Rng;
+
 // Shared drawing moves, so every picture gets the same outlines and joins.
 namespace pen {
 
@@ -38,6 +40,10 @@ struct Ripples {
     double sag;
 };
 void ripples(cairo_t* cr, const Wave& wave, double w, const Ripples& r);
+// A lumpy ellipse for a stone: `points` points around centre c, the first at angle `phase`,
+// each pushed out or in by a factor drawn between k_min and k_max. Smooth it with smooth_closed.
+std::vector<Point> lumpy_ellipse(Rng& rng, Point c, double rx, double ry, int points, double phase, double k_min,
+                                 double k_max);
 // Closes a wave into an area reaching down to row `bottom`. Like band(), it spans the
 // tile and both neighbours, so the tile's picture repeats exactly however it is shifted.
 void wave_area(cairo_t* cr, const Wave& wave, double bottom);
