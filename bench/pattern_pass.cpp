@@ -9,7 +9,7 @@
 #include "bot/pattern_trial.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "world/player.h"
 
 namespace {

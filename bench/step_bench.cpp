@@ -5,7 +5,7 @@
 #include "boot/session.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "world/block.h"
 #include "world/ind_points.h"
 #include "world/oghost.h"

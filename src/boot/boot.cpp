@@ -1,7 +1,7 @@
 #include "boot/boot.h"
 
 #include "boot/session.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "save/save_file.h"
 #include "screens/oloadAds.h"
 

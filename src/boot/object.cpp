@@ -1,6 +1,6 @@
 #include "boot/object.h"
 
-#include "run/control.h"
+#include "control/control.h"
 
 control* Object::ctrl() const { return game().first<control>(); }
 

@@ -1,6 +1,6 @@
 #include "boot/session.h"
 
-#include "run/control.h"
+#include "control/control.h"
 #include "screens/rooms.h"
 
 Session::Session(engine::Game& game, std::string first_room) : game_(game), first_room_(std::move(first_room)) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/game.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "run/run_rules.h"
 #include "world/block.h"
 #include "world/ind_points.h"

@@ -2,7 +2,7 @@
 
 #include "bot/bot.h"
 #include "engine/game.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "world/player.h"
 
 namespace {

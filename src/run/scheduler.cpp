@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "run/control.h"
+#include "control/control.h"
 #include "run/patterns.h"
 #include "world/block.h"
 #include "world/ind_points.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/json.h"
-#include "run/control.h"
+#include "control/control.h"
 
 namespace {
 constexpr std::array<std::string_view, 3> kOutdoorRooms{"testlevel", "rm_menu", "highscores"};

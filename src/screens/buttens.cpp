@@ -1,7 +1,7 @@
 #include "screens/buttens.h"
 
 #include "engine/json.h"
-#include "run/control.h"
+#include "control/control.h"
 
 namespace {
 constexpr double kTitle = 2;  // "- TAP to start -"

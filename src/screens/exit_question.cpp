@@ -2,7 +2,7 @@
 
 #include "engine/dialogs.h"
 #include "engine/game.h"
-#include "run/control.h"
+#include "control/control.h"
 
 namespace {
 constexpr double kExitQuestion = 2;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "boot/session.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "world/player.h"
 
 namespace {

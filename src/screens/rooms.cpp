@@ -2,7 +2,7 @@
 
 #include "boot/boot.h"
 #include "engine/game.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "screens/backdrop.h"
 #include "world/player.h"
 #include "world/solid_32.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/json.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "run/spawn.h"
 #include "world/pointwall.h"
 

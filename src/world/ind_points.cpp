@@ -1,7 +1,7 @@
 #include "world/ind_points.h"
 
 #include "engine/json.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "world/player.h"
 
 namespace {

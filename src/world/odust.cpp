@@ -1,7 +1,7 @@
 #include "world/odust.h"
 
 #include "engine/json.h"
-#include "run/control.h"
+#include "control/control.h"
 
 void odust::on_create() {
     sprite = sprite_named("s_dust");

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/json.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "world/block.h"
 #include "world/killall.h"
 #include "world/noseenemy.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "boot/object.h"
-#include "run/control.h"
+#include "control/control.h"
 
 // What the objects that scroll with the world share.
 class WorldObject : public Object {

@@ -5,7 +5,7 @@
 
 #include "fixture.h"
 #include "bot/bot.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "world/player.h"
 
 // Every allocation in this test program passes through here, so a test can count them.

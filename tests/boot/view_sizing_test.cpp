@@ -3,7 +3,7 @@
 #include "boot/number_text.h"
 #include "boot/view_sizing.h"
 #include "fixture.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "screens/buttens.h"
 #include "screens/oloadAds.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "fixture.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "run/scheduler.h"
 #include "world/player.h"
 

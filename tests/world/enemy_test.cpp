@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "run/spawn.h"
 #include "world/ind_points.h"
 #include "world/noseenemy.h"

@@ -4,7 +4,7 @@
 
 #include "engine/services.h"
 #include "fixture.h"
-#include "run/control.h"
+#include "control/control.h"
 #include "screens/rooms.h"
 #include "world/odust.h"
 #include "world/oparticle.h"
