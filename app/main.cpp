@@ -11,7 +11,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(usage(), stdout);
+        std::fputs(help(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("whisker-dash %s\n", WD_VERSION);
         return 0;
     }
     return options.headless ? run_headless(options) : run_desktop(options);

@@ -27,7 +27,30 @@ const char* usage() {
     return "usage: whisker-dash [--headless] [--frames N] [--seed S] [--display WxH] [--large-screen] [--bot]\n"
            "                    [--save-dir DIR] [--room NAME] [--screenshot FILE[@F]]... [--input FILE]\n"
            "                    [--dump FILE] [--trace FILE] [--record FILE] [--renderer software|auto]\n"
-           "                    [--assets DIR] [--stats FILE]\n";
+           "                    [--assets DIR] [--stats FILE] [--help] [--version]\n";
+}
+
+const char* help() {
+    return "Whisker Dash: a cat runs through the desert; a touch jumps, holding it keeps the jump high.\n"
+           "With no options the game opens its window. Options:\n"
+           "  --headless             run with no window and no sound, as fast as the machine allows; needs --frames\n"
+           "  --frames N             run frames 0 to N-1 (frame 0 is the boot room's), then exit 0\n"
+           "  --seed S               the random seed (headless 1 unless given; the window takes one from the clock)\n"
+           "  --display WxH          the display size the game sees (default 1280x720)\n"
+           "  --large-screen         report the large-screen device class, as a tablet would\n"
+           "  --bot                  the game plays itself from the start, through the first touch point\n"
+           "  --save-dir DIR         where Save.ini lives, made if missing (default: the per-user data folder)\n"
+           "  --room NAME            boot moves on to NAME instead of the title (a test aid)\n"
+           "  --screenshot FILE[@F]  write a PNG of frame F (default the last) at the display size; repeatable\n"
+           "  --input FILE           apply an input script: one event per line, \"F event ...\" (see the README)\n"
+           "  --dump FILE            write the whole state after the last frame as one JSON object\n"
+           "  --trace FILE           write one JSON line per instance created or removed and per service call\n"
+           "  --record FILE          (window) write the seed and every input as an input script, to replay headless\n"
+           "  --renderer software|auto  show frames straight on the window surface (default) or through SDL's renderer\n"
+           "  --assets DIR           where the generated art, fonts and sounds are (default: next to the binary)\n"
+           "  --stats FILE           (window) write per-frame timings, for the benchmarks\n"
+           "  --help                 print this and exit\n"
+           "  --version              print the version and exit\n";
 }
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
@@ -50,6 +73,8 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             o.bot = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--frames") {
             std::int64_t n = 0;
             if (!value(v)) return false;
@@ -98,6 +123,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
+    if (o.help || o.version) return true;
     if (o.headless && !o.frames) return error = "--headless needs --frames N", false;
     return true;
 }

@@ -26,8 +26,11 @@ struct Options {
     std::string assets;  // empty: next to the binary
     bool bot = false;  // the game plays itself
     bool help = false;
+    bool version = false;
 };
 
 // Parses argv; on a bad option returns false with one line in `error`.
 bool parse_options(int argc, char** argv, Options& out, std::string& error);
 const char* usage();
+// Every option in a sentence.
+const char* help();

@@ -1,6 +1,8 @@
 #include "fixture.h"
 
+#include "control/control.h"
 #include "engine/json.h"
+#include "world/player.h"
 
 const engine::Atlas& game_atlas() {
     static const engine::Atlas atlas = [] {
@@ -22,6 +24,23 @@ GameRun::GameRun(const std::string& room, engine::Display display, std::uint64_t
 
 void GameRun::run_to(std::int64_t frame) {
     while (game.frames_run() <= frame) game.step();
+}
+
+void GameRun::tap(double fx, double fy) {
+    const engine::Display& d = game.display();
+    game.input().touch_down(fx * d.width, fy * d.height);
+    game.step();
+    game.input().touch_up();
+    game.step();
+}
+
+void GameRun::end_run() {
+    press();
+    for (int i = 0; i < 30 && the<control>().isgamesactiavated == 0; ++i) step();
+    release();
+    the<player>().hp = 0;
+    for (int i = 0; i < 600 && game.exists<player>(); ++i) step();
+    if (game.exists<player>()) throw std::runtime_error("the dead cat never left the room");
 }
 
 int GameRun::count_log(const std::string& event, const std::string& name) const {

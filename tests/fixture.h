@@ -38,6 +38,12 @@ struct GameRun {
     // The first touch point, in display pixels.
     void press(double x = 400, double y = 300) { game.input().touch_down(x, y); }
     void release() { game.input().touch_up(); }
+    // A tap at a point of the view (fractions of its width and height): pressed in one frame,
+    // released in the next, as a finger would.
+    void tap(double fx, double fy);
+    // In the run room: starts the run, lets the cat lose its hit point at once and runs until
+    // the dead cat has fallen out of the room, so the results screen stands.
+    void end_run();
 
     template <class T>
     T& the() {

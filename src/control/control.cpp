@@ -5,13 +5,18 @@
 #include "boot/number_text.h"
 #include "boot/view_sizing.h"
 #include "engine/json.h"
+#include "progression/hub.h"
+#include "progression/rank.h"
+#include "progression/run_results.h"
 #include "run/run_rules.h"
 #include "run/scheduler.h"
+#include "save/highscore_table.h"
 #include "save/save_file.h"
 #include "screens/backdrop.h"
-#include "screens/buttens.h"
-#include "screens/exit_question.h"
 #include "screens/music.h"
+#include "screens/question.h"
+#include "screens/room_buttons.h"
+#include "screens/title.h"
 #include "world/player.h"
 
 namespace {
@@ -19,7 +24,6 @@ constexpr int kCanStartFrames = 10;
 constexpr int kFirstStepFrames = 5;
 constexpr int kNoHatSprite = 70;
 constexpr int kHatOfTime = 20;  // the hat that slows the world until it runs backwards
-constexpr int kTitleButtonY = 680;
 constexpr int kColourBlack = 0, kColourWhite = 16777215;
 }  // namespace
 
@@ -38,12 +42,13 @@ void control::on_room_start() {
     device_set_size(game());
     room_start_music(session());
     const std::string& room = room_name();
-    if (room == "rm_menu") {
-        const engine::View& v = game().view();
-        game().create<buttens>(v.x + 0.5 * v.w, kTitleButtonY)->piece = 2;
-    } else if (room == "testlevel") {
-        start_run_room();
+    if (room == "rm_menu") place_title_button(game());
+    if (room == "highscores") {
+        savei = insert_highscore(global());
+        save_write_highscores(session());
     }
+    place_room_buttons(game(), room);
+    if (room == "testlevel") start_run_room();
     save_write_progress(session(), true);
 }
 
@@ -81,6 +86,8 @@ void control::on_update() {
         arm(kClock, engine::kFramesPerSecond);
     // 5. No hat, no layering.
     if (global().equippedhat == kNoHatSprite) global().activehat = 0;
+    // 6. Experience becomes rank, one rank a frame, in every room.
+    rank_up(global());
     // 8. The ground and menu backdrops scroll with the world.
     gameworldspeedgrass -= gamespeed;
     // 10. The back key asks whether to leave the game.
@@ -142,7 +149,16 @@ void control::running_music() { running_theme(session(), *this); }
 
 void control::on_draw() {
     draw_room_backdrop(*this);
-    if (room_name() == "testlevel" && game().exists<player>()) draw_run_room();
+    const std::string& room = room_name();
+    if (room == "rm_menu") draw_title(*this);
+    if (room == "rm_character") draw_hub(*this);
+    if (room == "testlevel") {
+        if (game().exists<player>())
+            draw_run_room();
+        else
+            draw_results(*this);
+    }
+    if (room == "highscores") draw_highscores(*this);
 }
 
 void control::draw_run_room() {

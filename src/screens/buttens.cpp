@@ -1,13 +1,58 @@
 #include "screens/buttens.h"
 
-#include "engine/json.h"
 #include "control/control.h"
+#include "engine/json.h"
+#include "screens/music.h"
+#include "screens/name_dialog.h"
+#include "screens/oloadAds.h"
+#include "screens/profile_link.h"
+#include "screens/question.h"
 
 namespace {
-constexpr double kTitle = 2;  // "- TAP to start -"
 constexpr int kBlinkFrames = 30;
-constexpr int kColourBlack = 0;
+constexpr int kBlack = 0;
+constexpr int kReadyPriority = 18;
+
+// How each kind looks: the button body with a label over it, or a sprite of its own.
+enum class Face { title, labelled, icon, music_switch, sound_switch, sell };
+struct Look {
+    double piece;
+    Face face;
+    const char* sprite;  // the label sheet's frame comes from `frame` for labelled kinds
+    int frame;
+};
+constexpr Look kLooks[] = {
+    {0, Face::labelled, "s_button_texts", 0},  // play; retry in the run room
+    {1, Face::labelled, "s_button_texts", 4},  // enter a name for the highscores
+    {2, Face::title, nullptr, 0},
+    {4, Face::labelled, "s_button_texts", 5},  // to the hub
+    {5, Face::labelled, "s_button_texts", 1},  // back to the hub
+    {6, Face::labelled, "s_button_texts", 6},  // the wardrobe
+    {7, Face::labelled, "s_button_texts", 7},  // the shop
+    {8, Face::labelled, "s_button_texts", 8},  // OK to a case's prize
+    {9, Face::sell, "s_sell_btn", 0},
+    {10, Face::icon, "s_options", 0},
+    {11, Face::labelled, "s_button_texts", 9},  // enter a code
+    {12, Face::icon, "s_twitter", 0},           // the maker's profile page
+    {13, Face::music_switch, "s_music_onoff", 0},
+    {14, Face::sound_switch, "s_sound_onoff", 0},
+    {15, Face::icon, "s_exitbtn", 0},
+};
+constexpr int kRetryLabel = 2;
+
+const Look* look_of(double piece) {
+    for (const Look& l : kLooks)
+        if (l.piece == piece) return &l;
+    return nullptr;
+}
 }  // namespace
+
+buttens* place_button(engine::Game& game, double piece, double fx, double fy) {
+    const engine::View& v = game.view();
+    buttens* b = game.create<buttens>(v.x + fx * v.w, v.y + fy * v.h);
+    b->piece = piece;
+    return b;
+}
 
 void buttens::on_create() {
     sprite = sprite_named("s_button_new");
@@ -16,17 +61,21 @@ void buttens::on_create() {
     depth = -2000;
 }
 
-// The title's touch area is its mask; every other kind answers where its button sprite lies.
 bool buttens::over(double px, double py) const {
-    const engine::Sprite* area = piece == kTitle ? sprite_named("taparea") : sprite;
+    const engine::Sprite* area = piece == 2 ? sprite_named("taparea") : sprite;
     if (!area) return false;
     const engine::Box b = area->box(0, x, y, scale_x, scale_y, angle);
     return px >= b.left && px < b.right && py >= b.top && py < b.bottom;
 }
 
+bool buttens::stands_aside() const {
+    const control* c = ctrl();
+    return piece <= 7 && c && c->caseopening != 0;
+}
+
 void buttens::on_update() {
     frame = pressed;
-    if (piece == kTitle && timer_idle(0)) arm(0, kBlinkFrames);
+    if (piece == 2 && timer_idle(0)) arm(0, kBlinkFrames);
     sprite = sprite_named("s_button_new");
 
     const engine::Input& in = input();
@@ -34,16 +83,63 @@ void buttens::on_update() {
     if (in.pressed() && on_me) pressed = 1;
     if (in.released()) {
         pressed = 0;
-        if (on_me) act();
+        if (on_me && !stands_aside()) act();
     }
 }
 
 void buttens::act() {
-    const control* c = ctrl();
-    if (piece <= 7 && c && c->caseopening != 0) return;
-    if (piece == kTitle) {
-        if (const engine::RoomDef* next = game().room_after("rm_menu")) game().goto_room(next->name);
+    control* c = ctrl();
+    const std::string& room = room_name();
+    switch (static_cast<int>(piece)) {
+        case 0:
+            if (room == "testlevel") {
+                game().restart_room();
+                break;
+            }
+            sfx("sfx_ready", kReadyPriority);
+            if (room == "highscores")
+                if (oloadAds* ads = game().first<oloadAds>()) ads->request_results_banner();
+            game().goto_room("testlevel");
+            break;
+        case 1: ask_name(*this); break;
+        case 2:
+            if (const engine::RoomDef* next = game().room_after("rm_menu")) game().goto_room(next->name);
+            break;
+        case 4:
+            if (room == "highscores")
+                if (oloadAds* ads = game().first<oloadAds>()) ads->request_results_banner();
+            game().goto_room("rm_character");
+            break;
+        case 5:
+            if (room == "rm_hats" || room == "rm_shop" || room == "rm_options") game().goto_room("rm_character");
+            break;
+        case 6: game().goto_room("rm_hats"); break;
+        case 7: game().goto_room("rm_shop"); break;
+        case 8:
+            if (c) {
+                c->caseopening = 0;
+                c->casepseed = 0;
+            }
+            destroy();
+            break;
+        case 9:
+            if (c && global().activehat > 0.5) ask_sell_question(*c);
+            break;
+        case 10: game().goto_room("rm_options"); break;
+        case 11: msg = std::to_string(game().dialogs().text("Insert your code here:", "Not giving you hints, buddy."));
+            break;
+        case 12: game().open_url(profile_link()); break;
+        case 13: switch_music(session()); break;
+        case 14: switch_sound(session()); break;
+        case 15:
+            if (c) ask_exit_question(*c);
+            break;
+        default: break;
     }
+}
+
+void buttens::on_reply(const engine::AsyncReply& reply) {
+    if (piece == 1) answer_name(*this, reply);
 }
 
 void buttens::on_timer(int n) {
@@ -51,11 +147,34 @@ void buttens::on_timer(int n) {
 }
 
 void buttens::on_draw() {
-    if (piece == kTitle) {
-        const engine::Font* f = game().atlas().font("scorefont");
-        if (!f) return;
-        constexpr const char* kText = "- TAP to start -";
-        game().canvas().text(f, x - f->width(kText) / 2, y, kText, kColourBlack);
+    const Look* look = look_of(piece);
+    if (!look || stands_aside()) return;
+    engine::Canvas& canvas = game().canvas();
+    const Globals& g = global();
+    switch (look->face) {
+        case Face::title:
+            if (const engine::Font* f = game().atlas().font("scorefont")) {
+                constexpr const char* kText = "- TAP to start -";
+                canvas.text(f, x - f->width(kText) / 2, y, kText, kBlack);
+            }
+            break;
+        case Face::labelled: {
+            const int label = piece == 0 && room_name() == "testlevel" ? kRetryLabel : look->frame;
+            canvas.sprite(sprite, frame, x, y);
+            canvas.sprite(sprite_named(look->sprite), label, x, y);
+            break;
+        }
+        case Face::icon: canvas.sprite(sprite_named(look->sprite), look->frame, x, y); break;
+        case Face::music_switch: canvas.sprite(sprite_named(look->sprite), g.music, x, y); break;
+        case Face::sound_switch: canvas.sprite(sprite_named(look->sprite), g.audio, x, y); break;
+        case Face::sell:
+            if (g.activehat > 0.5) {
+                canvas.sprite(sprite_named("s_sell_btn"), 0, x, y);
+                canvas.sprite(sprite_named("s_sell_font"), 0, x, y);
+            } else {
+                canvas.sprite(sprite_named("s_sell_btn"), 1, x, y);
+            }
+            break;
     }
 }
 

@@ -60,3 +60,21 @@ void run_room_end_music(Session& s) {
     s.game().audio().stop(kAmbience);
     s.game().audio().stop(kTheme);
 }
+
+void switch_music(Session& s) {
+    Globals& g = s.globals();
+    if (g.music > 0.5) {
+        if (g.songon > 0.5) {
+            s.game().audio().stop(kIndoors);
+            g.songon = 0;
+        }
+        g.music = 0;
+    } else {
+        g.music = 1;
+    }
+}
+
+void switch_sound(Session& s) {
+    Globals& g = s.globals();
+    g.audio = g.audio > 0.5 ? 0 : 1;
+}

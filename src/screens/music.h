@@ -11,3 +11,7 @@ void run_room_ambience(Session& s);
 void running_theme(Session& s, const control& c);
 // Leaving the run room silences its ambience and theme, whatever the switches say.
 void run_room_end_music(Session& s);
+// The options room's switches. Turning music off silences the indoor loop at once; turning it
+// on again waits for the next indoor room to start it. Sound only changes what plays from now.
+void switch_music(Session& s);
+void switch_sound(Session& s);

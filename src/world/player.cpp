@@ -4,6 +4,7 @@
 
 #include "engine/json.h"
 #include "control/control.h"
+#include "progression/run_results.h"
 #include "world/block.h"
 #include "world/killall.h"
 #include "world/noseenemy.h"
@@ -226,6 +227,12 @@ void player::on_animation_end() {
         frame_speed = 0.1;
         powerupped = 0;
     }
+}
+
+// The dead cat falling out of the room ends the run; a live one outside it (flying high under
+// the owl) triggers nothing.
+void player::on_leave_room() {
+    if (dead == 1) run_accounting(*this);
 }
 
 void player::on_draw() {

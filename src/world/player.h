@@ -25,6 +25,7 @@ public:
     void on_update() override;
     void on_timer(int n) override;
     void on_animation_end() override;
+    void on_leave_room() override;
     void on_touch(engine::Instance& other) override;
     std::span<const engine::KindId> touch_kinds() const override;
     void on_draw() override;

@@ -101,6 +101,9 @@ bool parse_input_script(std::string_view text, std::vector<ScriptEvent>& out, st
             const std::string_view a = next_word(rest);
             ok = a == "on" || a == "off";
             e.yes = a == "on";
+        } else if (ev == "ad") {
+            e.type = ScriptEvent::Type::ad_loaded;
+            ok = next_word(rest) == "loaded" && real(next_word(rest), e.ad_w) && real(next_word(rest), e.ad_h);
         } else if (ev == "seed") {
             e.type = ScriptEvent::Type::seed;
             std::int64_t s = 0;
@@ -130,6 +133,7 @@ std::string format_event(const ScriptEvent& e) {
         case ScriptEvent::Type::resize: return s + "resize " + std::to_string(e.width) + "x" + std::to_string(e.height);
         case ScriptEvent::Type::seed: return s + "seed " + std::to_string(e.seed);
         case ScriptEvent::Type::bot: return s + (e.yes ? "bot on" : "bot off");
+        case ScriptEvent::Type::ad_loaded: return s + "ad loaded " + number(e.ad_w) + " " + number(e.ad_h);
     }
     return s;
 }

@@ -10,15 +10,17 @@
 //   F resize WxH                                    the display changes size
 //   F seed S                                        the session's seed (a recording's first line)
 //   F bot on | F bot off                            the game plays itself from frame F, or stops
+//   F ad loaded W H                                 a banner of W x H display pixels has loaded
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptEvent {
-    enum class Type { down, move, up, back, answer, text_ok, text_cancel, resize, seed, bot };
+    enum class Type { down, move, up, back, answer, text_ok, text_cancel, resize, seed, bot, ad_loaded };
     std::int64_t frame = 0;
     Type type = Type::down;
     double x = 0, y = 0;
     bool yes = false;  // answer yes; bot on
     std::string text;
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // resize
+    double ad_w = 0, ad_h = 0;  // ad loaded
     std::uint64_t seed = 0;
 };
 

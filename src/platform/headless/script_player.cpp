@@ -26,6 +26,16 @@ void apply_event(engine::Game& game, ScriptDialogs* dialogs, const ScriptEvent& 
             game.display().width = e.width;
             game.display().height = e.height;
             break;
+        case T::ad_loaded: {
+            engine::AsyncReply notice;
+            notice.kind = engine::AsyncReply::Kind::ad_notice;
+            notice.type = "banner_load";
+            notice.loaded = true;
+            notice.width = e.ad_w;
+            notice.height = e.ad_h;
+            game.post_reply(std::move(notice));
+            break;
+        }
         case T::seed: break;  // read before the game starts
         case T::bot: break;    // the front end's, not the game's
     }

@@ -1,0 +1,112 @@
+#include "progression/run_results.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "boot/number_text.h"
+#include "control/control.h"
+#include "progression/rank.h"
+#include "save/save_file.h"
+#include "screens/buttens.h"
+#include "screens/oloadAds.h"
+#include "world/player.h"
+
+namespace {
+constexpr int kWhite = 16777215, kBlack = 0, kRed = 255, kYellow = 65535;
+constexpr int kCoinFrames = 5;
+// Below this many coins left the count slows down, the last coin taking nine and a half frames.
+constexpr double kSlowCoins = 18;
+
+// The results buttons: retry, enter a name for the highscores, the hub.
+struct ResultButton {
+    double piece, fx, fy;
+};
+constexpr ResultButton kButtons[] = {{0, 0.5, 0.8}, {1, 0.185, 0.8}, {4, 0.825, 0.8}};
+
+// A timer armed with a fraction of a frame fires after the whole frames it covers.
+int frames_for(double count) { return std::max(1, static_cast<int>(std::ceil(count))); }
+
+double share(double part, double whole) { return whole > 0 ? part / whole * 100 : 100; }
+}  // namespace
+
+void run_accounting(player& runner) {
+    engine::Game& game = runner.game();
+    Session& s = Session::of(game);
+    Globals& g = s.globals();
+    control* c = game.first<control>();
+    if (oloadAds* ads = game.first<oloadAds>()) ads->request_results_banner();
+    if (c) {
+        c->dead = 1;
+        c->running_music();
+        c->pointmoney = std::floor(g.points / 10);
+        g.scoreseconds = c->seconds;
+    }
+    if (g.bestpoints < g.points) g.bestpoints = g.points;
+    g.cash += std::floor(g.points / 10);
+    if (c) {
+        c->addfakeexp = g.rankexp;
+        c->fakelevel = g.rank;
+    }
+    g.rankexp += g.points * experience_factor(g.rank) * g.experiencescale;
+    for (const ResultButton& b : kButtons) place_button(game, b.piece, b.fx, b.fy);
+    save_write_progress(s, false);
+    runner.destroy();
+}
+
+double count_nudge(double fakecash) { return static_cast<double>(number_text(fakecash / 10).size()); }
+
+void draw_results(control& c) {
+    engine::Game& game = c.game();
+    const Globals& g = Session::of(game).globals();
+    const engine::Atlas& atlas = game.atlas();
+    engine::Canvas& canvas = game.canvas();
+    const engine::View& v = game.view();
+    auto at_x = [&](double f) { return v.x + f * v.w; };
+    auto at_y = [&](double f) { return v.y + f * v.h; };
+    const engine::Font* font = atlas.font("scorefont");
+
+    const double panel_scale = game.display().large ? 1 : 0.8;
+    canvas.sprite(atlas.sprite("gameover_screen"), 0, at_x(0.5), at_y(0.43), panel_scale, panel_scale);
+    canvas.text(font, at_x(0.74), at_y(0.28), number_text(g.bestpoints), kWhite);
+    canvas.text(font, at_x(0.2), at_y(0.28), number_text(g.points), kWhite);
+
+    if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
+    canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, at_x(0.13), at_y(0.43));
+    canvas.text(font, at_x(0.18), at_y(0.43), "x", kWhite);
+
+    if (c.timer_idle(control::kMoney) && c.pointmoney > 0)
+        c.arm(control::kMoney, c.pointmoney < kSlowCoins ? frames_for(10 - c.pointmoney / 2) : 1);
+    canvas.text(font, at_x(0.23), at_y(0.43), number_text(c.fakecash), kWhite);
+    if (c.pointmoney > 0) {
+        const double n = count_nudge(c.fakecash);
+        canvas.text(font, at_x(0.33) + n, at_y(0.43), "+", kWhite);
+        canvas.text(font, at_x(0.43) + n, at_y(0.43), number_text(c.pointmoney), kWhite);
+    }
+
+    canvas.sprite(atlas.sprite("s_ranks"), c.fakelevel, at_x(0.5), at_y(0.32), 2, 2);
+
+    // The bar counts on while the badge is behind the rank, even when the experience left over
+    // after the new ranks is more than the bar started from: it then climbs to the threshold and
+    // rolls over rather than stopping with the badge a rank or more short.
+    const bool behind = c.fakelevel < g.rank;
+    if (c.timer_idle(control::kExperience) && (c.addfakeexp < g.rankexp || behind))
+        c.arm(control::kExperience, c.addfakeexp > 0.8 * g.rankexp ? frames_for(2 + c.addfakeexp / 100) : 1);
+    const double yellow = share(c.addfakeexp, g.rankmaxexp);
+    const double red = behind ? 100 : std::min(100.0, share(g.rankexp, g.rankmaxexp));
+    if (c.addfakeexp > g.rankmaxexp && c.fakelevel < kTopRank) {
+        c.addfakeexp -= g.rankmaxexp;
+        c.fakelevel += 1;
+    }
+
+    const double x1 = at_x(0.1), x2 = at_x(0.9), y1 = at_y(0.6), y2 = at_y(0.65);
+    auto filled_to = [&](double pct) { return x1 + (x2 - x1) * std::clamp(pct, 0.0, 100.0) / 100; };
+    canvas.rect(x1, y1, x2, y2, kBlack);
+    canvas.rect(x1, y1, filled_to(red), y2, kRed);
+    const double yx = filled_to(yellow);
+    if (yx > x1) {
+        canvas.rect(x1, y1, yx, y2, kBlack);
+        constexpr double kLine = 2;
+        canvas.rect(x1 + kLine, y1 + kLine, std::max(x1 + kLine, yx - kLine), y2 - kLine, kYellow);
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class control;
+class player;
+
+// The run's end, once the dead runner has fallen out of the run room: a tenth of the points
+// becomes cash, the best score and the rank experience grow, the results buttons appear, the
+// progress is saved and the runner goes.
+void run_accounting(player& runner);
+
+// The results screen, over the backdrop while the run room has no runner: the cash counts up
+// coin by coin and the experience bar fills, the badge rolling over at each new rank.
+void draw_results(control& c);
+
+// How far right the "+ count" stands: one pixel per character of a tenth of the shown cash, so
+// it steps out by three pixels (a point and two decimals) whenever the cash leaves a multiple
+// of ten and back when it reaches the next.
+double count_nudge(double fakecash);

@@ -1,0 +1,50 @@
+#include "save/highscore_table.h"
+
+#include <cmath>
+
+#include "boot/number_text.h"
+#include "control/control.h"
+
+namespace {
+constexpr int kBlack = 0, kWhite = 16777215, kRed = 255;
+}
+
+int insert_highscore(Globals& g) {
+    auto& rows = g.score_array;
+    for (int i = 0; i < kScoreRows; ++i) {
+        if (rows[static_cast<std::size_t>(i)].points >= g.points) continue;
+        for (int k = kScoreRows - 1; k > i; --k) rows[static_cast<std::size_t>(k)] = rows[static_cast<std::size_t>(k - 1)];
+        rows[static_cast<std::size_t>(i)] = {g.name, g.points, g.scoreseconds};
+        return i;
+    }
+    return -1;
+}
+
+std::string survival_time_text(double seconds) {
+    const long long t = static_cast<long long>(std::floor(seconds));
+    return std::to_string(t / 60 / 60) + ":" + std::to_string(t / 60 % 60) + ":" + std::to_string(t % 60);
+}
+
+void draw_highscores(control& c) {
+    engine::Game& game = c.game();
+    const Globals& g = Session::of(game).globals();
+    const engine::Font* f = game.atlas().font(game.display().large ? "pointsfont" : "pointsfont_mobile");
+    if (!f) return;
+    engine::Canvas& canvas = game.canvas();
+    const engine::View& v = game.view();
+    const double W = v.w, H = v.h, x0 = v.x + 0.05 * W, y0 = v.y + 0.05 * H;
+
+    canvas.text(f, x0 + 0.04 * W, y0, "NAME", kBlack);
+    canvas.text(f, x0 + 0.45 * W - f->width("POINTS") / 2, y0, "POINTS", kBlack);
+    canvas.text(f, x0 + 0.75 * W, y0, "TIME", kBlack);
+    for (int i = 0; i < kScoreRows; ++i) {
+        const ScoreRow& row = g.score_array[static_cast<std::size_t>(i)];
+        const double y = y0 + (i + 1) * 0.065 * H;
+        const int colour = i == c.savei ? kRed : kWhite;
+        canvas.rect(x0 - 0.04 * W, y, x0 + 0.935 * W, y + 0.06 * H, kBlack);
+        canvas.text(f, x0 - 0.037 * W, y, std::to_string(i + 1) + ".", colour);
+        canvas.text(f, x0 + 0.04 * W, y, row.name, colour);
+        canvas.text(f, x0 + 0.45 * W, y, number_text(row.points), colour);
+        canvas.text(f, x0 + 0.75 * W, y, survival_time_text(row.time), colour);
+    }
+}

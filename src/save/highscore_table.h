@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+struct Globals;
+class control;
+
+// Enters the last run (points, seconds, the name just confirmed) into the top-10 table: below
+// every row with as many points or more, the old last row dropping out. Returns the new row, or
+// -1 when the run beats no row.
+int insert_highscore(Globals& g);
+
+// A survival time as hours:minutes:seconds, without leading zeros ("0:1:15").
+std::string survival_time_text(double seconds);
+
+// The table, with the row just entered in red.
+void draw_highscores(control& c);

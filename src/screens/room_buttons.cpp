@@ -1,0 +1,32 @@
+#include "screens/room_buttons.h"
+
+#include "engine/game.h"
+#include "screens/buttens.h"
+
+namespace {
+struct Placement {
+    std::string_view room;
+    double piece, fx, fy;
+};
+// In the order each room places them, which is also the order they draw and answer in.
+constexpr Placement kPlacements[] = {
+    {"highscores", 0, 0.7, 0.88},    {"highscores", 4, 0.3, 0.88},
+    {"rm_character", 0, 0.8, 0.45},  {"rm_character", 6, 0.8, 0.625}, {"rm_character", 7, 0.8, 0.8},
+    {"rm_character", 10, 0.1, 0.85}, {"rm_character", 15, 0.1, 0.15},
+    {"rm_options", 12, 0.2, 0.9},    {"rm_options", 11, 0.5, 0.4},    {"rm_options", 5, 0.5, 0.85},
+    {"rm_options", 13, 0.35, 0.6},   {"rm_options", 14, 0.65, 0.6},
+    {"rm_hats", 5, 0.8, 0.86},       {"rm_hats", 9, 0.55, 0.86},
+    {"rm_shop", 5, 0.8, 0.86},
+};
+constexpr double kTitleButton = 2, kTitleButtonY = 680;
+}  // namespace
+
+void place_room_buttons(engine::Game& game, std::string_view room) {
+    for (const Placement& p : kPlacements)
+        if (p.room == room) place_button(game, p.piece, p.fx, p.fy);
+}
+
+void place_title_button(engine::Game& game) {
+    const engine::View& v = game.view();
+    game.create<buttens>(v.x + 0.5 * v.w, kTitleButtonY)->piece = kTitleButton;
+}
