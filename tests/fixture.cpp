@@ -2,6 +2,7 @@
 
 #include "control/control.h"
 #include "engine/json.h"
+#include "screens/buttens.h"
 #include "world/player.h"
 
 const engine::Atlas& game_atlas() {
@@ -41,6 +42,28 @@ void GameRun::end_run() {
     the<player>().hp = 0;
     for (int i = 0; i < 600 && game.exists<player>(); ++i) step();
     if (game.exists<player>()) throw std::runtime_error("the dead cat never left the room");
+}
+
+bool GameRun::tap_button(double piece) {
+    for (engine::Instance* i : game.instances()) {
+        if (!i->alive() || i->kind() != engine::kind_of<buttens>() || static_cast<buttens*>(i)->piece != piece) continue;
+        const engine::View& v = game.view();
+        tap((i->x - v.x) / v.w, (i->y - v.y) / v.h);
+        return true;
+    }
+    return false;
+}
+
+bool GameRun::reach(const std::string& name, int limit) {
+    for (int i = 0; i < limit && game.room().name != name; ++i) step();
+    return game.room().name == name;
+}
+
+std::vector<std::string> GameRun::log_of(const std::string& event) const {
+    std::vector<std::string> out;
+    for (const std::string& e : game.log().entries())
+        if (e.find("\"event\":\"" + event + "\"") != std::string::npos) out.push_back(e);
+    return out;
 }
 
 int GameRun::count_log(const std::string& event, const std::string& name) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "boot/session.h"
 #include "engine/atlas.h"
@@ -44,6 +45,12 @@ struct GameRun {
     // In the run room: starts the run, lets the cat lose its hit point at once and runs until
     // the dead cat has fallen out of the room, so the results screen stands.
     void end_run();
+    // Taps the first button of a kind where it stands; false when the room has none.
+    bool tap_button(double piece);
+    // Runs frames until the room is `name` (at most `limit` frames); false if it never is.
+    bool reach(const std::string& name, int limit = 5);
+    // The log entries of an event, in order, as their JSON text.
+    std::vector<std::string> log_of(const std::string& event) const;
 
     template <class T>
     T& the() {

@@ -120,3 +120,66 @@ TEST_F(Cli, ABotRunIsTheSameToTheByte) {
     EXPECT_NE(first.find("\"isgamesactiavated\":1"), std::string::npos);
     EXPECT_NE(first.find("sfx_jump01"), std::string::npos);
 }
+
+TEST_F(Cli, HelpExplainsEveryOptionAndVersionSaysWhichThisIs) {
+    const Result help = run("--help");
+    EXPECT_EQ(help.code, 0);
+    for (const char* option : {"--headless", "--frames", "--seed", "--display", "--large-screen", "--bot", "--save-dir",
+                               "--room", "--screenshot", "--input", "--dump", "--trace", "--record", "--renderer",
+                               "--assets", "--stats", "--help", "--version"})
+        EXPECT_NE(help.err.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    const Result version = run("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.err.rfind("whisker-dash ", 0), 0u);
+}
+
+// The whole loop between two runs, as a player taps through it on a 1280x720 display (the view
+// is 718x404, so a point of the view is that share of the display): the title, a run the bot
+// plays for a while and then loses, a name, the highscores, the hub, the options and its
+// switches, back to the hub, and the exit question.
+TEST_F(Cli, TheWholeLoopPlaysFromAScript) {
+    std::ofstream(path("loop.txt")) << "5 down 640 600\n6 up\n"
+                                       "20 bot on\n900 bot off\n"
+                                       "1600 down 237 576\n1601 up\n"       // the name button
+                                       "1610 text ok Ann O'Brien\n"
+                                       "1611 ad loaded 320 50\n"
+                                       "1700 down 384 634\n1701 up\n"       // the highscores' hub button
+                                       "1750 down 128 612\n1751 up\n"       // options
+                                       "1800 down 448 432\n1801 up\n"       // music off
+                                       "1850 down 832 432\n1851 up\n"       // sound off
+                                       "1900 down 640 612\n1901 up\n"       // back to the hub
+                                       "1950 back\n1960 answer yes\n";
+    const Result r = run("--headless --frames 3000 --seed 3 --input " + path("loop.txt") + " --dump " + path("d.json") +
+                         save());
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string d = slurp(dir / "d.json");
+    auto order = [&](std::initializer_list<std::string> wanted) {
+        std::size_t at = 0;
+        for (const std::string& w : wanted) {
+            const std::size_t next = d.find(w, at);
+            if (next == std::string::npos) return w;
+            at = next + 1;
+        }
+        return std::string();
+    };
+    EXPECT_EQ(order({"\"event\":\"ad\",\"call\":\"init\"", "\"event\":\"room\",\"name\":\"rm_menu\"",
+                     "\"call\":\"request\",\"unit\":\"whisker-dash-title\"", "\"event\":\"room\",\"name\":\"testlevel\"",
+                     "\"name\":\"msc_ambience_01\"", "\"name\":\"msc_running_theme\",\"target\":0,\"ms\":0",
+                     "\"name\":\"msc_running_theme\",\"target\":0.5,\"ms\":3000",
+                     "\"call\":\"request\",\"unit\":\"whisker-dash-results\"",
+                     "\"name\":\"msc_running_theme\",\"target\":0.5,\"ms\":0",
+                     "\"name\":\"msc_running_theme\",\"target\":0,\"ms\":500",
+                     "\"prompt\":\"What's your name?\"", "\"event\":\"stop\",\"name\":\"msc_ambience_01\"",
+                     "\"event\":\"room\",\"name\":\"highscores\"", "\"call\":\"remove\"", "\"name\":\"msc_indoors\"",
+                     "\"call\":\"move\",\"x\":480", "\"call\":\"request\",\"unit\":\"whisker-dash-results\"",
+                     "\"event\":\"room\",\"name\":\"rm_character\"", "\"event\":\"room\",\"name\":\"rm_options\"",
+                     "\"event\":\"stop\",\"name\":\"msc_indoors\"", "\"event\":\"room\",\"name\":\"rm_character\"",
+                     "\"prompt\":\"Exit game?\"", "\"event\":\"end\""}),
+              "");
+    EXPECT_NE(d.find("\"room\":\"rm_character\""), std::string::npos);
+    EXPECT_NE(d.find("\"music\":0"), std::string::npos);
+    EXPECT_NE(d.find("\"audio\":0"), std::string::npos);
+    EXPECT_NE(d.find("[\"Ann O'Brien\","), std::string::npos);
+    const std::string saved = slurp(dir / "Save.ini");
+    EXPECT_NE(saved.find("[highscore0]\nname=\"Ann O'Brien\""), std::string::npos);
+}
