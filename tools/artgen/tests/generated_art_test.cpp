@@ -36,8 +36,8 @@ TEST(GeneratedArt, EveryImageHasTheSizeTheManifestGives) {
     for (const SpriteRecord& s : manifest().sprites) {
         if (s.file == "-") continue;
         const PngImage& png = image(s.file);
-        EXPECT_EQ(png.width(), s.fw * static_cast<int>(s.frames.size())) << s.name;
-        EXPECT_EQ(png.height(), s.fh) << s.name;
+        EXPECT_EQ(png.width(), s.fw * s.density * static_cast<int>(s.frames.size())) << s.name;
+        EXPECT_EQ(png.height(), s.fh * s.density) << s.name;
     }
     for (const BackgroundRecord& b : manifest().backgrounds) {
         const PngImage& png = image(b.file);
