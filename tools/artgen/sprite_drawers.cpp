@@ -2,6 +2,7 @@
 
 #include "boom.hpp"
 #include "buff.hpp"
+#include "buttons.hpp"
 #include "cactus_cat.hpp"
 #include "cat.hpp"
 #include "cheater.hpp"
@@ -14,6 +15,7 @@
 #include "nose_guy.hpp"
 #include "owl_cat.hpp"
 #include "pickups.hpp"
+#include "round_buttons.hpp"
 #include "rubble.hpp"
 #include "stones.hpp"
 #include "ui.hpp"
@@ -73,6 +75,15 @@ constexpr SpriteArt kSprites[] = {
     {"s_ghost", 4, draw_ghost},
     {"s_digits", 10, draw_digit},
     {"solid_32", 1, draw_solid_block},
+    {"s_button_new", 2, draw_button_body},
+    {"s_button_texts", 10, draw_button_label},
+    {"s_options", 1, draw_options_button},
+    {"s_twitter", 1, draw_social_button},
+    {"s_exitbtn", 1, draw_exit_button},
+    {"s_music_onoff", 2, draw_music_switch},
+    {"s_sound_onoff", 2, draw_sound_switch},
+    {"s_sell_btn", 2, draw_sell_body},
+    {"s_sell_font", 1, draw_sell_label},
 };
 
 }  // namespace
