@@ -1,5 +1,6 @@
 #include "sprite_drawers.hpp"
 
+#include "boards.hpp"
 #include "boom.hpp"
 #include "buff.hpp"
 #include "buttons.hpp"
@@ -10,11 +11,14 @@
 #include "fat_cat.hpp"
 #include "flyctus.hpp"
 #include "ghost.hpp"
+#include "gui_coin.hpp"
 #include "hazards.hpp"
 #include "karba.hpp"
+#include "logo.hpp"
 #include "nose_guy.hpp"
 #include "owl_cat.hpp"
 #include "pickups.hpp"
+#include "rank_badges.hpp"
 #include "round_buttons.hpp"
 #include "rubble.hpp"
 #include "stones.hpp"
@@ -84,6 +88,11 @@ constexpr SpriteArt kSprites[] = {
     {"s_sound_onoff", 2, draw_sound_switch},
     {"s_sell_btn", 2, draw_sell_body},
     {"s_sell_font", 1, draw_sell_label},
+    {"gameover_screen", 1, draw_results_board},
+    {"s_gui_coin", 6, draw_gui_coin},
+    {"s_ranks", 33, draw_rank_badge},
+    {"s_hatmenu_background_01", 1, draw_hub_panel},
+    {"s_logo", 1, draw_logo},
 };
 
 }  // namespace
