@@ -92,7 +92,8 @@ void chevrons(cairo_t* cr, int count, double y, const Palette& p) {
 void crown(cairo_t* cr, const Palette& p) {
     // Standing on the top of the badge, which steps down to make room for it.
     const Point tips[] = {{-9.6, -16.4}, {0, -17.2}, {9.6, -16.4}};
-    const std::vector<Point> outline = {{-8.4, -10.6}, tips[0], {-4.4, -13.4}, tips[1], {4.4, -13.4}, tips[2], {8.4, -10.6}};
+    const std::vector<Point> outline = {{-8.4, -10.6}, tips[0], {-4.4, -13.4}, tips[1],
+                                        {4.4, -13.4},  tips[2], {8.4, -10.6}};
     cairo_new_sub_path(cr);
     for (const Point& v : outline) cairo_line_to(cr, v.x, v.y);
     cairo_close_path(cr);

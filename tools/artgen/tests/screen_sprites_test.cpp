@@ -1,10 +1,9 @@
-// The screens' buttons, boards, badges, coin and logo, checked the way the screens use them:
+// The screens' buttons, boards, badges and coin, checked the way the screens use them:
 // labels laid over buttons, numbers written on boards, badges told apart at a glance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -138,10 +137,10 @@ Box opaque_box(const Frame& f, int min_alpha) {
 Box face_of(const SpriteRecord& s, int frame) {
     const Frame f(s, frame);
     const int d = s.density, x0 = s.ox * d, y0 = s.oy * d;
+    const auto outline = [&](int x, int y) { return f.at(x, y).a == 255 && f.at(x, y).luma() < 80; };
     const auto edge = [&](int dx, int dy) {
         int x = x0, y = y0;
-        while (x > 0 && y > 0 && x < f.px.width - 1 && y < f.px.height - 1 && !(f.at(x, y).a == 255 && f.at(x, y).luma() < 80))
-            x += dx, y += dy;
+        while (x > 0 && y > 0 && x < f.px.width - 1 && y < f.px.height - 1 && !outline(x, y)) x += dx, y += dy;
         return dx != 0 ? x : y;
     };
     return {edge(-1, 0) + 1, edge(0, -1) + 1, edge(1, 0), edge(0, 1)};
