@@ -9,6 +9,15 @@ namespace {
 // The first sprite number handed out to sprites the manifest leaves unnumbered; the numbers
 // the save file stores lie below it.
 constexpr int kFreeNumbers = 1000;
+// Far beyond any art's density; it keeps a damaged manifest from asking for vast images.
+constexpr int kMaxDensity = 16;
+
+// The density that may end a sprite record: absent in manifests written before it existed.
+bool read_density(std::istringstream& f, int& density) {
+    density = 1;
+    if (f >> std::ws; f.eof()) return true;
+    return static_cast<bool>(f >> density) && density >= 1 && density <= kMaxDensity;
+}
 }  // namespace
 
 bool Atlas::load_manifest(std::string_view text, std::string& error) {
@@ -37,7 +46,7 @@ bool Atlas::load_manifest(std::string_view text, std::string& error) {
             int frames = 0;
             if (!(f >> s.name >> s.number >> s.file >> frames >> s.frame_width >> s.frame_height >>
                   s.origin_x >> s.origin_y) ||
-                frames <= 0 || frames > 4096)
+                !read_density(f, s.density) || frames <= 0 || frames > 4096)
                 return fail("bad sprite record");
             if (s.file == "-") s.file.clear();
             s.image = s.file.empty() ? -1 : add_image(s.file);

@@ -25,7 +25,9 @@ void Canvas::sprite(const Sprite* s, double frame, double x, double y, double sx
     // The origin is the pivot; a negative scale mirrors the sprite about it.
     const double ox = (sx < 0 ? s->frame_width - s->origin_x : s->origin_x) * std::abs(sx);
     const double oy = (sy < 0 ? s->frame_height - s->origin_y : s->origin_y) * std::abs(sy);
-    renderer_->draw_image(s->image, f * s->frame_width, 0, s->frame_width, s->frame_height, x - vx_ - ox,
+    // The image holds density pixels per sprite pixel; the placement stays in sprite pixels.
+    const int d = s->density;
+    renderer_->draw_image(s->image, f * s->frame_width * d, 0, s->frame_width * d, s->frame_height * d, x - vx_ - ox,
                           y - vy_ - oy, w, h, angle, ox, oy, sx < 0, sy < 0, bgr, alpha);
 }
 
@@ -43,9 +45,11 @@ void Canvas::text(const Font* f, double x, double y, std::string_view str, int b
         if (!g) continue;
         if (f->sprite) {
             const Sprite& s = *f->sprite;
+            const int d = s.density;
             if (s.image >= 0 && g->w > 0)
-                renderer_->draw_image(s.image, g->frame * s.frame_width + g->sx, 0, g->w, s.frame_height, pen, top,
-                                      g->w * scale, s.frame_height * scale, 0, 0, 0, false, false, bgr, alpha);
+                renderer_->draw_image(s.image, (g->frame * s.frame_width + g->sx) * d, 0, g->w * d,
+                                      s.frame_height * d, pen, top, g->w * scale, s.frame_height * scale, 0, 0, 0,
+                                      false, false, bgr, alpha);
         } else if (g->w > 0 && g->h > 0) {
             renderer_->draw_image(f->image, g->sx, g->sy, g->w, g->h, pen + g->xoff * scale, top + g->yoff * scale,
                                   g->w * scale, g->h * scale, 0, 0, 0, false, false, bgr, alpha);

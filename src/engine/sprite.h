@@ -12,7 +12,9 @@ struct FrameRects {
     int ink_left = 0, ink_top = 0, ink_right = 0, ink_bottom = 0;  // painted pixels
 };
 
-// A sprite sheet: frames side by side in one image, all with the same origin.
+// A sprite sheet: frames side by side in one image, all with the same origin. Sizes, origin and
+// rectangles are sprite pixels; the image holds `density` image pixels per sprite pixel, so art
+// that is shown enlarged can carry more detail than the view has pixels.
 struct Sprite {
     std::string name;
     int number = -1;   // the game's sprite number (fixed for the ones the save file stores)
@@ -20,6 +22,7 @@ struct Sprite {
     int image = -1;    // the atlas's id of that image, -1 for a mask
     int frame_width = 0, frame_height = 0;
     int origin_x = 0, origin_y = 0;
+    int density = 1;
     std::vector<FrameRects> frames;
 
     int frame_count() const { return static_cast<int>(frames.size()); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/atlas.h"
 #include "engine/game.h"
 
@@ -88,6 +90,10 @@ TEST(Geometry, ManifestErrorsNameTheLine) {
         {"picture a\n", "unknown record"},
         {"sprite a 5 - 1 8 8 0 0\nframe 0 0 8 8 0 0 8 8\nsprite b 5 - 1 8 8 0 0\nframe 0 0 8 8 0 0 8 8\n",
          "duplicate"},
+        {"sprite a -1 - 1 8 8 0 0 0\nframe 0 0 8 8 0 0 8 8\n", "bad sprite record"},
+        {"sprite a -1 - 1 8 8 0 0 x\nframe 0 0 8 8 0 0 8 8\n", "bad sprite record"},
+        {"sprite a -1 - 1 8 8 0 0 -2\nframe 0 0 8 8 0 0 8 8\n", "bad sprite record"},
+        {"sprite a -1 - 1 8 8 0 0 100\nframe 0 0 8 8 0 0 8 8\n", "bad sprite record"},
     };
     for (const Case& c : cases) {
         engine::Atlas a;
@@ -96,6 +102,22 @@ TEST(Geometry, ManifestErrorsNameTheLine) {
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_EQ(error.rfind("manifest line ", 0), 0u) << error;
     }
+}
+
+TEST(Geometry, DensityEndsTheSpriteRecordAndIsOneWhenLeftOut) {
+    // Manifests written before the density existed still load, as density 1; the density changes
+    // nothing of the geometry, which stays in sprite pixels.
+    const engine::Atlas a = atlas_of(
+        "sprite old -1 - 1 40 20 10 10\nframe 0 0 40 20 0 0 40 20\n"
+        "sprite one -1 - 1 40 20 10 10 1\nframe 0 0 40 20 0 0 40 20\n"
+        "sprite fine -1 - 1 40 20 10 10 2  \nframe 0 0 40 20 0 0 40 20\n");
+    EXPECT_EQ(a.sprite("old")->density, 1);
+    EXPECT_EQ(a.sprite("one")->density, 1);
+    EXPECT_EQ(a.sprite("fine")->density, 2);
+    const engine::Box one = a.sprite("one")->box(0, 100, 100, 1, 1, 0);
+    const engine::Box fine = a.sprite("fine")->box(0, 100, 100, 1, 1, 0);
+    EXPECT_EQ(std::tie(one.left, one.top, one.right, one.bottom),
+              std::tie(fine.left, fine.top, fine.right, fine.bottom));
 }
 
 TEST(Geometry, SpriteFontIsProportionalWithItsSpacing) {

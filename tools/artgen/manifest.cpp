@@ -15,11 +15,12 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
 
 void Manifest::write(std::ostream& out) const {
     out << "# Whisker Dash art, written by artgen. Paths are relative to this file.\n";
-    out << "# sprite <name> <number> <file> <frames> <fw> <fh> <ox> <oy>\n";
+    out << "# sprite <name> <number> <file> <frames> <fw> <fh> <ox> <oy> <density>\n";
     out << "# frame <box l t r b> <ink l t r b>\n";
+    out << "# Sizes, origins and rectangles are sprite pixels; a frame's image is density times as large.\n";
     for (const SpriteRecord& s : sprites) {
         out << "sprite " << s.name << ' ' << s.number << ' ' << s.file << ' ' << s.frames.size() << ' ' << s.fw << ' '
-            << s.fh << ' ' << s.ox << ' ' << s.oy << '\n';
+            << s.fh << ' ' << s.ox << ' ' << s.oy << ' ' << s.density << '\n';
         for (const FrameRecord& f : s.frames) out << "frame " << f.box << ' ' << f.ink << '\n';
     }
     out << "# background <number> <file> <tile_w> <tile_h> <band_top>\n";

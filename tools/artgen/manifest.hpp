@@ -22,6 +22,7 @@ struct SpriteRecord {
     int fh = 0;
     int ox = 0;
     int oy = 0;
+    int density = 1;  // image pixels per sprite pixel; everything else is in sprite pixels
     std::vector<FrameRecord> frames;
 };
 

@@ -67,7 +67,16 @@ FT_GlyphSlot load(FT_Face face, char32_t codepoint) {
 GlyphShape glyph_extent(FT_Face face, char32_t codepoint, double scale) {
     const FT_Glyph_Metrics& m = load(face, codepoint)->metrics;
     return {static_cast<double>(m.width) * scale, static_cast<double>(m.height) * scale,
-            static_cast<double>(m.horiBearingX) * scale};
+            static_cast<double>(m.horiBearingX) * scale, static_cast<double>(m.horiBearingY) * scale,
+            static_cast<double>(m.horiAdvance) * scale};
+}
+
+double kerning(FT_Face face, char32_t left, char32_t right, double scale) {
+    FT_Vector k{0, 0};
+    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_UNSCALED,
+                       &k) != 0)
+        return 0;
+    return static_cast<double>(k.x) * scale;
 }
 
 void glyph_path(cairo_t* cr, FT_Face face, char32_t codepoint, double scale, Point pen_at) {

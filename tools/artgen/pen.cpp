@@ -1,5 +1,6 @@
 #include "pen.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -27,6 +28,23 @@ void star(cairo_t* cr, Point centre, double outer, double inner, int points, dou
         const double a = angle + i * std::numbers::pi / points - std::numbers::pi / 2;
         cairo_line_to(cr, centre.x + r * std::cos(a), centre.y + r * std::sin(a));
     }
+    cairo_close_path(cr);
+}
+
+void paw(cairo_t* cr, Point at, double r) {
+    ellipse(cr, at + Point{0, r * 0.35}, r * 0.55, r * 0.45);
+    for (const Point toe : {Point{-0.68, -0.3}, Point{-0.25, -0.72}, Point{0.25, -0.72}, Point{0.68, -0.3}})
+        ellipse(cr, at + toe * r, r * 0.2, r * 0.25);
+}
+
+void rounded_rect(cairo_t* cr, double x0, double y0, double x1, double y1, double radius) {
+    const double r = std::min({radius, (x1 - x0) / 2, (y1 - y0) / 2});
+    constexpr double kQuarter = std::numbers::pi / 2;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x1 - r, y0 + r, r, -kQuarter, 0);
+    cairo_arc(cr, x1 - r, y1 - r, r, 0, kQuarter);
+    cairo_arc(cr, x0 + r, y1 - r, r, kQuarter, 2 * kQuarter);
+    cairo_arc(cr, x0 + r, y0 + r, r, 2 * kQuarter, 3 * kQuarter);
     cairo_close_path(cr);
 }
 

@@ -22,6 +22,10 @@ void colour(cairo_t* cr, const Colour& c, double alpha = 1.0);
 // Path builders: they add a closed sub-path and leave it for the caller to paint.
 void ellipse(cairo_t* cr, Point centre, double rx, double ry, double angle = 0.0);
 void star(cairo_t* cr, Point centre, double outer, double inner, int points, double angle = 0.0);
+// A paw print centred on `at`, `r` across its pad: the pad and four toes, as separate sub-paths.
+void paw(cairo_t* cr, Point at, double r);
+// A rectangle with rounded corners.
+void rounded_rect(cairo_t* cr, double x0, double y0, double x1, double y1, double radius);
 // A closed curve through the points (Catmull-Rom turned into Béziers); good for blobs.
 void smooth_closed(cairo_t* cr, const std::vector<Point>& points);
 // An open curve through the points, starting with move_to.

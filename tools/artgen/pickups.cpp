@@ -36,13 +36,6 @@ void glow(cairo_t* cr, const Palette& p) {
     }
 }
 
-// A paw print centred on `at`, `r` across its pad.
-void paw(cairo_t* cr, Point at, double r) {
-    pen::ellipse(cr, at + Point{0, r * 0.35}, r * 0.55, r * 0.45);
-    for (const Point toe : {Point{-0.68, -0.3}, Point{-0.25, -0.72}, Point{0.25, -0.72}, Point{0.68, -0.3}})
-        pen::ellipse(cr, at + toe * r, r * 0.2, r * 0.25);
-}
-
 void coin(cairo_t* cr, const Palette& p) {
     pen::ellipse(cr, kCentre, 14, 14);
     pen::fill_detailed(cr, p["coin"], p["outline"], kLine, [&] {
@@ -55,10 +48,10 @@ void coin(cairo_t* cr, const Palette& p) {
         // The face: a raised rim and a stamped paw, lit from the top left.
         pen::ellipse(cr, kCentre, 9.5, 9.5);
         pen::stroke(cr, p["coin_shade"], 1.6);
-        paw(cr, kCentre + Point{0.8, 1.2}, 6.5);
+        pen::paw(cr, kCentre + Point{0.8, 1.2}, 6.5);
         pen::colour(cr, p["coin_shade"]);
         cairo_fill(cr);
-        paw(cr, kCentre + Point{0, 0.5}, 6.5);
+        pen::paw(cr, kCentre + Point{0, 0.5}, 6.5);
         pen::colour(cr, p["coin_light"]);
         cairo_fill(cr);
         pen::ellipse(cr, kCentre + Point{-7, -7}, 3.2, 1.8, -0.8);

@@ -1,7 +1,9 @@
 #include "sprite_drawers.hpp"
 
+#include "boards.hpp"
 #include "boom.hpp"
 #include "buff.hpp"
+#include "buttons.hpp"
 #include "cactus_cat.hpp"
 #include "cat.hpp"
 #include "cheater.hpp"
@@ -9,11 +11,15 @@
 #include "fat_cat.hpp"
 #include "flyctus.hpp"
 #include "ghost.hpp"
+#include "gui_coin.hpp"
 #include "hazards.hpp"
 #include "karba.hpp"
+#include "logo.hpp"
 #include "nose_guy.hpp"
 #include "owl_cat.hpp"
 #include "pickups.hpp"
+#include "rank_badges.hpp"
+#include "round_buttons.hpp"
 #include "rubble.hpp"
 #include "stones.hpp"
 #include "ui.hpp"
@@ -73,6 +79,20 @@ constexpr SpriteArt kSprites[] = {
     {"s_ghost", 4, draw_ghost},
     {"s_digits", 10, draw_digit},
     {"solid_32", 1, draw_solid_block},
+    {"s_button_new", 2, draw_button_body},
+    {"s_button_texts", 10, draw_button_label},
+    {"s_options", 1, draw_options_button},
+    {"s_twitter", 1, draw_social_button},
+    {"s_exitbtn", 1, draw_exit_button},
+    {"s_music_onoff", 2, draw_music_switch},
+    {"s_sound_onoff", 2, draw_sound_switch},
+    {"s_sell_btn", 2, draw_sell_body},
+    {"s_sell_font", 1, draw_sell_label},
+    {"gameover_screen", 1, draw_results_board},
+    {"s_gui_coin", 6, draw_gui_coin},
+    {"s_ranks", 33, draw_rank_badge},
+    {"s_hatmenu_background_01", 1, draw_hub_panel},
+    {"s_logo", 1, draw_logo},
 };
 
 }  // namespace

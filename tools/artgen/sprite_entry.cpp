@@ -8,7 +8,11 @@ namespace artgen {
 
 namespace {
 
-enum Column { kName, kNumber, kFrames, kWidth, kHeight, kOriginX, kOriginY, kBox, kKind, kColumns };
+enum Column { kName, kNumber, kFrames, kWidth, kHeight, kOriginX, kOriginY, kBox, kKind, kDensity, kColumns };
+// The density may be left out: most art is drawn at one image pixel per sprite pixel.
+constexpr std::size_t kRequired = kDensity;
+// Far finer than any display needs, and a guard against a typo making a giant image.
+constexpr int kMaxDensity = 4;
 
 // "ink", "ink-N" (the ink box shrunk by N on every side) or left,top,right,bottom.
 void parse_box(const TableRow& row, SpriteEntry& s) {
@@ -38,7 +42,7 @@ std::vector<SpriteEntry> SpriteEntry::load(const std::filesystem::path& file) {
 
 std::vector<SpriteEntry> SpriteEntry::parse(std::istream& in, const std::string& name) {
     std::vector<SpriteEntry> entries;
-    for (const TableRow& row : read_table(in, name, kColumns)) {
+    for (const TableRow& row : read_table(in, name, kRequired, kColumns - kRequired)) {
         SpriteEntry s;
         s.name = row.cells[kName];
         s.number = row.integer(kNumber);
@@ -52,6 +56,11 @@ std::vector<SpriteEntry> SpriteEntry::parse(std::istream& in, const std::string&
         if (kind != "image" && kind != "mask") row.fail("kind must be 'image' or 'mask': '" + kind + "'");
         s.mask = kind == "mask";
         if (s.frames < 1 || s.fw < 1 || s.fh < 1) row.fail("frames and frame size must be positive");
+        if (row.cells.size() > kDensity) {
+            s.density = row.integer(kDensity);
+            if (s.density < 1 || s.density > kMaxDensity)
+                row.fail("density must be 1 to " + std::to_string(kMaxDensity) + ": '" + row.cells[kDensity] + "'");
+        }
         if (s.mask && !s.box) row.fail("a mask needs an explicit collision box");
         for (const SpriteEntry& other : entries)
             if (other.name == s.name) row.fail("sprite '" + s.name + "' listed twice");

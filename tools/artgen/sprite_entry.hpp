@@ -22,6 +22,9 @@ struct SpriteEntry {
     std::optional<Box> box;  // empty: the collision box is each frame's ink box...
     int ink_inset = 0;       // ...shrunk by this much on every side
     bool mask = false;       // a collision area with no image
+    // Image pixels per sprite pixel: the sizes, origin and box above stay in sprite pixels, and
+    // screen art that the game scales up is drawn this much finer so it stays sharp.
+    int density = 1;
 
     static std::vector<SpriteEntry> parse(std::istream& in, const std::string& name);
     static std::vector<SpriteEntry> load(const std::filesystem::path& file);

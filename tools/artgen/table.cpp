@@ -16,7 +16,8 @@ int TableRow::integer(std::size_t column) const {
     return value;
 }
 
-std::vector<TableRow> read_table(std::istream& in, const std::string& name, std::size_t columns) {
+std::vector<TableRow> read_table(std::istream& in, const std::string& name, std::size_t columns,
+                                 std::size_t optional) {
     std::vector<TableRow> rows;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
@@ -24,8 +25,11 @@ std::vector<TableRow> read_table(std::istream& in, const std::string& name, std:
         TableRow row{name + ":" + std::to_string(number), {}};
         for (std::string cell; words >> cell;) row.cells.push_back(cell);
         if (row.cells.empty() || row.cells.front().starts_with('#')) continue;
-        if (row.cells.size() != columns)
-            row.fail("expected " + std::to_string(columns) + " columns, found " + std::to_string(row.cells.size()));
+        if (row.cells.size() < columns || row.cells.size() > columns + optional) {
+            const std::string expected =
+                std::to_string(columns) + (optional > 0 ? " to " + std::to_string(columns + optional) : "");
+            row.fail("expected " + expected + " columns, found " + std::to_string(row.cells.size()));
+        }
         rows.push_back(std::move(row));
     }
     return rows;

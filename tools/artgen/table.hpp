@@ -18,8 +18,10 @@ struct TableRow {
     [[noreturn]] void fail(const std::string& why) const;
 };
 
-// Reads rows of exactly `columns` cells; blank lines and lines starting with '#' are skipped.
-std::vector<TableRow> read_table(std::istream& in, const std::string& name, std::size_t columns);
+// Reads rows of `columns` cells, or up to `optional` more when the table has trailing columns
+// that may be left out; blank lines and lines starting with '#' are skipped.
+std::vector<TableRow> read_table(std::istream& in, const std::string& name, std::size_t columns,
+                                 std::size_t optional = 0);
 
 // Opens `file` and returns parse(stream, file name).
 template <class Parse>

@@ -14,9 +14,20 @@ const SpriteRecord& built_sprite(const std::string& name);
 // A PNG of the build's output, by its path relative to the manifest.
 const PngImage& built_image(const std::string& file);
 
-// Bounding box of the pixels with alpha > 0 in one frame, measured from the PNG.
+// One frame of a sprite's PNG in image pixels: the frame's size times its density.
+struct FramePixels {
+    const PngImage& png;
+    int left;  // the frame's first column in the strip
+    int width, height;
+
+    FramePixels(const SpriteRecord& s, int frame);
+    int alpha(int x, int y) const { return png.alpha(left + x, y); }
+};
+
+// Bounding box of the pixels with alpha > 0 in one frame, measured from the PNG, in sprite
+// pixels (rounded outward, as the manifest gives it).
 Box measured_ink(const SpriteRecord& s, int frame);
-// Frame `fa` of `a` and frame `fb` of `b` (same frame size) match pixel for pixel.
+// Frame `fa` of `a` and frame `fb` of `b` (same frame size and density) match pixel for pixel.
 bool same_picture(const SpriteRecord& a, int fa, const SpriteRecord& b, int fb);
 
 // Obstacles and enemies spawn with their origin this far above the ground line, so a sprite

@@ -39,6 +39,17 @@ TEST(ReadTable, WrongColumnCountNamesTheLine) {
     EXPECT_NE(error.find("t.txt:2"), std::string::npos) << error;
 }
 
+TEST(ReadTable, TrailingColumnsMayBeLeftOut) {
+    std::istringstream in("a b\na b c\n");
+    const auto rows = read_table(in, "t.txt", 2, 1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].cells.size(), 3u);
+    for (const char* text : {"a\n", "a b c d\n"}) {
+        const std::string error = error_of([](std::istream& in) { read_table(in, "t.txt", 2, 1); }, text);
+        EXPECT_NE(error.find("expected 2 to 3 columns"), std::string::npos) << text << " -> " << error;
+    }
+}
+
 TEST(TableRow, IntegersMustBeWholeNumbers) {
     const struct {
         const char* cell;
@@ -86,9 +97,10 @@ TEST(SpriteEntry, ReadsGeometryBoxesAndMasks) {
         "cat   -1 6 128 128 64 64  36,24,92,120 image\n"
         "digit 64 10 40 48 0 0 ink image\n"
         "tap   -1 1 2000 1000 1000 400 0,0,2000,1000 mask\n"
-        "stone -1 9 128 128 64 96 ink-3 image\n");
+        "stone -1 9 128 128 64 96 ink-3 image\n"
+        "badge -1 33 40 40 20 20 ink image 2\n");
     const auto entries = SpriteEntry::parse(in, "sprites.txt");
-    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_EQ(entries.size(), 5u);
     EXPECT_EQ(entries[0].name, "cat");
     EXPECT_EQ(entries[0].frames, 6);
     EXPECT_EQ(entries[0].box, (Box{36, 24, 92, 120}));
@@ -101,6 +113,11 @@ TEST(SpriteEntry, ReadsGeometryBoxesAndMasks) {
     EXPECT_TRUE(entries[2].mask);
     EXPECT_EQ(entries[2].ox, 1000);
     EXPECT_EQ(entries[2].oy, 400);
+    // The density column may be left out; the geometry stays in sprite pixels either way.
+    EXPECT_EQ(entries[0].density, 1);
+    EXPECT_EQ(entries[4].density, 2);
+    EXPECT_EQ(entries[4].fw, 40);
+    EXPECT_EQ(entries[4].ox, 20);
 }
 
 TEST(SpriteEntry, RejectsBadRows) {
@@ -120,6 +137,11 @@ TEST(SpriteEntry, RejectsBadRows) {
         {"a -1 1 8 8 0 0 ink- image", "integer"},
         {"a -1 1 8 8 0 0 ink3 image", "box"},
         {"a -1 0 8 8 0 0 ink image", "positive"},
+        {"a -1 1 8 8 0 0 ink image 0", "density"},
+        {"a -1 1 8 8 0 0 ink image 5", "density"},
+        {"a -1 1 8 8 0 0 ink image 2x", "integer"},
+        {"a -1 1 8 8 0 0 ink image 2 2", "9 to 10 columns"},
+        {"a -1 1 8 8 0 0 ink", "9 to 10 columns"},
         {"a -1 1 8 8 0 0 ink image\na -1 1 8 8 0 0 ink image", "twice"},
     };
     for (const auto& c : cases) {

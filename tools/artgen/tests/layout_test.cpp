@@ -1,12 +1,15 @@
 // Measuring and packing: the ink boxes and glyph rectangles the engine trusts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <tuple>
 #include <vector>
 
 #include "art_context.hpp"
 #include "canvas.hpp"
 #include "glyph_packer.hpp"
+#include "png_image.hpp"
 #include "rng.hpp"
 #include "sprite_strip.hpp"
 
@@ -55,6 +58,47 @@ TEST(SpriteStrip, InsetBoxesShrinkEachFramesInk) {
     EXPECT_EQ(record.frames[0].box, (Box{4, 4, 28, 28}));
     entry.ink_inset = 16;  // nothing left of the box: an error, never an empty box
     EXPECT_THROW(render_sprite(entry, art, out), std::runtime_error);
+    std::filesystem::remove_all(out);
+}
+
+TEST(SpriteStrip, AFinerDensityDrawsTheSamePictureWithMorePixels) {
+    // The pickups at density 1 and 2: the finer strip is twice the size, its ink boxes are the
+    // coarse ones give or take the one pixel an edge may round to, and averaged over each 2 x 2
+    // block it is the coarse picture, so nothing moved, grew or leaked into the next frame.
+    const Palette palette = Palette::load(std::filesystem::path(ARTGEN_INPUT_DIR) / "palette.txt");
+    FontLibrary fonts(ARTGEN_FONT_DIR);
+    const ArtContext art{palette, fonts};
+    const std::filesystem::path out = std::filesystem::temp_directory_path() / "artgen_density_test";
+    std::filesystem::create_directories(out / "sprites");
+    SpriteEntry entry;
+    entry.name = "s_pickups";
+    entry.frames = 5;
+    entry.fw = entry.fh = 48;
+    const SpriteRecord coarse = render_sprite(entry, art, out);
+    const testing::PngImage coarse_png(out / coarse.file);
+    entry.density = 2;
+    const SpriteRecord fine = render_sprite(entry, art, out);
+    const testing::PngImage fine_png(out / fine.file);
+
+    EXPECT_EQ(fine.density, 2);
+    EXPECT_EQ(std::tie(fine.fw, fine.fh, fine.ox, fine.oy), std::tie(coarse.fw, coarse.fh, coarse.ox, coarse.oy));
+    EXPECT_EQ(fine_png.width(), 2 * coarse_png.width());
+    EXPECT_EQ(fine_png.height(), 2 * coarse_png.height());
+    ASSERT_EQ(fine.frames.size(), coarse.frames.size());
+    for (std::size_t f = 0; f < fine.frames.size(); ++f) {
+        const Box& a = coarse.frames[f].ink;
+        const Box& b = fine.frames[f].ink;
+        for (const int d : {a.left - b.left, a.top - b.top, a.right - b.right, a.bottom - b.bottom})
+            EXPECT_LE(std::abs(d), 1) << "frame " << f;
+    }
+    double difference = 0;
+    for (int y = 0; y < coarse_png.height(); ++y)
+        for (int x = 0; x < coarse_png.width(); ++x) {
+            const int block = fine_png.alpha(2 * x, 2 * y) + fine_png.alpha(2 * x + 1, 2 * y) +
+                              fine_png.alpha(2 * x, 2 * y + 1) + fine_png.alpha(2 * x + 1, 2 * y + 1);
+            difference += std::abs(block / 4.0 - coarse_png.alpha(x, y));
+        }
+    EXPECT_LT(difference / (coarse_png.width() * coarse_png.height()), 2.0) << "mean alpha difference";
     std::filesystem::remove_all(out);
 }
 

@@ -16,6 +16,15 @@ void fields(std::istringstream& in, const std::string& line, T&... out) {
     if (!in || (in >> extra)) throw std::runtime_error("bad record: " + line);
 }
 
+// A sprite record's density may be left out (manifests from before it existed): 1.
+void sprite_fields(std::istringstream& in, const std::string& line, SpriteRecord& s, std::size_t& frames) {
+    in >> s.name >> s.number >> s.file >> frames >> s.fw >> s.fh >> s.ox >> s.oy;
+    if (!in) throw std::runtime_error("bad record: " + line);
+    if (in >> std::ws; in.eof()) return;
+    fields(in, line, s.density);
+    if (s.density < 1) throw std::runtime_error("bad density: " + line);
+}
+
 }  // namespace
 
 Manifest read_manifest(const std::filesystem::path& file) {
@@ -32,7 +41,7 @@ Manifest read_manifest(const std::filesystem::path& file) {
         if (kind == "sprite") {
             SpriteRecord s;
             std::size_t frames = 0;
-            fields(words, line, s.name, s.number, s.file, frames, s.fw, s.fh, s.ox, s.oy);
+            sprite_fields(words, line, s, frames);
             m.sprites.push_back(s);
             frames_due = frames;
         } else if (kind == "frame") {

@@ -17,8 +17,10 @@ TEST(Manifest, WritesRecordsInTheEngineLayout) {
                          128,
                          64,
                          64,
+                         1,
                          {{{36, 24, 92, 120}, {8, 27, 111, 120}}, {{36, 24, 92, 120}, {9, 25, 110, 119}}}});
-    m.sprites.push_back({"taparea", -1, "-", 2000, 1000, 1000, 400, {{{0, 0, 2000, 1000}, {0, 0, 2000, 1000}}}});
+    m.sprites.push_back({"taparea", -1, "-", 2000, 1000, 1000, 400, 1, {{{0, 0, 2000, 1000}, {0, 0, 2000, 1000}}}});
+    m.sprites.push_back({"s_badge", -1, "sprites/s_badge.png", 40, 40, 20, 20, 2, {{{3, 3, 37, 37}, {3, 2, 37, 38}}}});
     m.backgrounds.push_back({1, "backgrounds/ground.png", 2048, 1024, 300});
     m.fonts.push_back(
         {"scorefont", "fonts/scorefont.png", 35, {{32, 0, 0, 0, 0, 0, 0, 10}, {65, 1, 1, 20, 22, 0, 6, 21}}});
@@ -30,11 +32,13 @@ TEST(Manifest, WritesRecordsInTheEngineLayout) {
     for (std::string line; std::getline(lines, line);)
         if (!line.starts_with('#')) records += line + '\n';
     EXPECT_EQ(records,
-              "sprite s_cat -1 sprites/s_cat.png 2 128 128 64 64\n"
+              "sprite s_cat -1 sprites/s_cat.png 2 128 128 64 64 1\n"
               "frame 36 24 92 120 8 27 111 120\n"
               "frame 36 24 92 120 9 25 110 119\n"
-              "sprite taparea -1 - 1 2000 1000 1000 400\n"
+              "sprite taparea -1 - 1 2000 1000 1000 400 1\n"
               "frame 0 0 2000 1000 0 0 2000 1000\n"
+              "sprite s_badge -1 sprites/s_badge.png 1 40 40 20 20 2\n"
+              "frame 3 3 37 37 3 2 37 38\n"
               "background 1 backgrounds/ground.png 2048 1024 300\n"
               "font scorefont fonts/scorefont.png 35\n"
               "glyph 32 0 0 0 0 0 0 10\n"
