@@ -172,10 +172,10 @@ TEST(NameDialog, OnlyAConfirmedNameLeadsToTheHighscores) {
     run.game.post_reply(text_reply(1, true, "Old"));
     run.step();
     EXPECT_EQ(run.game.room().name, "testlevel");
-    run.game.post_reply(text_reply(2, true, " Ann \"the cat\" = [1] "));
+    run.game.post_reply(text_reply(2, true, " \"Zoë\" = [1] "));
     run.step();
     EXPECT_EQ(run.game.room().name, "highscores");
-    EXPECT_EQ(run.g().name, " Ann \"the cat\" = [1] ");
+    EXPECT_EQ(run.g().name, " \"Zoë\" = [1] ");
 }
 
 TEST(NameDialog, LongNamesAreCutToTheColumn) {

@@ -135,9 +135,16 @@ TEST_F(Runner, TwoHarmfulTouchesMakeOneDeathInTheNextUpdate) {
     EXPECT_EQ(p().blink, 0);  // a slow blink ends with the power
     EXPECT_EQ(run.count_log("sound", "sfx_death"), 1);
     EXPECT_EQ(p().sprite, run.game.atlas().sprite("s_player_jump"));
-    // The body spins down through the ground and out of the room; the world stands still.
-    for (int i = 0; i < 300; ++i) run.step();
-    EXPECT_GT(p().box().top, kRoomHeight);
+    // The body spins down through the ground and out of the room, where the run's end takes it
+    // away; the world stands still.
+    const int id = p().id();
+    double lowest = 0;
+    for (int i = 0; i < 300 && run.alive(id); ++i) {
+        lowest = p().box().top;
+        run.step();
+    }
+    EXPECT_FALSE(run.alive(id));
+    EXPECT_LE(lowest, kRoomHeight);  // it went the frame its box left the room
     EXPECT_EQ(c().gamespeed, 0);
 }
 

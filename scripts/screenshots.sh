@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Headless screenshots of every screen at the sizes the game is made for, to look at:
+#   screenshots.sh BINARY OUT_DIR [WINDOW]
+# Writes OUT_DIR/<size>/<screen>.png for the title, the run, the results mid-count, the name
+# dialog, the highscores, the hub, the options, the wardrobe and the shop, on 1280x720, 800x480,
+# a large screen at 800x600 and a portrait 800x960. With WINDOW set to 1 (and Xvfb installed) the
+# same frames are also taken by the window, as OUT_DIR/<size>/<screen>-window.png.
+set -euo pipefail
+bin="$1"
+out="$2"
+window="${3:-0}"
+tmp="$(mktemp -d)"
+cleanup() { [ -n "${xvfb:-}" ] && kill "$xvfb" 2> /dev/null; rm -rf "$tmp"; }
+trap cleanup EXIT
+if [ "$window" = 1 ]; then
+  display=":$((300 + RANDOM % 300))"
+  Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp > /dev/null 2>&1 &
+  xvfb=$!
+  sleep 1
+  export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
+fi
+
+# shot SIZE NAME FRAME SAVE_DIR ARGS... : one screenshot, headless and (maybe) in the window.
+shot() {
+  local size="$1" name="$2" frame="$3" save="$4"
+  shift 4
+  local w="${size%%x*}" h="${size#*x}" large=()
+  h="${h%%-*}"
+  [[ "$size" == *-large ]] && large=(--large-screen)
+  mkdir -p "$out/$size"
+  cp "$save/Save.ini" "$tmp/before.ini" 2> /dev/null || rm -f "$tmp/before.ini"
+  "$bin" --headless --frames $((frame + 1)) --display "${w}x$h" "${large[@]}" --save-dir "$save" \
+    --screenshot "$out/$size/$name.png@$frame" "$@"
+  if [ "$window" = 1 ]; then
+    # The window starts from the same save as the headless run did.
+    if [ -f "$tmp/before.ini" ]; then cp "$tmp/before.ini" "$save/Save.ini"; else rm -f "$save/Save.ini"; fi
+    DISPLAY="$display" "$bin" --frames $((frame + 1)) --display "${w}x$h" "${large[@]}" --save-dir "$save" \
+      --screenshot "$out/$size/$name-window.png@$frame" "$@"
+  fi
+}
+
+for size in 1280x720 800x480 800x600-large 800x960; do
+  w="${size%%x*}"
+  h="${size#*x}"
+  h="${h%%-*}"
+  large=()
+  [[ "$size" == *-large ]] && large=(--large-screen)
+  save="$tmp/$size"
+  mkdir -p "$save"
+  # A run the bot plays for 20 seconds and then loses, to find when its results stand.
+  printf '5 bot on\n1200 bot off\n' > "$tmp/run.txt"
+  "$bin" --headless --frames 3000 --seed 7 --room testlevel --display "${w}x$h" "${large[@]}" --save-dir "$save" \
+    --input "$tmp/run.txt" --trace "$tmp/trace.jsonl"
+  gone=$(grep '"event":"destroy"' "$tmp/trace.jsonl" | grep '"kind":"player"' | head -1 | sed 's/.*"frame":\([0-9]*\).*/\1/')
+  rm -f "$save/Save.ini"
+  # The name button, at (0.185, 0.8) of the view: the same share of the display.
+  nx=$(awk -v w="$w" 'BEGIN { printf "%d", 0.185 * w }')
+  ny=$(awk -v h="$h" 'BEGIN { printf "%d", 0.8 * h }')
+  printf '5 bot on\n1200 bot off\n%d down %d %d\n%d up\n%d text ok Zoë O'"'"'Brien\n' \
+    $((gone + 80)) "$nx" "$ny" $((gone + 81)) $((gone + 120)) > "$tmp/loop.txt"
+  shot "$size" title 40 "$save"
+  shot "$size" run 400 "$save" --seed 7 --room testlevel --input "$tmp/run.txt"
+  shot "$size" results $((gone + 30)) "$save" --seed 7 --room testlevel --input "$tmp/run.txt"
+  shot "$size" name-dialog $((gone + 100)) "$save" --seed 7 --room testlevel --input "$tmp/loop.txt"
+  shot "$size" highscores $((gone + 160)) "$save" --seed 7 --room testlevel --input "$tmp/loop.txt"
+  for room in rm_character rm_options rm_hats rm_shop; do shot "$size" "$room" 40 "$save" --room "$room"; done
+done
+echo "screenshots in $out"
