@@ -60,7 +60,7 @@ for size in 1280x720 800x480 800x600-large 800x960; do
     $((gone + 80)) "$nx" "$ny" $((gone + 81)) $((gone + 120)) > "$tmp/loop.txt"
   shot "$size" title 40 "$save"
   shot "$size" run 400 "$save" --seed 7 --room testlevel --input "$tmp/run.txt"
-  shot "$size" results $((gone + 30)) "$save" --seed 7 --room testlevel --input "$tmp/run.txt"
+  shot "$size" results $((gone + 3)) "$save" --seed 7 --room testlevel --input "$tmp/run.txt"
   shot "$size" name-dialog $((gone + 100)) "$save" --seed 7 --room testlevel --input "$tmp/loop.txt"
   shot "$size" highscores $((gone + 160)) "$save" --seed 7 --room testlevel --input "$tmp/loop.txt"
   for room in rm_character rm_options rm_hats rm_shop; do shot "$size" "$room" 40 "$save" --room "$room"; done

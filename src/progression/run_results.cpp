@@ -14,6 +14,7 @@
 
 namespace {
 constexpr int kWhite = 16777215, kBlack = 0, kRed = 255, kYellow = 65535;
+constexpr int kCaption = 0x80B8E0;  // pale wood, in blue-green-red
 constexpr int kCoinFrames = 5;
 // Below this many coins left the count slows down, the last coin taking nine and a half frames.
 constexpr double kSlowCoins = 18;
@@ -70,6 +71,11 @@ void draw_results(control& c) {
     canvas.sprite(atlas.sprite("gameover_screen"), 0, at_x(0.5), at_y(0.43), panel_scale, panel_scale);
     canvas.text(font, at_x(0.74), at_y(0.28), number_text(g.bestpoints), kWhite);
     canvas.text(font, at_x(0.2), at_y(0.28), number_text(g.points), kWhite);
+    // Captions over the two numbers, so a player knows which is which.
+    if (const engine::Font* small = atlas.font("scorefont_small")) {
+        canvas.text(small, at_x(0.2), at_y(0.22), "SCORE", kCaption);
+        canvas.text(small, at_x(0.74), at_y(0.22), "BEST", kCaption);
+    }
 
     if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
     canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, at_x(0.13), at_y(0.43));
