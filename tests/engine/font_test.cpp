@@ -7,12 +7,42 @@
 #include "engine/canvas.h"
 #include "engine/font.h"
 #include "engine/services.h"
+#include "fixture.h"
 
 namespace {
+constexpr const char* kTextFonts[] = {"scorefont", "scorefont_mobile", "scorefont_small", "pointsfont",
+                                      "pointsfont_mobile"};
+
+std::string utf8(unsigned cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
 std::vector<unsigned> decode(std::string_view text) {
     std::vector<unsigned> out;
     for (std::size_t i = 0; i < text.size();) out.push_back(engine::next_codepoint(text, i));
     return out;
+}
+
+const engine::Font& game_font(const char* name) {
+    const engine::Font* f = game_atlas().font(name);
+    if (!f) throw std::runtime_error(std::string("no font ") + name);
+    return *f;
 }
 
 // A sheet with A and H, and the same with its missing box as the sheets baked before they had one.
@@ -87,6 +117,66 @@ TEST(Utf8, DecodesEveryLengthAndReadsMalformedBytesAsNoCharacter) {
         {"the last code point", "\xF4\x8F\xBF\xBF", {0x10FFFF}},
     };
     for (const Case& c : cases) EXPECT_EQ(decode(c.text), c.codes) << c.what;
+}
+
+TEST(GameFonts, HoldTheLettersOfEveryScriptANameIsTypedIn) {
+    const struct {
+        unsigned code;
+        const char* letter;
+    } letters[] = {{0x100, "A macron"}, {0x17E, "z caron"}, {0x3A9, "Omega"}, {0x3C9, "omega"},
+                   {0x416, "Zhe"},      {0x436, "zhe"},     {0xE9, "e acute"}, {0xD6, "O diaeresis"}};
+    for (const char* name : kTextFonts) {
+        const engine::Font& f = game_font(name);
+        for (const auto& l : letters) {
+            ASSERT_TRUE(f.has(l.code)) << name << " " << l.letter;
+            const engine::Glyph& g = f.glyph(l.code);
+            EXPECT_NE(&g, &f.missing()) << name << " " << l.letter;
+            EXPECT_GT(g.advance, 0) << name << " " << l.letter;
+            EXPECT_GT(g.w, 0) << name << " " << l.letter;
+            EXPECT_DOUBLE_EQ(f.width(utf8(l.code)), g.advance) << name << " " << l.letter;
+        }
+    }
+}
+
+TEST(GameFonts, WhatTheSheetLacksIsTheBakedBoxNeverAQuestionMark) {
+    const struct {
+        const char* what;
+        const char* text;
+        unsigned code;
+    } lacking[] = {{"CJK", "\xE4\xB8\xAD", 0x4E2D}, {"emoji", "\xF0\x9F\x98\x80", 0x1F600},
+                   {"a lone FF byte", "\xFF", engine::kNotACharacter}};
+    for (const char* name : kTextFonts) {
+        const engine::Font& f = game_font(name);
+        const engine::Glyph& box = f.missing();
+        EXPECT_FALSE(box.outline) << name << ": the sheet holds its box";
+        EXPECT_GT(box.w, 0) << name;
+        EXPECT_GT(box.advance, box.w) << name;
+        EXPECT_EQ(box.h, f.glyph('H').h) << name << ": the box is a capital's height";
+        for (const auto& l : lacking) {
+            EXPECT_FALSE(f.has(l.code)) << name << " " << l.what;
+            EXPECT_EQ(&f.glyph(l.code), &box) << name << " " << l.what;
+            EXPECT_DOUBLE_EQ(f.width(l.text), box.advance) << name << " " << l.what;
+        }
+        // The box is drawn from the sheet, like any letter.
+        const RecordingRenderer r = draw_text(f, 0, 0, "\xE4\xB8\xAD");
+        ASSERT_EQ(r.images.size(), 1u) << name;
+        EXPECT_EQ(r.images[0].sx, box.sx) << name;
+        EXPECT_EQ(r.images[0].sy, box.sy) << name;
+        EXPECT_TRUE(r.rects.empty()) << name;
+    }
+}
+
+TEST(GameFonts, AMixedLineMeasuresAsTheSumOfItsAdvances) {
+    // Omega, space, Zhe, u, A macron, z caron, e acute, CJK, emoji, a stray FF, '!'
+    const std::string line = "\xCE\xA9 \xD0\x96u\xC4\x80\xC5\xBE\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xFF!";
+    const unsigned codes[] = {0x3A9, ' ', 0x416, 'u', 0x100, 0x17E, 0xE9, 0x4E2D, 0x1F600, engine::kNotACharacter, '!'};
+    for (const char* name : kTextFonts) {
+        const engine::Font& f = game_font(name);
+        double sum = 0;
+        for (unsigned c : codes) sum += f.glyph(c).advance;
+        EXPECT_DOUBLE_EQ(f.width(line), sum) << name;
+        EXPECT_DOUBLE_EQ(sum - f.width("\xCE\xA9 \xD0\x96u\xC4\x80\xC5\xBE\xC3\xA9!"), 3 * f.missing().advance) << name;
+    }
 }
 
 TEST(FontText, TheBakedBoxStandsWhereTheLetterWouldAndTheTextGoesOnAfterIt) {

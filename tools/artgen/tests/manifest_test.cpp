@@ -20,8 +20,11 @@ TEST(Manifest, WritesRecordsInTheEngineLayout) {
                          {{{36, 24, 92, 120}, {8, 27, 111, 120}}, {{36, 24, 92, 120}, {9, 25, 110, 119}}}});
     m.sprites.push_back({"taparea", -1, "-", 2000, 1000, 1000, 400, {{{0, 0, 2000, 1000}, {0, 0, 2000, 1000}}}});
     m.backgrounds.push_back({1, "backgrounds/ground.png", 2048, 1024, 300});
-    m.fonts.push_back(
-        {"scorefont", "fonts/scorefont.png", 35, {{32, 0, 0, 0, 0, 0, 0, 10}, {65, 1, 1, 20, 22, 0, 6, 21}}});
+    m.fonts.push_back({"scorefont",
+                       "fonts/scorefont.png",
+                       35,
+                       {{32, 0, 0, 0, 0, 0, 0, 10}, {65, 1, 1, 20, 22, 0, 6, 21}},
+                       {0, 23, 1, 13, 22, 2, 6, 17}});
     std::ostringstream out;
     m.write(out);
 
@@ -38,7 +41,8 @@ TEST(Manifest, WritesRecordsInTheEngineLayout) {
               "background 1 backgrounds/ground.png 2048 1024 300\n"
               "font scorefont fonts/scorefont.png 35\n"
               "glyph 32 0 0 0 0 0 0 10\n"
-              "glyph 65 1 1 20 22 0 6 21\n");
+              "glyph 65 1 1 20 22 0 6 21\n"
+              "missing 23 1 13 22 2 6 17\n");
 }
 
 }  // namespace
