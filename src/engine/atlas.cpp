@@ -1,6 +1,5 @@
 #include "engine/atlas.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -12,9 +11,9 @@ namespace {
 constexpr int kFreeNumbers = 1000;
 
 std::string code_point_name(long code) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "U+%04lX", code);
-    return buf;
+    std::string hex;
+    for (; code > 0 || hex.size() < 4; code >>= 4) hex.insert(hex.begin(), "0123456789ABCDEF"[code & 15]);
+    return "U+" + hex;
 }
 }  // namespace
 

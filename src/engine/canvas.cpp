@@ -1,6 +1,5 @@
 #include "engine/canvas.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/atlas.h"
@@ -41,7 +40,7 @@ constexpr double kOutlineShare = 0.1;
 
 // Four bands that never overlap, so a translucent box is evenly translucent.
 void outline(Renderer& r, double x, double y, double w, double h, double scale, int bgr, double alpha) {
-    const double t = std::max(1.0, std::round(h * kOutlineShare)) * scale;
+    const double t = std::fmax(1.0, std::round(h * kOutlineShare)) * scale;
     const double x2 = x + w * scale, y2 = y + h * scale;
     r.fill_rect(x, y, x2, y + t, bgr, alpha);
     r.fill_rect(x, y2 - t, x2, y2, bgr, alpha);
