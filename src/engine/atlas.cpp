@@ -18,6 +18,12 @@ bool read_density(std::istringstream& f, int& density) {
     if (f >> std::ws; f.eof()) return true;
     return static_cast<bool>(f >> density) && density >= 1 && density <= kMaxDensity;
 }
+
+std::string code_point_name(long code) {
+    std::string hex;
+    for (; code > 0 || hex.size() < 4; code >>= 4) hex.insert(hex.begin(), "0123456789ABCDEF"[code & 15]);
+    return "U+" + hex;
+}
 }  // namespace
 
 bool Atlas::load_manifest(std::string_view text, std::string& error) {
@@ -27,6 +33,7 @@ bool Atlas::load_manifest(std::string_view text, std::string& error) {
     Sprite* sprite = nullptr;
     Font* font = nullptr;
     int next_free = kFreeNumbers;
+    const std::size_t first_font = fonts_.size();
     int expected = 0;  // frames still owed to the current sprite record
     // Every sprite record must be followed by all of its frame records.
     auto complete = [&] { return !sprite || static_cast<int>(sprite->frames.size()) == expected; };
@@ -85,20 +92,31 @@ bool Atlas::load_manifest(std::string_view text, std::string& error) {
             font = &fonts_.back();
             font_names_[font->name] = font;
             sprite = nullptr;
-        } else if (tag == "glyph") {
-            unsigned code = 0;
+        } else if (tag == "glyph" || tag == "missing") {
+            // A glyph record names its code point; the missing box has none.
+            long code = 0;
             Glyph g;
-            if (!font) return fail("glyph without a font");
-            if (!(f >> code >> g.sx >> g.sy >> g.w >> g.h >> g.xoff >> g.yoff >> g.advance) ||
-                code >= font->glyphs.size())
-                return fail("bad glyph record");
-            g.present = true;
-            font->glyphs[code] = g;
+            if (!font) return fail(tag + " without a font");
+            if ((tag == "glyph" && !(f >> code)) ||
+                !(f >> g.sx >> g.sy >> g.w >> g.h >> g.xoff >> g.yoff >> g.advance) || code < 0 || g.w < 0 ||
+                g.h < 0 || (tag == "missing" && g.advance <= 0))
+                return fail("bad " + tag + " record");
+            if (code >= static_cast<long>(Font::kCodeLimit))
+                return fail("glyph " + code_point_name(code) + " lies beyond " +
+                            code_point_name(Font::kCodeLimit - 1) + ", the last code point a font holds");
+            if (tag == "glyph")
+                font->set_glyph(static_cast<unsigned>(code), g);
+            else
+                font->set_missing(g);
         } else {
             return fail("unknown record '" + tag + "'");
         }
     }
-    return complete() || fail("sprite " + sprite->name + " lacks frames");
+    if (!complete()) return fail("sprite " + sprite->name + " lacks frames");
+    // Sheets baked before they held a missing box draw it as an outline instead.
+    for (std::size_t i = first_font; i < fonts_.size(); ++i)
+        if (fonts_[i].missing().advance == 0) fonts_[i].outline_missing();
+    return true;
 }
 
 bool Atlas::load_file(const std::string& dir, std::string& error) {

@@ -36,25 +36,40 @@ void Canvas::background(const Background* b, double x, double y) {
     renderer_->tile_band(b->image, b->tile_width, b->tile_height, b->band_top, x - vx_, y - vy_);
 }
 
+namespace {
+// An outlined box's sides are a tenth of its height, never thinner than a pixel.
+constexpr double kOutlineShare = 0.1;
+
+// Four bands that never overlap, so a translucent box is evenly translucent.
+void outline(Renderer& r, double x, double y, double w, double h, double scale, int bgr, double alpha) {
+    const double t = std::fmax(1.0, std::round(h * kOutlineShare)) * scale;
+    const double x2 = x + w * scale, y2 = y + h * scale;
+    r.fill_rect(x, y, x2, y + t, bgr, alpha);
+    r.fill_rect(x, y2 - t, x2, y2, bgr, alpha);
+    r.fill_rect(x, y + t, x + t, y2 - t, bgr, alpha);
+    r.fill_rect(x2 - t, y + t, x2, y2 - t, bgr, alpha);
+}
+}  // namespace
+
 void Canvas::text(const Font* f, double x, double y, std::string_view str, int bgr, double alpha, double scale) {
     if (!active() || !f || alpha <= 0) return;
     double pen = x - vx_;
     const double top = y - vy_;
     for (std::size_t i = 0; i < str.size();) {
-        const Glyph* g = f->glyph(next_codepoint(str, i));
-        if (!g) continue;
-        if (f->sprite) {
+        const Glyph& g = f->glyph(next_codepoint(str, i));
+        if (g.outline) {
+            outline(*renderer_, pen + g.xoff * scale, top + g.yoff * scale, g.w, g.h, scale, bgr, alpha);
+        } else if (f->sprite) {
             const Sprite& s = *f->sprite;
             const int d = s.density;
-            if (s.image >= 0 && g->w > 0)
-                renderer_->draw_image(s.image, (g->frame * s.frame_width + g->sx) * d, 0, g->w * d,
-                                      s.frame_height * d, pen, top, g->w * scale, s.frame_height * scale, 0, 0, 0,
-                                      false, false, bgr, alpha);
-        } else if (g->w > 0 && g->h > 0) {
-            renderer_->draw_image(f->image, g->sx, g->sy, g->w, g->h, pen + g->xoff * scale, top + g->yoff * scale,
-                                  g->w * scale, g->h * scale, 0, 0, 0, false, false, bgr, alpha);
+            if (s.image >= 0 && g.w > 0)
+                renderer_->draw_image(s.image, (g.frame * s.frame_width + g.sx) * d, 0, g.w * d, s.frame_height * d,
+                                      pen, top, g.w * scale, s.frame_height * scale, 0, 0, 0, false, false, bgr, alpha);
+        } else if (g.w > 0 && g.h > 0) {
+            renderer_->draw_image(f->image, g.sx, g.sy, g.w, g.h, pen + g.xoff * scale, top + g.yoff * scale,
+                                  g.w * scale, g.h * scale, 0, 0, 0, false, false, bgr, alpha);
         }
-        pen += g->advance * scale;
+        pen += g.advance * scale;
     }
 }
 

@@ -1,34 +1,67 @@
 #include "engine/font.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/sprite.h"
 
 namespace engine {
 
+namespace {
+// The shortest code point each length of sequence may carry; anything shorter is overlong.
+constexpr unsigned kShortest[] = {0, 0x80, 0x800, 0x10000};
+
+// A portrait box, like the capital letters beside it, with a gap either side.
+Glyph outline_box(int top, int height, int gap) {
+    Glyph g;
+    g.outline = true;
+    g.h = std::max(height, 3);
+    g.w = std::max(static_cast<int>(std::lround(g.h * 0.6)), 3);
+    g.xoff = gap;
+    g.yoff = top;
+    g.advance = g.w + 2 * gap;
+    return g;
+}
+}  // namespace
+
 unsigned next_codepoint(std::string_view t, std::size_t& i) {
     const auto b = static_cast<unsigned char>(t[i++]);
     if (b < 0x80) return b;
-    int extra = (b >= 0xF0) ? 3 : (b >= 0xE0) ? 2 : (b >= 0xC0) ? 1 : -1;
-    if (extra < 0) return '?';
+    // C0 and C1 could only start overlong forms, F5 and up only values beyond U+10FFFF.
+    const int extra = (b >= 0xF5) ? -1 : (b >= 0xF0) ? 3 : (b >= 0xE0) ? 2 : (b >= 0xC2) ? 1 : -1;
+    if (extra < 0) return kNotACharacter;
     unsigned cp = b & (0x3Fu >> extra);
     for (int k = 0; k < extra; ++k) {
-        if (i >= t.size() || (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) return '?';
+        if (i >= t.size() || (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) return kNotACharacter;
         cp = (cp << 6) | (static_cast<unsigned char>(t[i++]) & 0x3F);
     }
+    if (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return kNotACharacter;
     return cp;
-}
-
-const Glyph* Font::glyph(unsigned code) const {
-    if (code < glyphs.size() && glyphs[code].present) return &glyphs[code];
-    if (glyphs['?'].present) return &glyphs['?'];
-    return nullptr;
 }
 
 double Font::width(std::string_view text) const {
     double w = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        if (const Glyph* g = glyph(next_codepoint(text, i))) w += g->advance;
-    }
+    for (std::size_t i = 0; i < text.size();) w += glyph(next_codepoint(text, i)).advance;
     return w;
+}
+
+void Font::set_glyph(unsigned code, const Glyph& g) {
+    if (code >= slots_.size()) slots_.resize(code + 1, 0);
+    if (slots_[code] != 0) {
+        glyphs_[slots_[code] - 1] = g;
+        return;
+    }
+    glyphs_.push_back(g);
+    slots_[code] = static_cast<std::uint32_t>(glyphs_.size());
+}
+
+void Font::outline_missing() {
+    if (has('H')) {
+        const Glyph& h = glyph('H');
+        missing_ = outline_box(h.yoff, h.h, h.xoff);
+    } else {
+        missing_ = outline_box(line_height / 5, line_height * 3 / 5, line_height / 10);
+    }
 }
 
 Font Font::from_sprite(std::string name, const Sprite& sprite, std::string_view chars, int spacing) {
@@ -36,20 +69,28 @@ Font Font::from_sprite(std::string name, const Sprite& sprite, std::string_view 
     f.name = std::move(name);
     f.sprite = &sprite;
     f.line_height = sprite.frame_height;
+    int ink_top = sprite.frame_height, ink_bottom = 0;
     int frame = 0;
     for (std::size_t i = 0; i < chars.size() && frame < sprite.frame_count(); ++frame) {
         const unsigned code = next_codepoint(chars, i);
-        if (code >= f.glyphs.size()) continue;
+        if (code >= kCodeLimit) continue;
         const FrameRects& r = sprite.frames[static_cast<std::size_t>(frame)];
-        Glyph& g = f.glyphs[code];
-        g.present = true;
+        Glyph g;
         g.frame = frame;
         g.sx = r.ink_left;
         g.sy = 0;
         g.w = r.ink_right - r.ink_left;
         g.h = sprite.frame_height;
         g.advance = g.w + spacing;
+        f.set_glyph(code, g);
+        ink_top = std::min(ink_top, r.ink_top);
+        ink_bottom = std::max(ink_bottom, r.ink_bottom);
     }
+    // The box stands as tall as the painted glyphs, spaced like them.
+    if (ink_bottom > ink_top)
+        f.missing_ = outline_box(ink_top, ink_bottom - ink_top, spacing / 2);
+    else
+        f.outline_missing();
     return f;
 }
 

@@ -1,6 +1,9 @@
 #include "font_baker.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -16,8 +19,9 @@ struct CodeRange {
     int first;
     int last;
 };
-// Printable ASCII and Latin-1, the characters names and scores can hold.
-constexpr CodeRange kRanges[] = {{32, 126}, {160, 255}};
+// The scripts a player's name is likely to be typed in: printable ASCII, Latin-1, Latin
+// Extended-A, Greek and Cyrillic. The ranges hold some unassigned points, which have no glyph.
+constexpr CodeRange kRanges[] = {{0x20, 0x7E}, {0xA0, 0xFF}, {0x100, 0x17F}, {0x370, 0x3FF}, {0x400, 0x4FF}};
 constexpr int kSheetWidth = 512;
 
 struct Bitmap {
@@ -27,9 +31,9 @@ struct Bitmap {
 
 int pixels(FT_Pos value) { return static_cast<int>((value + 32) >> 6); }
 
-Bitmap render_glyph(FT_Face face, int codepoint, int ascender, const std::string& font) {
-    if (FT_Get_Char_Index(face, static_cast<FT_ULong>(codepoint)) == 0)
-        throw std::runtime_error(font + " has no glyph for U+" + std::to_string(codepoint));
+// Nothing when the face has no glyph for the code point.
+std::optional<Bitmap> render_glyph(FT_Face face, int codepoint, int ascender, const std::string& font) {
+    if (FT_Get_Char_Index(face, static_cast<FT_ULong>(codepoint)) == 0) return std::nullopt;
     if (FT_Load_Char(face, static_cast<FT_ULong>(codepoint), FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
         throw std::runtime_error(font + ": cannot render U+" + std::to_string(codepoint));
     const FT_GlyphSlot slot = face->glyph;
@@ -50,6 +54,27 @@ Bitmap render_glyph(FT_Face face, int codepoint, int ascender, const std::string
     return out;
 }
 
+// What a character the sheet lacks is drawn as: a hollow portrait box as tall as the capital
+// H and as far from the pen, its sides a tenth of its height, so a name in a script the game
+// has no letters for still shows one mark per character. Whole pixels keep it crisp.
+Bitmap missing_box(const GlyphRecord& capital) {
+    Bitmap box;
+    GlyphRecord& r = box.record;
+    r.h = capital.h;
+    r.w = std::max(3, static_cast<int>(std::lround(r.h * 0.6)));
+    r.xoff = capital.xoff;
+    r.yoff = capital.yoff;
+    r.advance = r.w + 2 * capital.xoff;
+    const int side = std::max(1, static_cast<int>(std::lround(r.h * 0.1)));
+    box.coverage.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
+    for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x) {
+            const bool edge = x < side || x >= r.w - side || y < side || y >= r.h - side;
+            box.coverage[static_cast<std::size_t>(y * r.w + x)] = edge ? 255 : 0;
+        }
+    return box;
+}
+
 }  // namespace
 
 FontRecord bake_font(const FontEntry& entry, FontLibrary& fonts, const std::filesystem::path& out_dir,
@@ -60,33 +85,42 @@ FontRecord bake_font(const FontEntry& entry, FontLibrary& fonts, const std::file
     const int ascender = pixels(face->size->metrics.ascender);
 
     std::vector<Bitmap> glyphs;
+    for (const CodeRange& range : kRanges)
+        for (int cp = range.first; cp <= range.last; ++cp)
+            if (std::optional<Bitmap> g = render_glyph(face, cp, ascender, entry.name)) glyphs.push_back(std::move(*g));
+    const auto capital =
+        std::find_if(glyphs.begin(), glyphs.end(), [](const Bitmap& g) { return g.record.codepoint == 'H'; });
+    if (capital == glyphs.end() || capital->record.h == 0) throw std::runtime_error(entry.name + " has no capital H");
+    Bitmap box = missing_box(capital->record);
+
+    // Tallest first, so each shelf holds glyphs of about one height and little of it is empty.
+    std::vector<Bitmap*> order;
+    for (Bitmap& g : glyphs)
+        if (g.record.w > 0) order.push_back(&g);
+    order.push_back(&box);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Bitmap* a, const Bitmap* b) { return a->record.h > b->record.h; });
     GlyphPacker packer(kSheetWidth);
-    for (const CodeRange& range : kRanges) {
-        for (int cp = range.first; cp <= range.last; ++cp) {
-            Bitmap g = render_glyph(face, cp, ascender, entry.name);
-            if (g.record.w > 0) {
-                const GlyphPacker::Spot spot = packer.place(g.record.w, g.record.h);
-                g.record.sx = spot.x;
-                g.record.sy = spot.y;
-            }
-            glyphs.push_back(std::move(g));
-        }
+    for (Bitmap* g : order) {
+        const GlyphPacker::Spot spot = packer.place(g->record.w, g->record.h);
+        g->record.sx = spot.x;
+        g->record.sy = spot.y;
     }
 
     // Coverage goes into alpha with white colour so the engine can tint the text any colour.
     std::vector<std::uint8_t> sheet(static_cast<std::size_t>(kSheetWidth) * static_cast<std::size_t>(packer.height()));
-    for (const Bitmap& g : glyphs)
-        for (int y = 0; y < g.record.h; ++y)
-            for (int x = 0; x < g.record.w; ++x)
-                sheet[static_cast<std::size_t>((g.record.sy + y) * kSheetWidth + g.record.sx + x)] =
-                    g.coverage[static_cast<std::size_t>(y * g.record.w + x)];
+    for (const Bitmap* g : order)
+        for (int y = 0; y < g->record.h; ++y)
+            for (int x = 0; x < g->record.w; ++x)
+                sheet[static_cast<std::size_t>((g->record.sy + y) * kSheetWidth + g->record.sx + x)] =
+                    g->coverage[static_cast<std::size_t>(y * g->record.w + x)];
     Canvas canvas(kSheetWidth, packer.height());
     retouch(canvas.cr(), [&](int x, int y, const Rgba&) {
         return Rgba{1, 1, 1, sheet[static_cast<std::size_t>(y * kSheetWidth + x)] / 255.0};
     });
     canvas.write_png(out_dir / file);
 
-    FontRecord record{entry.name, file, pixels(face->size->metrics.height), {}};
+    FontRecord record{entry.name, file, pixels(face->size->metrics.height), {}, box.record};
     for (const Bitmap& g : glyphs) record.glyphs.push_back(g.record);
     return record;
 }

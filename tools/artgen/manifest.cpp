@@ -11,6 +11,15 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
     return out << b.left << ' ' << b.top << ' ' << b.right << ' ' << b.bottom;
 }
 
+// A glyph's rectangle, offsets and advance: the fields a glyph and the missing box share.
+struct Placed {
+    const GlyphRecord& g;
+};
+std::ostream& operator<<(std::ostream& out, const Placed& p) {
+    return out << p.g.sx << ' ' << p.g.sy << ' ' << p.g.w << ' ' << p.g.h << ' ' << p.g.xoff << ' ' << p.g.yoff << ' '
+               << p.g.advance;
+}
+
 }  // namespace
 
 void Manifest::write(std::ostream& out) const {
@@ -29,11 +38,11 @@ void Manifest::write(std::ostream& out) const {
             << '\n';
     out << "# font <name> <file> <line_height>\n";
     out << "# glyph <codepoint> <sx> <sy> <w> <h> <xoff> <yoff> <advance>\n";
+    out << "# missing <sx> <sy> <w> <h> <xoff> <yoff> <advance>: drawn for characters the sheet lacks\n";
     for (const FontRecord& f : fonts) {
         out << "font " << f.name << ' ' << f.file << ' ' << f.line_height << '\n';
-        for (const GlyphRecord& g : f.glyphs)
-            out << "glyph " << g.codepoint << ' ' << g.sx << ' ' << g.sy << ' ' << g.w << ' ' << g.h << ' ' << g.xoff
-                << ' ' << g.yoff << ' ' << g.advance << '\n';
+        for (const GlyphRecord& g : f.glyphs) out << "glyph " << g.codepoint << ' ' << Placed{g} << '\n';
+        out << "missing " << Placed{f.missing} << '\n';
     }
 }
 

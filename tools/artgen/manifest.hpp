@@ -50,6 +50,7 @@ struct FontRecord {
     std::string file;
     int line_height = 0;
     std::vector<GlyphRecord> glyphs;
+    GlyphRecord missing;  // the box drawn for characters the sheet lacks (no code point)
 };
 
 // Everything the engine loads, in the text form it parses.

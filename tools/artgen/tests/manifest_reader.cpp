@@ -64,6 +64,10 @@ Manifest read_manifest(const std::filesystem::path& file) {
             GlyphRecord g;
             fields(words, line, g.codepoint, g.sx, g.sy, g.w, g.h, g.xoff, g.yoff, g.advance);
             m.fonts.back().glyphs.push_back(g);
+        } else if (kind == "missing") {
+            if (m.fonts.empty()) throw std::runtime_error("missing box before any font: " + line);
+            GlyphRecord& g = m.fonts.back().missing;
+            fields(words, line, g.sx, g.sy, g.w, g.h, g.xoff, g.yoff, g.advance);
         } else {
             throw std::runtime_error("unknown record: " + line);
         }

@@ -22,8 +22,11 @@ TEST(Manifest, WritesRecordsInTheEngineLayout) {
     m.sprites.push_back({"taparea", -1, "-", 2000, 1000, 1000, 400, 1, {{{0, 0, 2000, 1000}, {0, 0, 2000, 1000}}}});
     m.sprites.push_back({"s_badge", -1, "sprites/s_badge.png", 40, 40, 20, 20, 2, {{{3, 3, 37, 37}, {3, 2, 37, 38}}}});
     m.backgrounds.push_back({1, "backgrounds/ground.png", 2048, 1024, 300});
-    m.fonts.push_back(
-        {"scorefont", "fonts/scorefont.png", 35, {{32, 0, 0, 0, 0, 0, 0, 10}, {65, 1, 1, 20, 22, 0, 6, 21}}});
+    m.fonts.push_back({"scorefont",
+                       "fonts/scorefont.png",
+                       35,
+                       {{32, 0, 0, 0, 0, 0, 0, 10}, {65, 1, 1, 20, 22, 0, 6, 21}},
+                       {0, 23, 1, 13, 22, 2, 6, 17}});
     std::ostringstream out;
     m.write(out);
 
@@ -42,7 +45,8 @@ TEST(Manifest, WritesRecordsInTheEngineLayout) {
               "background 1 backgrounds/ground.png 2048 1024 300\n"
               "font scorefont fonts/scorefont.png 35\n"
               "glyph 32 0 0 0 0 0 0 10\n"
-              "glyph 65 1 1 20 22 0 6 21\n");
+              "glyph 65 1 1 20 22 0 6 21\n"
+              "missing 23 1 13 22 2 6 17\n");
 }
 
 }  // namespace
