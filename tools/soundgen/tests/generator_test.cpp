@@ -33,6 +33,12 @@ Loaded load(const fs::path& path) {
   return loaded;
 }
 
+double peakDb(const Loaded& wav) {
+  int peak = 0;
+  for (short s : wav.pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return 20.0 * std::log10(peak / 32767.0);
+}
+
 std::string bytesOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -122,15 +128,22 @@ TEST_F(ShippedSounds, IndexListsEveryFileOnce) {
 
 TEST_F(ShippedSounds, EffectsPeakNearMinusThreeAndStartAndEndSilent) {
   for (const GeneratedSound& sound : sounds_) {
+    if (!sound.name.starts_with("sfx_")) continue;
     Loaded wav = load(dir_ / sound.file);
     ASSERT_FALSE(wav.pcm.empty()) << sound.name;
-    int peak = 0;
-    for (short s : wav.pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    EXPECT_NEAR(20.0 * std::log10(peak / 32767.0), -3.0, 0.1) << sound.name;
-    if (sound.name.starts_with("sfx_")) {
-      EXPECT_EQ(wav.pcm.front(), 0) << sound.name;
-      EXPECT_EQ(wav.pcm.back(), 0) << sound.name;
-    }
+    EXPECT_NEAR(peakDb(wav), -3.0, 0.1) << sound.name;
+    EXPECT_EQ(wav.pcm.front(), 0) << sound.name;
+    EXPECT_EQ(wav.pcm.back(), 0) << sound.name;
+  }
+}
+
+// Each song's peak= sets its level against the others; none may come near full scale.
+TEST_F(ShippedSounds, MusicPeaksBelowMinusOne) {
+  for (const GeneratedSound& sound : sounds_) {
+    if (!sound.name.starts_with("msc_")) continue;
+    Loaded wav = load(dir_ / sound.file);
+    ASSERT_FALSE(wav.pcm.empty()) << sound.name;
+    EXPECT_LT(peakDb(wav), -1.0) << sound.name;
   }
 }
 
