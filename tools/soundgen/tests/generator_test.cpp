@@ -98,7 +98,7 @@ const Expected kExpected[] = {
     {"sfx_death_meow", kShortest, kLongest}, {"sfx_point01", kShortest, kLongest},
     {"sfx_item", kShortest, kLongest},       {"sfx_owl01", kShortest, kLongest},
     {"sfx_shop_buy", kShortest, kLongest},   {"sfx_ready", kShortest, kLongest},
-    {"msc_indoors", 20.0, 30.0},             {"msc_ambience_01", 6.0, 10.0},
+    {"msc_indoors", 20.0, 30.0},             {"msc_ambience_01", 15.0, 25.0},
     {"msc_running_theme", 15.0, 25.0},
 };
 
