@@ -17,6 +17,16 @@ constexpr std::size_t kLevelWindow = kSampleRate / 20;       // 50 ms either sid
 constexpr double kAudibleBandDb = 40.0;
 constexpr double kFaintestClick = 1e-3;  // -60 dBFS: fainter spikes sit in reverb tails and fades, unheard
 
+// Mean level of `count` samples from `from`, running on round the loop.
+double levelDb(const Signal& band, std::size_t from, std::size_t count) {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < count; ++i) {
+    double s = band[(from + i) % band.size()];
+    sum += s * s;
+  }
+  return 10.0 * std::log10(sum / static_cast<double>(count) + 1e-20);
+}
+
 }  // namespace
 
 LoopProbe::LoopProbe(Signal loop) : loop_(std::move(loop)) {
@@ -62,15 +72,6 @@ double LoopProbe::worstClick() const {
     if (spike > kFaintestClick) worst = std::max(worst, spike / rms);
   }
   return worst;
-}
-
-double LoopProbe::levelDb(const Signal& band, std::size_t from, std::size_t count) const {
-  double sum = 0.0;
-  for (std::size_t i = 0; i < count; ++i) {
-    double s = band[(from + i) % band.size()];
-    sum += s * s;
-  }
-  return 10.0 * std::log10(sum / static_cast<double>(count) + 1e-20);
 }
 
 std::array<double, LoopProbe::kBands> LoopProbe::changesAt(std::size_t at) const {

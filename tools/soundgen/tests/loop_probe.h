@@ -38,7 +38,6 @@ private:
   static constexpr std::size_t kBands = 5;  // the whole signal, then four band-passes
 
   std::array<double, kBands> changesAt(std::size_t at) const;
-  double levelDb(const Signal& band, std::size_t end, std::size_t count) const;
 
   Signal loop_;
   std::array<Signal, kBands> bands_;
