@@ -10,6 +10,11 @@
 #include <map>
 #include <sstream>
 
+#include "loop_probe.h"
+#include "probe.h"
+#include "song.h"
+#include "source_line.h"
+
 namespace soundgen {
 namespace {
 
@@ -20,6 +25,11 @@ struct Loaded {
   int channels = 0;
   int rate = 0;
   double seconds() const { return static_cast<double>(pcm.size()) / rate; }
+  Signal signal() const {
+    Signal out;
+    for (short s : pcm) out.push_back(s / 32768.0);
+    return out;
+  }
 };
 
 Loaded load(const fs::path& path) {
@@ -31,6 +41,12 @@ Loaded load(const fs::path& path) {
   sf_read_short(file, loaded.pcm.data(), static_cast<sf_count_t>(loaded.pcm.size()));
   sf_close(file);
   return loaded;
+}
+
+double peakDb(const Loaded& wav) {
+  int peak = 0;
+  for (short s : wav.pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return 20.0 * std::log10(peak / 32767.0);
 }
 
 std::string bytesOf(const fs::path& path) {
@@ -92,8 +108,8 @@ const Expected kExpected[] = {
     {"sfx_death_meow", kShortest, kLongest}, {"sfx_point01", kShortest, kLongest},
     {"sfx_item", kShortest, kLongest},       {"sfx_owl01", kShortest, kLongest},
     {"sfx_shop_buy", kShortest, kLongest},   {"sfx_ready", kShortest, kLongest},
-    {"msc_indoors", 8.0, 16.0},              {"msc_ambience_01", 6.0, 10.0},
-    {"msc_running_theme", 8.0, 16.0},
+    {"msc_indoors", 20.0, 30.0},             {"msc_ambience_01", 15.0, 25.0},
+    {"msc_running_theme", 15.0, 25.0},
 };
 
 TEST_F(ShippedSounds, EveryNameTheGameUsesExistsWithAFittingLength) {
@@ -122,27 +138,47 @@ TEST_F(ShippedSounds, IndexListsEveryFileOnce) {
 
 TEST_F(ShippedSounds, EffectsPeakNearMinusThreeAndStartAndEndSilent) {
   for (const GeneratedSound& sound : sounds_) {
+    if (!sound.name.starts_with("sfx_")) continue;
     Loaded wav = load(dir_ / sound.file);
     ASSERT_FALSE(wav.pcm.empty()) << sound.name;
-    int peak = 0;
-    for (short s : wav.pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    EXPECT_NEAR(20.0 * std::log10(peak / 32767.0), -3.0, 0.1) << sound.name;
-    if (sound.name.starts_with("sfx_")) {
-      EXPECT_EQ(wav.pcm.front(), 0) << sound.name;
-      EXPECT_EQ(wav.pcm.back(), 0) << sound.name;
-    }
+    EXPECT_NEAR(peakDb(wav), -3.0, 0.1) << sound.name;
+    EXPECT_EQ(wav.pcm.front(), 0) << sound.name;
+    EXPECT_EQ(wav.pcm.back(), 0) << sound.name;
   }
 }
 
-TEST_F(ShippedSounds, MusicWrapsWithoutAJump) {
+// The loops follow one another from room to room and the ambience plays under the theme, so none
+// may stand out; each song's peak= sets its level.
+TEST_F(ShippedSounds, MusicPeaksBelowMinusOneAndAllLoopsAreAboutEquallyLoud) {
+  std::map<std::string, double> rmsDb;
   for (const GeneratedSound& sound : sounds_) {
     if (!sound.name.starts_with("msc_")) continue;
     Loaded wav = load(dir_ / sound.file);
-    std::vector<int> steps;
-    for (std::size_t i = 1; i < wav.pcm.size(); ++i) steps.push_back(std::abs(wav.pcm[i] - wav.pcm[i - 1]));
-    std::sort(steps.begin(), steps.end());
-    int seam = std::abs(wav.pcm.front() - wav.pcm.back());
-    EXPECT_LE(seam, steps[steps.size() * 99 / 100]) << sound.name;
+    ASSERT_FALSE(wav.pcm.empty()) << sound.name;
+    EXPECT_LT(peakDb(wav), -1.0) << sound.name;
+    Signal loop = wav.signal();
+    rmsDb[sound.name] = 20.0 * std::log10(test::rms(loop, 0, loop.size()));
+  }
+  ASSERT_FALSE(rmsDb.empty());
+  auto [quietest, loudest] = std::minmax_element(rmsDb.begin(), rmsDb.end(),
+                                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+  EXPECT_LT(loudest->second - quietest->second, 1.5) << loudest->first << " against " << quietest->first;
+}
+
+// Each loop as the game plays it, end into start: the wrap is no bigger a step than the music's
+// own, nothing in any band changes across the loop point more than across its own beat lines,
+// and no click stands out anywhere, note starts and ends included.
+TEST_F(ShippedSounds, MusicLoopsWrapCleanlyAndNeverClick) {
+  for (const GeneratedSound& sound : sounds_) {
+    if (!sound.name.starts_with("msc_")) continue;
+    Song song = parseSong(readSourceLines(fs::path(WD_SOUND_SOURCE_DIR) / (sound.name + ".song")), sound.name);
+    Loaded wav = load(dir_ / sound.file);
+    ASSERT_EQ(wav.pcm.size(), song.loopSamples()) << sound.name;
+    test::LoopProbe probe(wav.signal());
+    EXPECT_LE(probe.seamJump(), 1.0) << sound.name;
+    EXPECT_LE(probe.seamExcess(song.stepSample(static_cast<std::size_t>(song.stepsPerBeat))), test::kSeamSlackDb)
+        << sound.name;
+    EXPECT_LE(probe.worstClick(), test::kClickLimit) << sound.name;
   }
 }
 
