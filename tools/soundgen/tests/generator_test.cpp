@@ -149,20 +149,27 @@ TEST_F(ShippedSounds, EffectsPeakNearMinusThreeAndStartAndEndSilent) {
 
 // The loops follow one another from room to room and the ambience plays under the theme, so none
 // may stand out; each song's peak= sets its level.
-TEST_F(ShippedSounds, MusicPeaksBelowMinusOneAndAllLoopsAreAboutEquallyLoud) {
-  std::map<std::string, double> rmsDb;
+// Loudness as the game plays the loops: the running theme at half gain, the others at full. The
+// menu loop and the theme sit level with each other, and the run room's ambience well under the
+// theme it plays beneath.
+TEST_F(ShippedSounds, MusicPeaksBelowMinusOneAndTheLoopsSitAsTheGameMixesThem) {
+  const std::map<std::string, double> kGameGainDb{
+      {"msc_indoors", 0.0}, {"msc_running_theme", 20.0 * std::log10(0.5)}, {"msc_ambience_01", 0.0}};
+  std::map<std::string, double> heard;
   for (const GeneratedSound& sound : sounds_) {
     if (!sound.name.starts_with("msc_")) continue;
     Loaded wav = load(dir_ / sound.file);
     ASSERT_FALSE(wav.pcm.empty()) << sound.name;
     EXPECT_LT(peakDb(wav), -1.0) << sound.name;
     Signal loop = wav.signal();
-    rmsDb[sound.name] = 20.0 * std::log10(test::rms(loop, 0, loop.size()));
+    ASSERT_TRUE(kGameGainDb.count(sound.name)) << sound.name;
+    heard[sound.name] = 20.0 * std::log10(test::rms(loop, 0, loop.size())) + kGameGainDb.at(sound.name);
   }
-  ASSERT_FALSE(rmsDb.empty());
-  auto [quietest, loudest] = std::minmax_element(rmsDb.begin(), rmsDb.end(),
-                                                 [](const auto& a, const auto& b) { return a.second < b.second; });
-  EXPECT_LT(loudest->second - quietest->second, 1.5) << loudest->first << " against " << quietest->first;
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_LT(std::abs(heard["msc_indoors"] - heard["msc_running_theme"]), 1.5);
+  const double under = heard["msc_running_theme"] - heard["msc_ambience_01"];
+  EXPECT_GT(under, 4.0);
+  EXPECT_LT(under, 9.0);
 }
 
 // Each loop as the game plays it, end into start: the wrap is no bigger a step than the music's
