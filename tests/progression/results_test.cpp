@@ -80,6 +80,14 @@ TEST(RunAccounting, TheSaveHoldsTheGainAndTheRankBeforeItsRankUp) {
     EXPECT_EQ(t.run.g().rank, 6);
     EXPECT_EQ(t.run.g().rankexp, 17);
     EXPECT_EQ(t.run.g().rankmaxexp, 313);
+    // Had the game ended before the next room start, the next boot makes the same rank-up at once.
+    GameRun next("rm_menu");
+    next.storage.files = t.run.storage.files;
+    save_read(*next.session);
+    next.step();
+    EXPECT_EQ(next.g().rank, 6);
+    EXPECT_EQ(next.g().rankexp, 17);
+    EXPECT_EQ(next.g().rankmaxexp, 313);
 }
 
 TEST(ResultsScreen, TheBarRollsOverAtTheRealThresholdAndCountsOn) {
