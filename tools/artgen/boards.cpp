@@ -23,7 +23,8 @@ struct Caption {
 constexpr Caption kCaptions[] = {{U"SCORE", {150, 47}}, {U"BEST", {640, 47}}};
 constexpr double kCaptionCap = 15;
 
-constexpr double kHubLeft = 3, kHubTop = 3, kHubRight = 237, kHubBottom = 167;
+constexpr double kHubWidth = 150, kHubHeight = 170;
+constexpr double kHubLeft = 3, kHubTop = 3, kHubRight = kHubWidth - 3, kHubBottom = kHubHeight - 3;
 constexpr double kHubBand = 128;  // the band's top edge
 constexpr double kHubLine = 3;
 
@@ -114,20 +115,20 @@ void draw_hub_panel(cairo_t* cr, const ArtContext& art, int) {
         pen::rounded_rect(cr, kHubLeft + 4, kHubTop + 3, kHubRight - 4, kHubTop + 12, 8);
         pen::colour(cr, p["panel_light"]);
         cairo_fill(cr);
-        cairo_rectangle(cr, 0, kHubBand - 5, 240, 5);
+        cairo_rectangle(cr, 0, kHubBand - 5, kHubWidth, 5);
         pen::colour(cr, p["panel_shade"]);
         cairo_fill(cr);
-        cairo_rectangle(cr, 0, kHubBand, 240, 170 - kHubBand);
+        cairo_rectangle(cr, 0, kHubBand, kHubWidth, kHubHeight - kHubBand);
         pen::colour(cr, p["panel_band"]);
         cairo_fill(cr);
-        cairo_rectangle(cr, 0, kHubBand + 1.5, 240, 3);
+        cairo_rectangle(cr, 0, kHubBand + 1.5, kHubWidth, 3);
         pen::colour(cr, p["panel_band_light"]);
         cairo_fill(cr);
         // A groove round the pale board, the way a carved panel is finished.
         pen::rounded_rect(cr, kHubLeft + 7, kHubTop + 7, kHubRight - 7, kHubBand - 6, 11);
         pen::stroke(cr, p["panel_shade"], 1.6);
         cairo_move_to(cr, 0, kHubBand);
-        cairo_line_to(cr, 240, kHubBand);
+        cairo_line_to(cr, kHubWidth, kHubBand);
         pen::stroke(cr, p["outline"], 2.4);
     });
 }

@@ -47,7 +47,7 @@ TEST(ScreenSprites, HaveTheGeometryTheScreensPlaceThemBy) {
         {"s_sound_onoff", 2, 96, 96, 48, 48, true},    {"s_sell_btn", 2, 140, 52, 70, 26, true},
         {"s_sell_font", 1, 140, 52, 70, 26, true},     {"gameover_screen", 1, 800, 300, 400, 150, false},
         {"s_gui_coin", 6, 32, 32, 0, 0, false},        {"s_ranks", 33, 40, 40, 20, 20, false},
-        {"s_hatmenu_background_01", 1, 240, 170, 120, 85, false}, {"s_logo", 1, 440, 120, 220, 60, false},
+        {"s_hatmenu_background_01", 1, 150, 170, 75, 85, false}, {"s_logo", 1, 440, 120, 220, 60, false},
     };
     for (const auto& c : cases) {
         const SpriteRecord& s = built_sprite(c.name);
@@ -253,13 +253,26 @@ TEST(ResultsBoard, IsPlainWhereTheGameWritesAndCaptionedAboveIt) {
 }
 
 TEST(HubPanel, PaleBoardForBlackTextOverADarkBandForWhite) {
+    // "RANK:" (about 100 px wide) over the 80 px badge on the pale board, "LEVEL 32" (about
+    // 75 px) on the band from row 128 down.
     const SpriteRecord& s = built_sprite("s_hatmenu_background_01");
     const Frame f(s, 0);
-    const int d = s.density;
-    const auto [board_lo, board_hi] = luma_range(f, 20 * d, 20 * d, 220 * d, 110 * d);
-    const auto [band_lo, band_hi] = luma_range(f, 20 * d, 136 * d, 220 * d, 158 * d);
+    const int d = s.density, middle = s.ox;
+    const auto [board_lo, board_hi] = luma_range(f, (middle - 50) * d, 8 * d, (middle + 50) * d, 120 * d);
+    const auto [band_lo, band_hi] = luma_range(f, (middle - 38) * d, 136 * d, (middle + 38) * d, 160 * d);
     EXPECT_GT(board_lo, 180) << "black RANK: would not read";
     EXPECT_LT(band_hi, 130) << "the white level line would not read";
+}
+
+TEST(HubPanel, LeavesRoomForTheCatsWhiskers) {
+    // The hub stands the cat at a quarter of the view's width, twice its size, and centres the
+    // panel at half; on the narrowest views the whiskers must stop short of the panel's edge.
+    const SpriteRecord& cat = built_sprite("s_player_walk");
+    const SpriteRecord& panel = built_sprite("s_hatmenu_background_01");
+    const double whiskers = opaque_box(Frame(cat, 0), 1).right / static_cast<double>(cat.density) - cat.ox;
+    const double edge = panel.ox - opaque_box(Frame(panel, 0), 1).left / static_cast<double>(panel.density);
+    for (const double view_w : {673.0, 720.0})
+        EXPECT_LT(view_w * 0.25 + 2 * whiskers, view_w * 0.5 - edge) << "a view " << view_w << " wide";
 }
 
 }  // namespace
