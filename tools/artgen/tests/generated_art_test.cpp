@@ -64,11 +64,14 @@ TEST(GeneratedArt, NothingIsCutOffAtAFrameEdge) {
         if (s.file == "-" || s.name == "solid_32") continue;  // the block is meant to fill its frame
         // What stands on the ground ends on the frame's bottom row, by design.
         const int bottom_limit = testing::stands_on_ground(s) ? s.fh + 1 : s.fh;
+        // The results board is a band that runs off both sides of the screen.
+        const bool runs_off_sides = s.name == "gameover_screen";
         for (std::size_t i = 0; i < s.frames.size(); ++i) {
             if (s.name == "s_button_texts" && i == 3) continue;  // the label no button shows
             const Box& ink = s.frames[i].ink;
             EXPECT_FALSE(ink.empty()) << s.name << " frame " << i;
-            EXPECT_TRUE(ink.left > 0 && ink.top > 0 && ink.right < s.fw && ink.bottom < bottom_limit)
+            const bool clear_of_sides = runs_off_sides || (ink.left > 0 && ink.right < s.fw);
+            EXPECT_TRUE(clear_of_sides && ink.top > 0 && ink.bottom < bottom_limit)
                 << s.name << " frame " << i << " touches the frame edge";
         }
     }
