@@ -30,8 +30,8 @@ struct Frame {
         const engine::Sprite* s = game_atlas().sprite("s_player_idle");
         renderer.begin_frame(kViewW, kViewH);
         auto draw_cat = [&] {
-            renderer.draw_image(s->image, 0, 0, s->frame_width, s->frame_height, 300, 280, s->frame_width,
-                                s->frame_height, 0, 0, 0, false, false, 16777215, 1);
+            renderer.draw_image(s->image, 0, 0, s->frame_width * s->density, s->frame_height * s->density, 300, 280,
+                                s->frame_width, s->frame_height, 0, 0, 0, false, false, 16777215, 1);
         };
         if (cat == behind) draw_cat();
         renderer.tile_band(ground->image, ground->tile_width, ground->tile_height, ground->band_top, 0, 36);

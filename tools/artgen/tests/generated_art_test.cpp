@@ -23,6 +23,7 @@ const std::filesystem::path kAssets = ARTGEN_ASSETS;
 const Manifest& manifest() { return testing::built_manifest(); }
 const SpriteRecord& sprite(const std::string& name) { return testing::built_sprite(name); }
 const PngImage& image(const std::string& file) { return testing::built_image(file); }
+using testing::inked_pixels;
 using testing::measured_ink;
 using testing::same_picture;
 
@@ -130,12 +131,13 @@ TEST(CatSprites, StandingFramesRestOnTheGround) {
     }
 }
 
-// Topmost inked row of a frame within columns [x0, x1).
+// Topmost inked row of a frame within columns [x0, x1), all in image pixels.
 int top_row(const SpriteRecord& s, int frame, int x0, int x1) {
-    for (int y = 0; y < s.fh; ++y)
+    const testing::FramePixels px(s, frame);
+    for (int y = 0; y < px.height; ++y)
         for (int x = x0; x < x1; ++x)
-            if (image(s.file).alpha(frame * s.fw + x, y) > 0) return y;
-    return s.fh;
+            if (px.alpha(x, y) > 0) return y;
+    return px.height;
 }
 
 TEST(CatSprites, EarsFollowTheHeadOfTheMatchingFrame) {
@@ -146,25 +148,28 @@ TEST(CatSprites, EarsFollowTheHeadOfTheMatchingFrame) {
         int ear_frame;
     } cases[] = {{"s_player_walk", 0, 0}, {"s_player_walk", 1, 1}, {"s_player_walk", 2, 2}, {"s_player_walk", 3, 3},
                  {"s_player_walk", 4, 4}, {"s_player_walk", 5, 5}, {"s_player_idle", 0, 0}, {"s_player_jump", 0, 0}};
-    const Box& first = ears.frames[0].ink;
+    const Box first = inked_pixels(ears, 0);
     const int rise = top_row(sprite("s_player_walk"), 0, first.left, first.right) - first.top;
+    const int d = ears.density;
     for (const auto& c : cases) {
         const SpriteRecord& body = sprite(c.body);
-        const Box& ink = ears.frames[static_cast<std::size_t>(c.ear_frame)].ink;
+        ASSERT_EQ(body.density, d) << c.body << " and the ears are drawn at different densities";
+        const Box ink = inked_pixels(ears, c.ear_frame);
         // Same height above the top of the head in every frame, so the ears never wobble.
         EXPECT_EQ(top_row(body, c.body_frame, ink.left, ink.right) - ink.top, rise)
             << c.body << " frame " << c.body_frame << " vs ear frame " << c.ear_frame;
         // And the bottom rows of the ears land on solid head, not on air beside it.
+        const testing::FramePixels ear(ears, c.ear_frame), head(body, c.body_frame);
         int solid = 0;
-        for (int y = ink.bottom - 3; y < ink.bottom; ++y) {
+        for (int y = ink.bottom - 3 * d; y < ink.bottom; ++y) {
             for (int x = ink.left; x < ink.right; ++x) {
-                if (image(ears.file).alpha(c.ear_frame * ears.fw + x, y) < 128) continue;
+                if (ear.alpha(x, y) < 128) continue;
                 ++solid;
-                EXPECT_EQ(image(body.file).alpha(c.body_frame * body.fw + x, y), 255)
+                EXPECT_EQ(head.alpha(x, y), 255)
                     << c.body << " frame " << c.body_frame << " has no head under ear pixel " << x << "," << y;
             }
         }
-        EXPECT_GT(solid, 20) << "ears of frame " << c.ear_frame << " end in a sliver";
+        EXPECT_GT(solid, 20 * d * d) << "ears of frame " << c.ear_frame << " end in a sliver";
     }
 }
 
