@@ -37,7 +37,7 @@ const PngImage& built_image(const std::string& file) {
 FramePixels::FramePixels(const SpriteRecord& s, int frame)
     : png(built_image(s.file)), left(frame * s.fw * s.density), width(s.fw * s.density), height(s.fh * s.density) {}
 
-Box measured_ink(const SpriteRecord& s, int frame) {
+Box inked_pixels(const SpriteRecord& s, int frame) {
     const FramePixels px(s, frame);
     Box ink{px.width, px.height, 0, 0};
     for (int y = 0; y < px.height; ++y)
@@ -46,6 +46,11 @@ Box measured_ink(const SpriteRecord& s, int frame) {
                 ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
                        std::max(ink.bottom, y + 1)};
             }
+    return ink.empty() ? Box{} : ink;
+}
+
+Box measured_ink(const SpriteRecord& s, int frame) {
+    const Box ink = inked_pixels(s, frame);
     if (ink.empty()) return {};
     const int d = s.density;
     return {ink.left / d, ink.top / d, (ink.right + d - 1) / d, (ink.bottom + d - 1) / d};

@@ -24,8 +24,10 @@ struct FramePixels {
     int alpha(int x, int y) const { return png.alpha(left + x, y); }
 };
 
-// Bounding box of the pixels with alpha > 0 in one frame, measured from the PNG, in sprite
-// pixels (rounded outward, as the manifest gives it).
+// Bounding box of the pixels with alpha > 0 in one frame, measured from the PNG, in image
+// pixels; empty for a blank frame.
+Box inked_pixels(const SpriteRecord& s, int frame);
+// The same in sprite pixels (rounded outward, as the manifest gives it).
 Box measured_ink(const SpriteRecord& s, int frame);
 // Frame `fa` of `a` and frame `fb` of `b` (same frame size and density) match pixel for pixel.
 bool same_picture(const SpriteRecord& a, int fa, const SpriteRecord& b, int fb);

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "built_art.hpp"
 
@@ -41,13 +42,20 @@ TEST(ScreenSprites, HaveTheGeometryTheScreensPlaceThemBy) {
         int fw, fh, ox, oy;
         bool whole_frame_box;
     } cases[] = {
-        {"s_button_new", 2, 180, 56, 90, 28, true},    {"s_button_texts", 10, 180, 56, 90, 28, true},
-        {"s_options", 1, 64, 64, 32, 32, true},        {"s_twitter", 1, 64, 64, 32, 32, true},
-        {"s_exitbtn", 1, 64, 64, 32, 32, true},        {"s_music_onoff", 2, 96, 96, 48, 48, true},
-        {"s_sound_onoff", 2, 96, 96, 48, 48, true},    {"s_sell_btn", 2, 140, 52, 70, 26, true},
-        {"s_sell_font", 1, 140, 52, 70, 26, true},     {"gameover_screen", 1, 800, 300, 400, 150, false},
-        {"s_gui_coin", 6, 32, 32, 0, 0, false},        {"s_ranks", 33, 40, 40, 20, 20, false},
-        {"s_hatmenu_background_01", 1, 240, 170, 120, 85, false}, {"s_logo", 1, 440, 120, 220, 60, false},
+        {"s_button_new", 2, 180, 56, 90, 28, true},
+        {"s_button_texts", 10, 180, 56, 90, 28, true},
+        {"s_options", 1, 64, 64, 32, 32, true},
+        {"s_twitter", 1, 64, 64, 32, 32, true},
+        {"s_exitbtn", 1, 64, 64, 32, 32, true},
+        {"s_music_onoff", 2, 96, 96, 48, 48, true},
+        {"s_sound_onoff", 2, 96, 96, 48, 48, true},
+        {"s_sell_btn", 2, 140, 52, 70, 26, true},
+        {"s_sell_font", 1, 140, 52, 70, 26, true},
+        {"gameover_screen", 1, 1240, 300, 620, 150, false},
+        {"s_gui_coin", 6, 32, 32, 0, 0, false},
+        {"s_ranks", 33, 40, 40, 20, 20, false},
+        {"s_hatmenu_background_01", 1, 150, 170, 75, 85, false},
+        {"s_logo", 1, 440, 120, 220, 60, false},
     };
     for (const auto& c : cases) {
         const SpriteRecord& s = built_sprite(c.name);
@@ -225,41 +233,143 @@ std::pair<int, int> luma_range(const Frame& f, int x0, int y0, int x1, int y1) {
     return {lo, hi};
 }
 
-TEST(ResultsBoard, IsPlainWhereTheGameWritesAndCaptionedAboveIt) {
-    // On a phone the board is drawn at 0.8 with its middle at 43% of a 404 px tall view, and the
-    // numbers go at 28%: board row 74. Below that to the bars' end the panel must be plain.
+// The results board as the game lays it over a view: centred at 43% of its height, scaled 0.8
+// on phones (404 view px high, up to 2.4 times as wide) and 1 on tablets (540 high, up to 960
+// wide). The numbers' tops are at 28% of the height and the bars end at 65%, all in view px.
+struct ResultsLayout {
+    const char* name;
+    double scale, view_h, widest_view;
+    // The band's row, in sprite pixels, at a fraction of the view's height.
+    double row(const SpriteRecord& s, double view_fraction) const {
+        return (view_h * view_fraction - (view_h * 0.43 - s.oy * scale)) / scale;
+    }
+};
+constexpr ResultsLayout kResultsLayouts[] = {{"phone", 0.8, 404, 404 * 2.4}, {"tablet", 1, 540, 960}};
+// A caption in the small font the game may set above each number.
+constexpr double kCaptionLine = 16;
+
+TEST(ResultsBoard, RunsOffBothSidesOfEveryViewWithNoEnds) {
+    const SpriteRecord& s = built_sprite("gameover_screen");
+    for (const ResultsLayout& l : kResultsLayouts)
+        EXPECT_GT(s.fw * l.scale, l.widest_view + 8) << l.name << ": an end of the board shows";
+    // Every column is the same band, covered as far down as the middle column is: no gaps, no
+    // rounded or tapering ends.
+    const Frame f(s, 0);
+    const int middle = f.px.width / 2;
+    int solid = 0;
+    for (int y = 0; y < f.px.height; ++y) solid += f.at(middle, y).a == 255 ? 1 : 0;
+    EXPECT_GE(solid, 280 * s.density) << "the band is not solid from its top edge to its bottom";
+    int odd_columns = 0;
+    for (int x = 0; x < f.px.width; ++x) {
+        bool same = true;
+        for (int y = 0; y < f.px.height && same; ++y) same = f.at(x, y).a == f.at(middle, y).a;
+        odd_columns += same ? 0 : 1;
+    }
+    EXPECT_EQ(odd_columns, 0) << "columns whose coverage differs from the middle's";
+}
+
+TEST(ResultsBoard, EndsCarryOnIntoEachOther) {
+    // Shown whole, or drawn twice side by side, the last column must lead on into the first the
+    // way any column leads on into its neighbour: even a faint grain streak that stops dead at
+    // one end and not at the other shows as a seam.
+    const SpriteRecord& s = built_sprite("gameover_screen");
+    const Frame f(s, 0);
+    const int last = f.px.width - 1;
+    int worst = 0, streaks_cut = 0;
+    for (int y = 0; y < f.px.height; ++y) {
+        if (f.at(0, y).a == 0) continue;
+        const int step = std::abs(f.at(0, y).luma() - f.at(last, y).luma());
+        worst = std::max(worst, step);
+        streaks_cut += step > 4 ? 1 : 0;
+    }
+    EXPECT_LT(worst, 24) << "a seam between the ends";
+    EXPECT_LE(streaks_cut, 4) << "rows where the two ends do not match";
+}
+
+TEST(ResultsBoard, IsPlainAndDarkWhereverTheGameWrites) {
+    // From a caption line above the numbers down to the bars' bottom, across the whole width:
+    // nothing but dark wood, so white text and the bars read wherever the view's width puts them.
     const SpriteRecord& s = built_sprite("gameover_screen");
     const Frame f(s, 0);
     const int d = s.density;
-    const double scale = 0.8, view_h = 404, top = view_h * 0.43 - s.oy * scale;
-    const int number_row = static_cast<int>((view_h * 0.28 - top) / scale);
-    const int bars_end = static_cast<int>(std::ceil((view_h * 0.65 - top) / scale));
-    ASSERT_GT(number_row, 60);
-    ASSERT_LT(bars_end, 270);
-    // The numbers are 30 px tall: from half that above the row, nothing but plain wood.
-    const int plain_from = number_row - 15;
-    const auto [lo, hi] = luma_range(f, 40 * d, plain_from * d, 760 * d, bars_end * d);
-    EXPECT_LT(hi - lo, 24) << "something stands on the panel where the numbers, coin, badge and bars go";
-    EXPECT_LT(hi, 110) << "white text would not read on it";
-    // The two captions: pale letters in the top strip of the left and right thirds, and none
-    // in the middle third where the badge goes.
-    const int strip_top = 30 * d, strip_bottom = plain_from * d;
-    const auto [left_lo, left_hi] = luma_range(f, 40 * d, strip_top, 266 * d, strip_bottom);
-    const auto [mid_lo, mid_hi] = luma_range(f, 300 * d, strip_top, 500 * d, strip_bottom);
-    const auto [right_lo, right_hi] = luma_range(f, 533 * d, strip_top, 760 * d, strip_bottom);
-    EXPECT_GT(left_hi, hi + 60) << "no SCORE caption";
-    EXPECT_GT(right_hi, hi + 60) << "no BEST caption";
-    EXPECT_LT(mid_hi, hi + 20) << "text between the captions";
+    for (const ResultsLayout& l : kResultsLayouts) {
+        const int top = static_cast<int>(l.row(s, 0.28) - kCaptionLine / l.scale);
+        const int bottom = static_cast<int>(std::ceil(l.row(s, 0.65)));
+        ASSERT_GT(top, 0) << l.name;
+        ASSERT_LT(bottom, s.fh) << l.name;
+        const auto [lo, hi] = luma_range(f, 0, top * d, f.px.width, bottom * d);
+        EXPECT_LT(hi - lo, 24) << l.name << ": something stands where the text, coin, badge and bars go";
+        EXPECT_LT(hi, 110) << l.name << ": white text would not read on it";
+    }
+}
+
+TEST(ResultsBoard, HasANailedTrimAlongItsTopAndBottomEdges) {
+    const SpriteRecord& s = built_sprite("gameover_screen");
+    const Frame f(s, 0);
+    const int d = s.density, middle = f.px.width / 2;
+    int first = 0, last = f.px.height - 1;
+    while (first < last && f.at(middle, first).a < 255) ++first;
+    while (last > first && f.at(middle, last).a < 255) --last;
+    // The rows the game writes on, on every layout; the trim lies between them and each edge.
+    int plain_top = s.fh, plain_bottom = 0;
+    for (const ResultsLayout& l : kResultsLayouts) {
+        plain_top = std::min(plain_top, static_cast<int>(l.row(s, 0.28) - kCaptionLine / l.scale));
+        plain_bottom = std::max(plain_bottom, static_cast<int>(std::ceil(l.row(s, 0.65))));
+    }
+    const int panel = luma_range(f, 0, plain_top * d, f.px.width, plain_bottom * d).second;
+    const struct {
+        const char* name;
+        int from, to;  // image rows, from the band's edge inwards
+        int step;
+    } edges[] = {{"top", first, plain_top * d, 1}, {"bottom", last, plain_bottom * d, -1}};
+    for (const auto& e : edges) {
+        // An outline all along the very edge, then trim plainly lighter than the panel, broken
+        // only where its planks butt.
+        int outlined = 0, trimmed = 0;
+        for (int x = 0; x < f.px.width; ++x) {
+            outlined += f.at(x, e.from).luma() < 70 ? 1 : 0;
+            int trim = 0;
+            for (int y = e.from; y != e.to; y += e.step) trim = std::max(trim, f.at(x, y).luma());
+            trimmed += trim > panel + 40 ? 1 : 0;
+        }
+        EXPECT_EQ(outlined, f.px.width) << e.name << " edge is not outlined all along";
+        EXPECT_GT(trimmed, f.px.width * 0.95) << e.name << " edge has no trim";
+        // Nail heads, the palest thing on the board, all along the trim at an even pitch: cut
+        // off anywhere, a stretch of the band still has its nails.
+        std::vector<int> nailed;
+        for (int x = 0; x < f.px.width; ++x) {
+            bool nail = false;
+            for (int y = e.from; y != e.to && !nail; y += e.step) nail = f.at(x, y).luma() > 200;
+            if (nail) nailed.push_back(x);
+        }
+        ASSERT_FALSE(nailed.empty()) << e.name << " trim has no nails";
+        int widest_gap = std::max(nailed.front(), f.px.width - 1 - nailed.back());
+        for (std::size_t i = 1; i < nailed.size(); ++i) widest_gap = std::max(widest_gap, nailed[i] - nailed[i - 1]);
+        EXPECT_LT(widest_gap, 70 * d) << e.name << " trim has a long stretch without nails";
+    }
 }
 
 TEST(HubPanel, PaleBoardForBlackTextOverADarkBandForWhite) {
+    // "RANK:" (about 100 px wide) over the 80 px badge on the pale board, "LEVEL 32" (about
+    // 75 px) on the band from row 128 down.
     const SpriteRecord& s = built_sprite("s_hatmenu_background_01");
     const Frame f(s, 0);
-    const int d = s.density;
-    const auto [board_lo, board_hi] = luma_range(f, 20 * d, 20 * d, 220 * d, 110 * d);
-    const auto [band_lo, band_hi] = luma_range(f, 20 * d, 136 * d, 220 * d, 158 * d);
+    const int d = s.density, middle = s.ox;
+    const auto [board_lo, board_hi] = luma_range(f, (middle - 50) * d, 8 * d, (middle + 50) * d, 120 * d);
+    const auto [band_lo, band_hi] = luma_range(f, (middle - 38) * d, 136 * d, (middle + 38) * d, 160 * d);
     EXPECT_GT(board_lo, 180) << "black RANK: would not read";
     EXPECT_LT(band_hi, 130) << "the white level line would not read";
+}
+
+TEST(HubPanel, LeavesRoomForTheCatsWhiskers) {
+    // The hub stands the cat at a quarter of the view's width, twice its size, and centres the
+    // panel at half; on the narrowest views the whiskers must stop short of the panel's edge.
+    const SpriteRecord& cat = built_sprite("s_player_walk");
+    const SpriteRecord& panel = built_sprite("s_hatmenu_background_01");
+    const double whiskers = opaque_box(Frame(cat, 0), 1).right / static_cast<double>(cat.density) - cat.ox;
+    const double edge = panel.ox - opaque_box(Frame(panel, 0), 1).left / static_cast<double>(panel.density);
+    for (const double view_w : {673.0, 720.0})
+        EXPECT_LT(view_w * 0.25 + 2 * whiskers, view_w * 0.5 - edge) << "a view " << view_w << " wide";
 }
 
 }  // namespace
