@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "built_art.hpp"
 #include "generator.hpp"
@@ -156,7 +158,7 @@ TEST(CatSprites, EarsFollowTheHeadOfTheMatchingFrame) {
         ASSERT_EQ(body.density, d) << c.body << " and the ears are drawn at different densities";
         const Box ink = inked_pixels(ears, c.ear_frame);
         // Same height above the top of the head in every frame, so the ears never wobble.
-        EXPECT_EQ(top_row(body, c.body_frame, ink.left, ink.right) - ink.top, rise)
+        EXPECT_EQ(top_row(body, c.body_frame, ink.left, ink.right) - top_row(ears, c.ear_frame, ink.left, ink.right), rise)
             << c.body << " frame " << c.body_frame << " vs ear frame " << c.ear_frame;
         // And the bottom rows of the ears land on solid head, not on air beside it.
         const testing::FramePixels ear(ears, c.ear_frame), head(body, c.body_frame);
@@ -325,49 +327,119 @@ TEST(Backgrounds, ShopFloorAndMenuPattern) {
     for (int y = 0; y < pattern.height(); ++y) EXPECT_TRUE(row_is(pattern, y, true)) << "pattern row " << y;
 }
 
-TEST(Fonts, BakeEveryLatinOneCharacterAsWhiteCoverage) {
-    const struct {
-        const char* name;
-        int size;
-    } cases[] = {{"scorefont", 30},
-                 {"scorefont_mobile", 22},
-                 {"scorefont_small", 16},
-                 {"pointsfont", 24},
-                 {"pointsfont_mobile", 18}};
-    ASSERT_EQ(manifest().fonts.size(), std::size(cases));
-    for (const auto& c : cases) {
-        const auto it = std::find_if(manifest().fonts.begin(), manifest().fonts.end(),
-                                     [&](const FontRecord& f) { return f.name == c.name; });
-        ASSERT_NE(it, manifest().fonts.end()) << c.name;
-        const FontRecord& font = *it;
-        const PngImage& sheet = image(font.file);
-        EXPECT_GE(font.line_height, c.size) << c.name;
-        EXPECT_LE(font.line_height, c.size * 13 / 10) << c.name;
+struct FontCase {
+    const char* name;
+    int size;
+};
+constexpr FontCase kFonts[] = {{"scorefont", 30},
+                               {"scorefont_mobile", 22},
+                               {"scorefont_small", 16},
+                               {"pointsfont", 24},
+                               {"pointsfont_mobile", 18}};
 
-        std::vector<int> expected;
-        for (int cp = 32; cp <= 126; ++cp) expected.push_back(cp);
-        for (int cp = 160; cp <= 255; ++cp) expected.push_back(cp);
+const FontRecord& font(const char* name) {
+    const auto it = std::find_if(manifest().fonts.begin(), manifest().fonts.end(),
+                                 [&](const FontRecord& f) { return f.name == name; });
+    if (it == manifest().fonts.end()) throw std::runtime_error(std::string("no font ") + name);
+    return *it;
+}
+
+std::string code_name(int cp) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", cp);
+    return buf;
+}
+
+// Every assigned character of the scripts a name is typed in: printable ASCII, Latin-1,
+// Latin Extended-A, Greek and Cyrillic. Greek is the only one with unassigned points.
+std::vector<int> name_characters() {
+    const int ranges[][2] = {{0x20, 0x7E}, {0xA0, 0xFF}, {0x100, 0x17F}, {0x370, 0x3FF}, {0x400, 0x4FF}};
+    const int unassigned[] = {0x378, 0x379, 0x380, 0x381, 0x382, 0x383, 0x38B, 0x38D, 0x3A2};
+    std::vector<int> codes;
+    for (const auto& r : ranges)
+        for (int cp = r[0]; cp <= r[1]; ++cp)
+            if (std::find(std::begin(unassigned), std::end(unassigned), cp) == std::end(unassigned))
+                codes.push_back(cp);
+    return codes;
+}
+
+TEST(Fonts, BakeEveryCharacterOfTheNameScriptsAsWhiteCoverage) {
+    ASSERT_EQ(manifest().fonts.size(), std::size(kFonts));
+    for (const FontCase& c : kFonts) {
+        const FontRecord& f = font(c.name);
+        const PngImage& sheet = image(f.file);
+        EXPECT_GE(f.line_height, c.size) << c.name;
+        EXPECT_LE(f.line_height, c.size * 13 / 10) << c.name;
+
         std::vector<int> codepoints;
-        for (const GlyphRecord& g : font.glyphs) codepoints.push_back(g.codepoint);
-        EXPECT_EQ(codepoints, expected) << c.name;
+        for (const GlyphRecord& g : f.glyphs) codepoints.push_back(g.codepoint);
+        EXPECT_EQ(codepoints, name_characters()) << c.name;
 
         std::map<int, GlyphRecord> by_code;
-        for (const GlyphRecord& g : font.glyphs) {
+        for (const GlyphRecord& g : f.glyphs) {
             by_code[g.codepoint] = g;
-            EXPECT_GT(g.advance, 0) << c.name << " U+" << g.codepoint;
+            // The Cyrillic combining marks sit over the letter before them.
+            const bool combining = g.codepoint >= 0x483 && g.codepoint <= 0x487;
+            EXPECT_EQ(g.advance > 0, !combining) << c.name << " " << code_name(g.codepoint);
             EXPECT_TRUE(g.sx >= 0 && g.sy >= 0 && g.sx + g.w <= sheet.width() && g.sy + g.h <= sheet.height())
-                << c.name << " U+" << g.codepoint << " lies outside its sheet";
+                << c.name << " " << code_name(g.codepoint) << " lies outside its sheet";
         }
         EXPECT_EQ(by_code[32].w, 0) << "space has no ink";
         // Cap height of DejaVu Sans Bold is 0.73 em; a wrong pixel size shows up here.
         EXPECT_NEAR(by_code['H'].h, c.size * 0.73, 1.5) << c.name;
         EXPECT_GT(by_code['g'].yoff + by_code['g'].h, by_code['x'].yoff + by_code['x'].h) << "g descends";
         EXPECT_LT(by_code[0xC9].yoff, by_code['E'].yoff) << "the accent on É sits above E";
+        EXPECT_LT(by_code[0x17D].yoff, by_code['Z'].yoff) << "the caron on Ž sits above Z";
+        EXPECT_GT(by_code[0x3C1].yoff + by_code[0x3C1].h, by_code[0x3BF].yoff + by_code[0x3BF].h) << "ρ descends";
+        EXPECT_GT(by_code[0x416].w, by_code[0x41E].w) << "Ж is wider than О";
         for (int y = 0; y < sheet.height(); ++y)
             for (int x = 0; x < sheet.width(); ++x)
                 if (sheet.alpha(x, y) > 0) {
                     ASSERT_EQ(sheet.red(x, y) + sheet.green(x, y) + sheet.blue(x, y), 3 * 255) << c.name;
                 }
+    }
+}
+
+TEST(Fonts, SheetsAreMostlyGlyphs) {
+    // Tallest-first shelves leave little empty: a sheet holds at most as much space again as
+    // its glyphs need.
+    for (const FontCase& c : kFonts) {
+        const FontRecord& f = font(c.name);
+        const PngImage& sheet = image(f.file);
+        long inked = f.missing.w * f.missing.h;
+        for (const GlyphRecord& g : f.glyphs) inked += static_cast<long>(g.w) * g.h;
+        EXPECT_LE(static_cast<long>(sheet.width()) * sheet.height(), 2 * inked) << c.name;
+    }
+}
+
+TEST(Fonts, TheMissingBoxIsAHollowCapital) {
+    for (const FontCase& c : kFonts) {
+        const FontRecord& f = font(c.name);
+        const PngImage& sheet = image(f.file);
+        const GlyphRecord& box = f.missing;
+        const GlyphRecord& h =
+            *std::find_if(f.glyphs.begin(), f.glyphs.end(), [](const GlyphRecord& g) { return g.codepoint == 'H'; });
+        EXPECT_EQ(box.h, h.h) << c.name;
+        EXPECT_EQ(box.yoff, h.yoff) << c.name;
+        EXPECT_GT(box.w, box.h / 2) << c.name;
+        EXPECT_LT(box.w, box.h) << c.name;
+        EXPECT_GT(box.advance, box.w) << c.name << ": a gap to the next letter";
+        ASSERT_TRUE(box.sx >= 0 && box.sy >= 0 && box.sx + box.w <= sheet.width() && box.sy + box.h <= sheet.height())
+            << c.name;
+        const int mid_x = box.sx + box.w / 2, mid_y = box.sy + box.h / 2;
+        const int right = box.sx + box.w - 1, bottom = box.sy + box.h - 1;
+        const struct {
+            const char* where;
+            int x, y, alpha;
+        } pixels[] = {{"top left corner", box.sx, box.sy, 255},
+                      {"bottom right corner", right, bottom, 255},
+                      {"top edge", mid_x, box.sy, 255},
+                      {"bottom edge", mid_x, bottom, 255},
+                      {"left side", box.sx, mid_y, 255},
+                      {"right side", right, mid_y, 255},
+                      {"middle", mid_x, mid_y, 0},
+                      {"inside the top left", box.sx + box.w / 4, box.sy + box.h / 4, 0}};
+        for (const auto& p : pixels) EXPECT_EQ(sheet.alpha(p.x, p.y), p.alpha) << c.name << " " << p.where;
     }
 }
 
