@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -25,8 +26,8 @@
 
 // A writer process stores version after version of the save onto the disk through the game's
 // storage, and is killed with SIGKILL at a random moment, a thousand times over. After each kill
-// the file must be one whole version, the last one stored or the one being stored, and the game
-// must boot from it.
+// the file must be one whole version byte for byte, the last one stored or the one being stored,
+// and the game must boot from it to that version's values.
 namespace {
 constexpr int kKills = 1000;
 constexpr std::uint64_t kSeed = 0xc47;
@@ -179,14 +180,28 @@ TEST(SaveKill, EveryKillLeavesTheOldOrTheNewVersion) {
     std::mt19937_64 rng(kSeed);
     std::uniform_int_distribution<int> wait_us(0, kLongestWaitUs);
 
+    // The game boots from a file a kill left, with the file system's read as the game does it.
+    const auto boots = [&](const std::string& text, long v, int kill) {
+        MemoryStorage files;
+        files.files[kSaveFile] = text;
+        SaveSession boot(files);
+        save_read(boot.session);
+        EXPECT_EQ(boot.g().cash, static_cast<double>(v)) << "kill " << kill;
+        EXPECT_TRUE(saved_values(boot.g()) == versions[static_cast<std::size_t>(v)].values)
+            << "kill " << kill << ": the boot read version " << v << " otherwise";
+    };
+
     long stored = 0;  // the writes that have come back, over all the writers' lives
     int inside = 0, temp_left = 0;
+    std::string left;  // the file the last kill left, booted while the next writer is at work
+    long left_version = -1;
     for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
         page.looping = false;
         page.inside = false;
         page.stored = stored;
         const pid_t writer = launcher.start(stored + 1);
         ASSERT_GT(writer, 0);
+        if (left_version >= 0) boots(left, left_version, kill - 1);
         while (!page.looping) std::this_thread::yield();
         std::this_thread::sleep_for(std::chrono::microseconds(wait_us(rng)));
         ::kill(writer, SIGKILL);
@@ -195,22 +210,17 @@ TEST(SaveKill, EveryKillLeavesTheOldOrTheNewVersion) {
         if (page.inside) ++inside;
         if (std::filesystem::exists(temp)) ++temp_left;
 
-        // The game boots from the file, and the cash it reads says which version that is.
-        FileStorage disk(folder.path.string());
-        SaveSession boot(disk);
-        save_read(boot.session);
-        const long v = static_cast<long>(boot.g().cash);
+        const std::optional<std::string> text = FileStorage(folder.path.string()).read(kSaveFile);
+        ASSERT_TRUE(text) << "kill " << kill << ": the save file is gone";
         const long old_v = page.stored % kVersions, new_v = (page.stored + 1) % kVersions;
-        ASSERT_TRUE(v == old_v || v == new_v) << "kill " << kill << ": the file holds version " << v << ", not "
-                                              << old_v << " or " << new_v;
-        const Version& want = versions[static_cast<std::size_t>(v)];
-        const std::string text = slurp(save);
-        ASSERT_TRUE(text == want.text) << "kill " << kill << ": version " << v << " is torn (" << text.size()
-                                       << " bytes, " << want.text.size() << " expected)";
-        ASSERT_TRUE(saved_values(boot.g()) == want.values) << "kill " << kill << ": the boot read version " << v
-                                                            << " otherwise";
-        stored = v == new_v ? page.stored + 1 : page.stored.load();
+        const auto is = [&](long v) { return *text == versions[static_cast<std::size_t>(v)].text; };
+        left_version = is(old_v) ? old_v : is(new_v) ? new_v : -1;
+        ASSERT_GE(left_version, 0) << "kill " << kill << ": the file (" << text->size() << " bytes) is neither version "
+                                   << old_v << " nor " << new_v;
+        left = *text;
+        stored = left_version == new_v ? page.stored + 1 : page.stored.load();
     }
+    if (left_version >= 0) boots(left, left_version, kKills - 1);
     std::printf("%d kills during %ld stored versions: %d inside a write, %d of them leaving the temp file behind\n",
                 kKills, stored, inside, temp_left);
     RecordProperty("kills_inside_a_write", inside);
