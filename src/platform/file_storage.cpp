@@ -71,8 +71,8 @@ bool FileStorage::replace(const std::string& target, std::string_view text, std:
     if (fd < 0) return why = failed("open", errno), false;
     // The bytes must be on the disk before the rename makes them the save: a file system that
     // delays its writes (ext4, xfs, btrfs) could otherwise come back from a power cut with the
-    // new name on an empty file. With the folder's flush that adds about 0.6 ms to a write here
-    // (bench/save_bench.cpp), and the game saves at room starts, never during play.
+    // new name on an empty file. With the folder's flush that adds about half a millisecond to a
+    // write here (bench/save_bench.cpp), and the game saves at room starts, never during play.
     const char* step = !write_all(fd, text) ? "write" : ::fsync(fd) != 0 ? "fsync" : nullptr;
     int err = errno;
     if (::close(fd) != 0 && !step) {
