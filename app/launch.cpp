@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -69,6 +70,11 @@ bool Launch::prepare(const Options& o, std::string& error) {
             SDL_free(p);
         }
     }
+    // A folder that is not there yet is made, with its parents; a file in its way stops the start.
+    std::error_code made;
+    if (!save_dir.empty() && !std::filesystem::exists(save_dir, made))
+        std::filesystem::create_directories(save_dir, made);
+    if (made) return error = "cannot make the save folder " + save_dir + " (" + made.message() + ")", false;
     if (save_dir.empty() || !is_dir(save_dir))
         return error = "the save folder " + (save_dir.empty() ? std::string("(none)") : save_dir) + " is not a folder",
                false;

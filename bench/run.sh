@@ -5,7 +5,8 @@
 #   is busy with obstacles, enemies and effects (CPU per second of play, peak memory, frame CPU
 #   time p99, frames per second, frame interval p99), the same window with the held touch that
 #   dies in a few seconds (frame CPU time p99 only: a quiet run, for comparison),
-#   and the time from start to the first title frame.
+#   the time from start to the first title frame, and what a progress save costs with and
+#   without its flushes to the disk.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/release
@@ -69,3 +70,4 @@ printf '| window frames per second | 60.0 | %s |\n' "$fps"
 printf '| window frame interval p99 | <= 17.6 ms | %s ms |\n' "$interval"
 printf '| start to first title frame | <= 300 ms | %s ms |\n' "$first"
 if [ -x "$build/bench/wd_bench" ]; then "$build/bench/wd_bench" --benchmark_min_time=1 | tail -n 1; fi
+if [ -x "$build/bench/wd_save_bench" ]; then "$build/bench/wd_save_bench" 2> /dev/null | tail -n 2; fi

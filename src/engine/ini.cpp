@@ -99,9 +99,10 @@ double Ini::number(std::string_view section, std::string_view key, double fallba
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
     double d = 0;
     const auto res = std::from_chars(s.data(), s.data() + s.size(), d);
-    // A value that is not a number, or is not finite, reads as if it were missing.
+    // A value that is not a number, lies beyond a double's range (1e999) or is not finite (nan,
+    // inf) reads as if it were missing.
     if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(d)) return fallback;
-    return d;
+    return d == 0 ? 0 : d;  // a "-0" by hand is 0, as the writer never signs a zero
 }
 
 std::string Ini::string(std::string_view section, std::string_view key, std::string_view fallback) const {

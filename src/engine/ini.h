@@ -24,7 +24,6 @@ public:
     void set_number(std::string_view section, std::string_view key, double v);
     void set_string(std::string_view section, std::string_view key, std::string_view v);
 
-private:
     struct Entry {
         std::string key, value;
     };
@@ -32,6 +31,11 @@ private:
         std::string name;
         std::vector<Entry> entries;
     };
+    // Every section once, in the order it first came, with each key once and its last value:
+    // what a tool that compares our reading of a file with another reader's sees.
+    const std::vector<Section>& sections() const { return sections_; }
+
+private:
     std::vector<Section> sections_;
 };
 

@@ -1,8 +1,31 @@
 #include "platform/file_storage.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+
+namespace {
+// write(2) may store less than it was given, and a signal may cut it short.
+bool write_all(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {  // nothing stored and no reason given: the disk has no room
+            errno = ENOSPC;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string failed(const char* step, int err) { return std::string(step) + ": " + std::strerror(err); }
+}  // namespace
 
 std::string FileStorage::path(std::string_view name) const {
     std::string p = folder_;
@@ -11,28 +34,70 @@ std::string FileStorage::path(std::string_view name) const {
 }
 
 std::optional<std::string> FileStorage::read(std::string_view name) {
-    std::ifstream in(path(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    const int fd = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    // A folder standing where the file should be is no file at all, not an empty one.
+    struct stat st {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        text.emplace();
+        char buf[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) text.reset();
+            if (n <= 0) break;
+            text->append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    return text;
 }
 
 bool FileStorage::write(std::string_view name, std::string_view text) {
-    const std::string target = path(name), temp = target + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            std::remove(temp.c_str());
-            return false;
-        }
+    const std::string target = path(name);
+    std::string why;
+    const bool ok = replace(target, text, why);
+    if (!ok && !failing_)
+        std::fprintf(stderr, "whisker-dash: cannot write the save file %s (%s): the game goes on without saving\n",
+                     target.c_str(), why.c_str());
+    failing_ = !ok;
+    return ok;
+}
+
+bool FileStorage::replace(const std::string& target, std::string_view text, std::string& why) const {
+    const std::string temp = target + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return why = failed("open", errno), false;
+    // The bytes must be on the disk before the rename makes them the save: a file system that
+    // delays its writes (ext4, xfs, btrfs) could otherwise come back from a power cut with the
+    // new name on an empty file. With the folder's flush that adds about half a millisecond to a
+    // write here (bench/save_bench.cpp), and the game saves at room starts, never during play.
+    const char* step = !write_all(fd, text) ? "write" : ::fsync(fd) != 0 ? "fsync" : nullptr;
+    int err = errno;
+    if (::close(fd) != 0 && !step) {
+        step = "close";
+        err = errno;
     }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        std::remove(temp.c_str());
+    if (!step && ::rename(temp.c_str(), target.c_str()) != 0) {
+        step = "rename";
+        err = errno;
+    }
+    if (step) {
+        ::unlink(temp.c_str());
+        why = failed(step, err);
         return false;
     }
+    sync_folder();
     return true;
+}
+
+// The rename lives in the folder: until the folder is flushed too, a power cut may undo it and
+// bring back the old save. The new file is already the one every read sees, so a folder that
+// cannot be flushed is no reason to tell the player that the game went unsaved.
+void FileStorage::sync_folder() const {
+    const int fd = ::open(folder_.empty() ? "." : folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }

@@ -1,5 +1,7 @@
 #include "save/save_file.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "boot/session.h"
@@ -19,6 +21,14 @@ constexpr CodeFlag kCodes[] = {{"freehat", &Globals::freehat},
                                {"zorvel", &Globals::zorvel},
                                {"bandaid", &Globals::bandaid},
                                {"randombox", &Globals::randombox}};
+
+// The rank is a rung of the ladder, 0 to 32, and everything that shows or rewards it may take it
+// as one. A damaged or hand-edited file can hold any number, so the reader puts it back on the
+// ladder: below 0 reads as 0, above 32 as 32, a fraction rounds down. This is the one clamp;
+// every other number reads as stored, or as its missing-key default when it is not a finite
+// number (nan, inf, 1e999, 0x10, words).
+constexpr double kTopRank = 32;
+double on_the_ladder(double rank) { return std::clamp(std::floor(rank), 0.0, kTopRank); }
 
 void new_game(Globals& g) {
     g.hatslot.fill(HatSlot{});
@@ -56,7 +66,7 @@ void read_from(const engine::Ini& ini, Globals& g) {
     g.equippeditem = ini.number("equipped", "activehatID", 0);
     g.bestpoints = ini.number("points", "best", 0);
     g.cash = ini.number("money", "cash", 0);
-    g.rank = ini.number("level", "rank", 0);
+    g.rank = on_the_ladder(ini.number("level", "rank", 0));
     g.rankexp = ini.number("level", "rankexp", 0);
     g.rankmaxexp = ini.number("level", "rankmaxexp", 0);
     for (int i = 0; i < kScoreRows; ++i) {
@@ -77,7 +87,8 @@ engine::Ini open_file(engine::Storage* storage) {
 }
 
 void store(engine::Storage* storage, const engine::Ini& ini) {
-    // A failed write leaves the game running on what it holds in memory.
+    // A failed write leaves the game running on what it holds in memory; the platform's storage
+    // tells the player.
     if (storage) storage->write(kSaveFile, ini.text());
 }
 }  // namespace

@@ -57,7 +57,8 @@ TEST_F(Cli, BadStartsSayWhyInOneLineAndExitTwo) {
         "--headless --frames 5 --input " + path("bad.txt") + save(),
         "--headless --frames 5 --dump /nonexistent/dir/d.json" + save(),
         "--headless --frames 5 --screenshot /nonexistent/dir/s.png" + save(),
-        "--headless --frames 5 --save-dir " + path("no-such-folder"),
+        "--headless --frames 5 --save-dir " + path("bad.txt"),
+        "--headless --frames 5 --save-dir " + path("bad.txt") + "/under-a-file",
         "--headless --frames 5 --screenshot x.png@abc" + save(),
     };
     for (const std::string& c : cases) {
@@ -66,6 +67,26 @@ TEST_F(Cli, BadStartsSayWhyInOneLineAndExitTwo) {
         EXPECT_EQ(r.err.rfind("whisker-dash: ", 0), 0u) << c << "\n" << r.err;
     }
     EXPECT_NE(run("--headless --frames 5 --input " + path("bad.txt") + save()).err.find("line 2"), std::string::npos);
+}
+
+TEST_F(Cli, AMissingSaveFolderIsMadeWithItsParents) {
+    ASSERT_EQ(run("--headless --frames 5 --save-dir " + path("new/deeper/saves")).code, 0);
+    EXPECT_TRUE(fs::is_regular_file(dir / "new/deeper/saves/Save.ini"));
+}
+
+// Every room start saves; a save that cannot be written is said once and the run goes on.
+TEST_F(Cli, AnUnwritableSaveIsSaidOnceAndTheRunGoesOn) {
+    fs::create_directory(dir / "Save.ini");
+    std::ofstream(path("in.txt")) << "20 down 400 300\n";
+    const Result r = run("--headless --frames 200 --room testlevel --input " + path("in.txt") + " --dump " +
+                         path("d.json") + save());
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::size_t said = 0;
+    for (std::size_t at = r.err.find("cannot write the save file"); at != std::string::npos;
+         at = r.err.find("cannot write the save file", at + 1))
+        ++said;
+    EXPECT_EQ(said, 1u) << r.err;
+    EXPECT_NE(slurp(dir / "d.json").find("\"isgamesactiavated\":1"), std::string::npos);
 }
 
 TEST_F(Cli, AHeldTouchRunsAndTheDumpShowsIt) {

@@ -3,6 +3,8 @@
 #include "engine/ini.h"
 #include "fixture.h"
 #include "save/save_file.h"
+#include "save_layout.h"
+#include "save_session.h"
 
 namespace {
 // Boots a fresh game on the given save folder and returns it after the title has started.
@@ -64,4 +66,43 @@ TEST(SaveFile, ValuesReadBackAsWrittenAndWritesLeaveOtherSections) {
     EXPECT_EQ(again->g().score_array[0].name, "Mr \"Whiskers\" = [1]");
     EXPECT_EQ(again->g().score_array[0].time, 75);
     EXPECT_EQ(again->g().score_array[1].name, "-");
+}
+
+// What a damaged or hand-edited value reads as: anything that is not a finite number reads as
+// the key's missing-key default; the rank alone is put back on 0-32 and rounded down.
+TEST(SaveFile, BadNumbersReadAsStatedDefaults) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* stored;
+        const char* reads;
+    };
+    const Case cases[] = {
+        {"items0", "maxexp", "nan", "100"},       {"items0", "maxexp", "-nan", "100"},
+        {"items0", "maxexp", "inf", "100"},       {"items0", "maxexp", "-infinity", "100"},
+        {"items0", "maxexp", "1e999", "100"},     {"items0", "maxexp", "-1e999", "100"},
+        {"items0", "maxexp", "1e-400", "100"},    {"items0", "maxexp", "0x10", "100"},
+        {"items0", "maxexp", "12abc", "100"},     {"items0", "maxexp", "1,5", "100"},
+        {"items0", "maxexp", "+5", "100"},        {"items0", "maxexp", "", "100"},
+        {"items0", "maxexp", "\"\"", "100"},      {"items0", "maxexp", "\"12", "100"},
+        {"items0", "maxexp", "\"12\"", "12"},     {"items0", "maxexp", " 12 ", "12"},
+        {"items0", "maxexp", "1.5e3", "1500"},    {"items0", "level", "-0", "0"},
+        {"items4", "level", "words", "1"},        {"equipped", "activehatsprite", "seventy", "70"},
+        {"money", "cash", "1e308", "1e+308"},     {"money", "cash", "-12.25", "-12.25"},
+        {"hcodes", "randombox", "true", "0"},     {"highscore9", "time", "0b101", "0"},
+        {"level", "rankmaxexp", "nan", "0"},      {"level", "rank", "-1", "0"},
+        {"level", "rank", "-0.5", "0"},           {"level", "rank", "-1e300", "0"},
+        {"level", "rank", "33", "32"},            {"level", "rank", "1e300", "32"},
+        {"level", "rank", "2.7", "2"},            {"level", "rank", "32.99", "32"},
+        {"level", "rank", "17", "17"},            {"level", "rank", "nan", "0"},
+        {"level", "rank", "1e999", "0"},          {"level", "rank", "inf", "0"},
+    };
+    for (const Case& c : cases) {
+        MemoryStorage files;
+        files.files[kSaveFile] = std::string("[") + c.section + "]\n" + c.key + "=" + c.stored + "\n";
+        SaveSession game(files);
+        save_read(game.session);
+        EXPECT_EQ(saved_value(game.g(), std::string(c.section) + "." + c.key), c.reads)
+            << "[" << c.section << "] " << c.key << "=" << c.stored;
+    }
 }
