@@ -23,31 +23,33 @@ Ini Ini::parse(std::string_view text) {
         text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[' && line.back() == ']') {
-            const std::string name(trim(line.substr(1, line.size() - 2)));
-            current = nullptr;
-            for (Section& s : ini.sections_)
-                if (s.name == name) current = &s;
-            if (!current) {
-                ini.sections_.push_back({name, {}});
-                current = &ini.sections_.back();
-            }
+            current = &ini.section(trim(line.substr(1, line.size() - 2)));
             continue;
         }
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos || !current) continue;
-        const std::string key(trim(line.substr(0, eq)));
+        const std::string_view key = trim(line.substr(0, eq));
         if (key.empty()) continue;
-        std::string value(trim(line.substr(eq + 1)));
-        bool found = false;
-        for (Entry& e : current->entries) {
-            if (e.key == key) {
-                e.value = value;
-                found = true;
-            }
-        }
-        if (!found) current->entries.push_back({key, std::move(value)});
+        put(*current, key, std::string(trim(line.substr(eq + 1))));
     }
     return ini;
+}
+
+Ini::Section& Ini::section(std::string_view name) {
+    if (const auto it = section_at_.find(name); it != section_at_.end()) return sections_[it->second];
+    section_at_.emplace(std::string(name), sections_.size());
+    sections_.push_back({std::string(name), {}, {}});
+    return sections_.back();
+}
+
+// A key given twice keeps its first place and its last value.
+void Ini::put(Section& s, std::string_view key, std::string value) {
+    if (const auto it = s.key_at.find(key); it != s.key_at.end()) {
+        s.entries[it->second].value = std::move(value);
+        return;
+    }
+    s.key_at.emplace(std::string(key), s.entries.size());
+    s.entries.push_back({std::string(key), std::move(value)});
 }
 
 std::string Ini::text() const {
@@ -67,29 +69,16 @@ std::string Ini::text() const {
 }
 
 std::optional<std::string> Ini::get(std::string_view section, std::string_view key) const {
-    for (const Section& s : sections_) {
-        if (s.name != section) continue;
-        for (const Entry& e : s.entries)
-            if (e.key == key) return e.value;
-    }
-    return std::nullopt;
+    const auto sec = section_at_.find(section);
+    if (sec == section_at_.end()) return std::nullopt;
+    const Section& s = sections_[sec->second];
+    const auto k = s.key_at.find(key);
+    if (k == s.key_at.end()) return std::nullopt;
+    return s.entries[k->second].value;
 }
 
-void Ini::set(std::string_view section, std::string_view key, std::string value) {
-    Section* sec = nullptr;
-    for (Section& s : sections_)
-        if (s.name == section) sec = &s;
-    if (!sec) {
-        sections_.push_back({std::string(section), {}});
-        sec = &sections_.back();
-    }
-    for (Entry& e : sec->entries) {
-        if (e.key == key) {
-            e.value = std::move(value);
-            return;
-        }
-    }
-    sec->entries.push_back({std::string(key), std::move(value)});
+void Ini::set(std::string_view section_name, std::string_view key, std::string value) {
+    put(section(section_name), key, std::move(value));
 }
 
 double Ini::number(std::string_view section, std::string_view key, double fallback) const {

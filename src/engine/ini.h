@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -27,16 +28,27 @@ public:
     struct Entry {
         std::string key, value;
     };
+    // Names are found through hashes: a file with a great many sections or keys, however it came
+    // about, must not make each lookup a walk through all of them.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Index = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        Index key_at;  // where each key stands in `entries`
     };
     // Every section once, in the order it first came, with each key once and its last value:
     // what a tool that compares our reading of a file with another reader's sees.
     const std::vector<Section>& sections() const { return sections_; }
 
 private:
+    Section& section(std::string_view name);
+    static void put(Section& s, std::string_view key, std::string value);
     std::vector<Section> sections_;
+    Index section_at_;
 };
 
 }  // namespace engine
