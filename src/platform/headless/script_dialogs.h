@@ -5,7 +5,7 @@
 // can reply to it.
 class ScriptDialogs : public engine::DialogBackend {
 public:
-    void text(int id, std::string_view, std::string_view) override { open_text_ = id; }
+    void text(int id, std::string_view, std::string_view, int) override { open_text_ = id; }
     void question(int id, std::string_view) override { open_question_ = id; }
     // The open request's id, or -1; taking it closes the request.
     int take_text() { return take(open_text_); }
