@@ -44,6 +44,14 @@ public:
     void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override;
     void end_frame() override;
 
+    // A second pass after a frame, for what a front end puts over the game (a dialog): it draws
+    // over the picture the frame left, clearing and hiding nothing, and draw_image and
+    // fill_rect take output pixels. Each draw is cut to the clip rectangle in force when it
+    // was made, the whole output until clip_overlay narrows it.
+    void begin_overlay();
+    void clip_overlay(int x0, int y0, int x1, int y1);
+    void end_overlay();
+
 private:
     struct Image {
         std::unique_ptr<SpriteImage> sprite;
@@ -76,6 +84,8 @@ private:
     void plan();
     void draw_layers(const Draw& d, const PixelTarget& out);
     void draw_box(const Draw& d, const PixelTarget& out) const;
+    // Hands the finished picture to the output.
+    void finish_output();
 
     const engine::Atlas& atlas_;
     std::vector<Image> images_;
@@ -92,4 +102,9 @@ private:
     std::vector<RowCover> covers_;                 // per layer of a draw, what nearer layers cover
     std::vector<const TiledBackdrop::Row*> rows_;  // per layer of a draw, the row being drawn
     std::vector<std::uint32_t> line_;              // one output row being made
+    struct Clip {
+        std::size_t from;  // the first overlay draw it cuts
+        int x0, y0, x1, y1;
+    };
+    std::vector<Clip> clips_;
 };
