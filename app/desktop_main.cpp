@@ -12,6 +12,7 @@
 #include "app/launch.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_browser.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace {
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<Offscreen> picture_;  // the window's picture, under --renderer auto
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlAudio> audio_;
+    SdlBrowser browser_;
     Recorder recorder_;
     FrameStats stats_;
     std::int64_t frame_ = 0;
@@ -269,6 +271,7 @@ int Desktop::run() {
     game.canvas().attach(renderer_.get());
     audio_ = std::make_unique<SdlAudio>(find_assets(o_.assets));
     game.audio().attach(audio_.get());
+    game.attach_browser(&browser_);
 
     if (o_.frames) stats_.reserve(static_cast<std::size_t>(*o_.frames));
     launch_.session().start();
@@ -313,6 +316,7 @@ int Desktop::run() {
         std::fprintf(stderr, "whisker-dash: cannot write %s\n", o_.stats.c_str());
     game.audio().attach(nullptr);
     game.canvas().attach(nullptr);
+    game.attach_browser(nullptr);
     renderer_.reset();
     audio_.reset();
     if (frame_tex_) SDL_DestroyTexture(frame_tex_);
