@@ -149,6 +149,7 @@ bool Desktop::dialog_event(const SDL_Event& ev) {
     const DialogLayout l = dialog_view_->layout(*m, launch_.game());
     const DialogStyle& s = dialog_view_->style();
     DialogAnswer a = DialogAnswer::none;
+    bool acted = true;  // a pointer that only moves leaves the caret's blink alone
     double x = 0, y = 0;
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -159,7 +160,7 @@ bool Desktop::dialog_event(const SDL_Event& ev) {
             break;
         case SDL_TEXTINPUT:
         case SDL_TEXTEDITING: a = dialog_input_.event(*m, ev); break;
-        case SDL_KEYUP: break;
+        case SDL_KEYUP: acted = false; break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (ev.button.button != SDL_BUTTON_LEFT || ev.button.which == SDL_TOUCH_MOUSEID) break;
@@ -172,7 +173,7 @@ bool Desktop::dialog_event(const SDL_Event& ev) {
         case SDL_MOUSEMOTION:
             if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
             to_display(ev.motion.x, ev.motion.y, x, y);
-            dialog_input_.drag(*m, s, l, x, y);
+            acted = dialog_input_.drag(*m, s, l, x, y);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -181,14 +182,14 @@ bool Desktop::dialog_event(const SDL_Event& ev) {
             if (ev.type == SDL_FINGERDOWN)
                 dialog_input_.press(*m, s, l, x, y, false);
             else if (ev.type == SDL_FINGERMOTION)
-                dialog_input_.drag(*m, s, l, x, y);
+                acted = dialog_input_.drag(*m, s, l, x, y);
             else
                 a = dialog_input_.release(*m, l, x, y);
             break;
         default: return false;
     }
     // The caret shows at once after anything the player does, then blinks again.
-    m->blink_from = frame_;
+    if (acted) m->blink_from = frame_;
     if (a != DialogAnswer::none) answer(*m, a);
     return true;
 }

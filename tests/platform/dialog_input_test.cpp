@@ -199,10 +199,10 @@ TEST(DialogPointer, AButtonAnswersWhenReleasedOverItAndTheFieldPlacesTheCaret) {
     input.press(m, s, l, after_two + 1, y, false);
     EXPECT_EQ(m.caret(), 2u);
     EXPECT_FALSE(m.has_selection());
-    input.drag(m, s, l, l.text_area.x1, y);
+    EXPECT_TRUE(input.drag(m, s, l, l.text_area.x1, y));
     input.release(m, l, l.text_area.x1, y);
     EXPECT_EQ(m.selected(), "ayer");
-    input.drag(m, s, l, l.text_area.x0, y);  // let go: no longer selecting
+    EXPECT_FALSE(input.drag(m, s, l, l.text_area.x0, y));  // let go: no longer selecting
     EXPECT_EQ(m.selected(), "ayer");
     input.press(m, s, l, l.text_area.x0 - 2, y, true);
     EXPECT_EQ(m.selected(), "Pl");

@@ -79,8 +79,10 @@ void DialogInput::press(DialogModel& m, const DialogStyle& s, const DialogLayout
     }
 }
 
-void DialogInput::drag(DialogModel& m, const DialogStyle& s, const DialogLayout& l, double x, double) {
-    if (selecting_) m.place_caret(caret_at(m, s, l, x), true);
+bool DialogInput::drag(DialogModel& m, const DialogStyle& s, const DialogLayout& l, double x, double) {
+    if (!selecting_) return false;
+    m.place_caret(caret_at(m, s, l, x), true);
+    return true;
 }
 
 DialogAnswer DialogInput::release(DialogModel& m, const DialogLayout& l, double x, double y) {

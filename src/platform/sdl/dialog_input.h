@@ -17,7 +17,8 @@ public:
     // is let go over the button it went down on; in the field the caret follows the pointer,
     // selecting while it is held (or from where the caret was, with Shift).
     void press(DialogModel& m, const DialogStyle& s, const DialogLayout& l, double x, double y, bool extend);
-    void drag(DialogModel& m, const DialogStyle& s, const DialogLayout& l, double x, double y);
+    // True when the drag moved the caret.
+    bool drag(DialogModel& m, const DialogStyle& s, const DialogLayout& l, double x, double y);
     DialogAnswer release(DialogModel& m, const DialogLayout& l, double x, double y);
 
 private:
