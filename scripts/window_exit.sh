@@ -12,12 +12,17 @@ for tool in Xvfb xdotool; do
   fi
 done
 dir="$(mktemp -d)"
-display=":$((200 + RANDOM % 300))"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > /dev/null 2>&1 &
+# Xvfb picks a free display and names it when it is ready, so tests running side by side never
+# share one.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$dir/display" > /dev/null 2>&1 &
 xvfb=$!
 game=""
 trap 'kill $xvfb 2> /dev/null; [ -n "$game" ] && kill "$game" 2> /dev/null; rm -rf "$dir"' EXIT
-sleep 1
+for _ in $(seq 100); do
+  [ -s "$dir/display" ] && break
+  sleep 0.1
+done
+display=":$(head -n 1 "$dir/display")"
 export DISPLAY="$display" ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
 "$bin" --room rm_menu --assets "$assets" --save-dir "$dir" &
 game=$!
