@@ -5,7 +5,9 @@
 std::u32string decode_utf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) out.push_back(static_cast<char32_t>(engine::next_codepoint(text, i)));
+    for (std::size_t i = 0; i < text.size();)
+        if (const unsigned c = engine::next_codepoint(text, i); c != engine::kNotACharacter)
+            out.push_back(static_cast<char32_t>(c));
     return out;
 }
 

@@ -104,6 +104,7 @@ TEST_F(DialogKeys, EachKeySequenceLeavesItsTextCaretAndSelection) {
         // A paste is one line: breaks and tabs are spaces, other control characters go.
         {"Player", 0, {"clip:a\r\nb\tc\x01" "d\ne\x7F", "C-v"}, "a b cd e", 8, 8},
         {"Player", 0, {"type:a\tb"}, "ab", 2, 2},
+        {"Player", 0, {"clip:a\xFF" "b\xC3", "C-v"}, "ab", 2, 2},  // malformed bytes are no characters
         // The cap stops typing and cuts a paste; a selection replaced makes room first.
         {"Player", 8, {"end", "type:abcdef"}, "Playerab", 8, 8},
         {"Player", 8, {"end", "clip:123456", "C-v", "type:z"}, "Player12", 8, 8},
