@@ -259,10 +259,6 @@ void SdlRenderer::end_frame() {
         }
     }
     for (const Layer& l : layers_) l.backdrop->release();
-    finish_output();
-}
-
-void SdlRenderer::finish_output() {
     draws_.clear();
     layers_.clear();
     if (converting_)
@@ -312,6 +308,13 @@ void SdlRenderer::end_overlay() {
             case Draw::backdrops: break;  // backdrops belong to the game's frame, not over it
         }
     }
+    // The picture goes to the output as a frame's does.
+    draws_.clear();
     clips_.clear();
-    finish_output();
+    if (converting_)
+        SDL_ConvertPixels(out_.w, out_.h, SDL_PIXELFORMAT_ARGB8888, aside_.data(), out_.w * 4, output_->format->format,
+                          output_->pixels, output_->pitch);
+    if (locked_) SDL_UnlockSurface(locked_);
+    locked_ = nullptr;
+    out_ = PixelTarget{};
 }

@@ -84,8 +84,6 @@ private:
     void plan();
     void draw_layers(const Draw& d, const PixelTarget& out);
     void draw_box(const Draw& d, const PixelTarget& out) const;
-    // Hands the finished picture to the output.
-    void finish_output();
 
     const engine::Atlas& atlas_;
     std::vector<Image> images_;
