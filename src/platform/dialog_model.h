@@ -57,7 +57,6 @@ public:
     bool composing() const { return !composition_.empty(); }
     std::string composition() const;
     std::string composition_head() const;  // the part before its cursor
-    std::size_t composition_cursor() const { return composition_cursor_; }
 
     // How the field is shown, kept with it so that it holds still from frame to frame: how far
     // its text is scrolled left (in the field font's pixels), the frame the caret's blink
