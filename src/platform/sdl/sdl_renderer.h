@@ -94,15 +94,15 @@ private:
     PixelTarget out_;
     double kx_ = 1, ky_ = 1;
     std::vector<Draw> draws_;
+    struct Clip {
+        std::size_t from;  // the first overlay draw it cuts
+        int x0, y0, x1, y1;
+    };
+    std::vector<Clip> clips_;
     std::vector<Layer> layers_;
     std::vector<int> hidden_until_;                // per output row, the last draw that covers it, else 0
     std::vector<int> opaque_at_;                   // per output row, the nearest opaque layer of a draw
     std::vector<RowCover> covers_;                 // per layer of a draw, what nearer layers cover
     std::vector<const TiledBackdrop::Row*> rows_;  // per layer of a draw, the row being drawn
     std::vector<std::uint32_t> line_;              // one output row being made
-    struct Clip {
-        std::size_t from;  // the first overlay draw it cuts
-        int x0, y0, x1, y1;
-    };
-    std::vector<Clip> clips_;
 };
