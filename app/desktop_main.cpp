@@ -8,10 +8,13 @@
 #include <thread>
 
 #include "app/frame_stats.h"
+#include "app/dialog_view.h"
 #include "app/front_ends.h"
 #include "app/launch.h"
+#include "platform/sdl/dialog_input.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_browser.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace {
@@ -61,7 +64,11 @@ public:
 private:
     void handle(const SDL_Event& ev);
     void send(ScriptEvent e);
+    void to_display(double wx, double wy, double& x, double& y) const;
     void pointer(double wx, double wy, ScriptEvent::Type type);
+    bool dialog_event(const SDL_Event& ev);
+    void answer(const DialogModel& m, DialogAnswer a);
+    void follow_dialog();
     bool step_frame(bool draw);
 
     const Options& o_;
@@ -77,6 +84,11 @@ private:
     std::unique_ptr<Offscreen> picture_;  // the window's picture, under --renderer auto
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlAudio> audio_;
+    SdlBrowser browser_;
+    std::unique_ptr<DialogView> dialog_view_;
+    DialogInput dialog_input_;
+    int typing_for_ = -1;  // the text request that text input runs for
+    SDL_Rect typing_rect_{};
     Recorder recorder_;
     FrameStats stats_;
     std::int64_t frame_ = 0;
@@ -99,19 +111,123 @@ void drawable_size(SDL_Window* w, SDL_Renderer* r, int& dw, int& dh) {
 }
 
 // Window coordinates to display (drawable) pixels.
-void Desktop::pointer(double wx, double wy, ScriptEvent::Type type) {
+void Desktop::to_display(double wx, double wy, double& x, double& y) const {
     int ww = 1, wh = 1, dw = 1, dh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     drawable_size(window_, sdl_, dw, dh);
+    x = wx * dw / std::max(ww, 1);
+    y = wy * dh / std::max(wh, 1);
+}
+
+void Desktop::pointer(double wx, double wy, ScriptEvent::Type type) {
     ScriptEvent e;
     e.type = type;
-    e.x = wx * dw / std::max(ww, 1);
-    e.y = wy * dh / std::max(wh, 1);
+    to_display(wx, wy, e.x, e.y);
     send(e);
+}
+
+// The reply goes through the same path as a script's answer line, so --record writes the line
+// that replays it.
+void Desktop::answer(const DialogModel& m, DialogAnswer a) {
+    using T = ScriptEvent::Type;
+    ScriptEvent e;
+    if (m.kind() == DialogModel::Kind::question) {
+        e.type = T::answer;
+        e.yes = a == DialogAnswer::ok;
+    } else {
+        e.type = a == DialogAnswer::ok ? T::text_ok : T::text_cancel;
+        if (a == DialogAnswer::ok) e.text = m.text();
+    }
+    send(e);
+}
+
+// While a dialog is open it is modal: every key, click and touch is its own and the game sees
+// none of them; the game runs on underneath. F11 stays the window's.
+bool Desktop::dialog_event(const SDL_Event& ev) {
+    DialogModel* m = launch_.script_dialogs().shown();
+    if (!m) return false;
+    const DialogLayout l = dialog_view_->layout(*m, launch_.game());
+    const DialogStyle& s = dialog_view_->style();
+    DialogAnswer a = DialogAnswer::none;
+    bool acted = true;  // a pointer that only moves leaves the caret's blink alone
+    double x = 0, y = 0;
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    switch (ev.type) {
+        case SDL_KEYDOWN:
+            if (ev.key.keysym.sym == SDLK_F11) return false;
+            a = dialog_input_.event(*m, ev);
+            break;
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING: a = dialog_input_.event(*m, ev); break;
+        case SDL_KEYUP: acted = false; break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.button != SDL_BUTTON_LEFT || ev.button.which == SDL_TOUCH_MOUSEID) break;
+            to_display(ev.button.x, ev.button.y, x, y);
+            if (ev.type == SDL_MOUSEBUTTONDOWN)
+                dialog_input_.press(*m, s, l, x, y, SDL_GetModState() & KMOD_SHIFT);
+            else
+                a = dialog_input_.release(*m, l, x, y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+            to_display(ev.motion.x, ev.motion.y, x, y);
+            acted = dialog_input_.drag(*m, s, l, x, y);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            to_display(ev.tfinger.x * ww, ev.tfinger.y * wh, x, y);
+            if (ev.type == SDL_FINGERDOWN)
+                dialog_input_.press(*m, s, l, x, y, false);
+            else if (ev.type == SDL_FINGERMOTION)
+                acted = dialog_input_.drag(*m, s, l, x, y);
+            else
+                a = dialog_input_.release(*m, l, x, y);
+            break;
+        default: return false;
+    }
+    // The caret shows at once after anything the player does, then blinks again.
+    if (acted) m->blink_from = frame_;
+    if (a != DialogAnswer::none) answer(*m, a);
+    return true;
+}
+
+// Text input runs only while a text request is shown, and tells an input method where the
+// field is. A dialog coming up lifts the finger the game still saw held.
+void Desktop::follow_dialog() {
+    DialogModel* m = launch_.script_dialogs().shown();
+    if (m && touch_down_) {
+        send(of_type(ScriptEvent::Type::up));
+        touch_down_ = false;
+    }
+    const int typing = m && m->kind() == DialogModel::Kind::text ? m->id() : -1;
+    SDL_Rect r{};
+    if (typing >= 0) {
+        const DialogRect f = dialog_view_->layout(*m, launch_.game()).field;
+        int ww = 1, wh = 1, dw = 1, dh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        drawable_size(window_, sdl_, dw, dh);
+        const double kx = static_cast<double>(ww) / dw, ky = static_cast<double>(wh) / dh;
+        r = {static_cast<int>(f.x0 * kx), static_cast<int>(f.y0 * ky), static_cast<int>(f.width() * kx),
+             static_cast<int>(f.height() * ky)};
+    }
+    const bool moved = r.x != typing_rect_.x || r.y != typing_rect_.y || r.w != typing_rect_.w || r.h != typing_rect_.h;
+    if (typing == typing_for_ && !moved) return;
+    if (typing < 0) {
+        SDL_StopTextInput();
+    } else {
+        SDL_SetTextInputRect(&r);
+        if (typing != typing_for_) SDL_StartTextInput();
+    }
+    typing_for_ = typing;
+    typing_rect_ = r;
 }
 
 void Desktop::handle(const SDL_Event& ev) {
     using T = ScriptEvent::Type;
+    if (dialog_event(ev)) return;
     switch (ev.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT:
@@ -226,6 +342,8 @@ bool Desktop::step_frame(bool draw) {
     SDL_Surface* out = draw ? output() : nullptr;
     renderer_->set_output(out);
     game.step();
+    if (DialogModel* open = launch_.script_dialogs().shown(); open && out) dialog_view_->draw(*renderer_, *open, game);
+    follow_dialog();
     for (const std::string& file : shots)
         if (!save_png(out, file)) std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());
     ++frame_;
@@ -269,6 +387,10 @@ int Desktop::run() {
     game.canvas().attach(renderer_.get());
     audio_ = std::make_unique<SdlAudio>(find_assets(o_.assets));
     game.audio().attach(audio_.get());
+    game.attach_browser(&browser_);
+    dialog_view_ = std::make_unique<DialogView>(launch_.atlas());
+    // SDL starts text input with the window; it runs only while the game asks for text.
+    SDL_StopTextInput();
 
     if (o_.frames) stats_.reserve(static_cast<std::size_t>(*o_.frames));
     launch_.session().start();
@@ -313,6 +435,7 @@ int Desktop::run() {
         std::fprintf(stderr, "whisker-dash: cannot write %s\n", o_.stats.c_str());
     game.audio().attach(nullptr);
     game.canvas().attach(nullptr);
+    game.attach_browser(nullptr);
     renderer_.reset();
     audio_.reset();
     if (frame_tex_) SDL_DestroyTexture(frame_tex_);

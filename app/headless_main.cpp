@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/dialog_view.h"
 #include "app/front_ends.h"
 #include "app/launch.h"
 #include "platform/sdl/offscreen.h"
@@ -18,6 +19,7 @@ int run_headless(const Options& o) {
     engine::Game& game = launch.game();
     std::unique_ptr<Offscreen> screen;
     SdlRenderer renderer(launch.atlas());
+    const DialogView dialog_view(launch.atlas());
     game.canvas().attach(&renderer);
     game.canvas().set_enabled(false);
 
@@ -40,6 +42,8 @@ int run_headless(const Options& o) {
         renderer.set_output(picture ? screen->surface() : nullptr);
         game.step();
         if (picture) {
+            // A dialog open in this frame stands over it, as the window shows it.
+            if (DialogModel* open = launch.script_dialogs().shown()) dialog_view.draw(renderer, *open, game);
             for (const std::string& file : launch.pictures_at(f, frames - 1))
                 if (!save_png(screen->surface(), file))
                     std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());

@@ -90,6 +90,7 @@ bool Launch::prepare(const Options& o, std::string& error) {
     storage_ = std::make_unique<FileStorage>(save_dir);
     game_->attach_storage(storage_.get());
     game_->dialogs().attach(&dialogs_);
+    dialogs_.set_clock([this] { return game_->frame(); });
     game_->display() = {o.display_w, o.display_h, o.large_screen};
     game_->log().set_keep(!o.dump.empty());
     if (trace_.is_open()) game_->set_trace([this](const std::string& line) { trace_ << line << '\n'; });

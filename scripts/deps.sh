@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
           libcairo2-dev libfreetype-dev libsndfile1-dev fonts-dejavu-core
-          googletest libgtest-dev libbenchmark-dev xvfb xauth time python3)
+          googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool time python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

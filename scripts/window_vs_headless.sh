@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The window and the headless runner must show the same picture of the same frame: the title
-# and the run room, each drawn by both and compared byte for byte.
+# The window and the headless runner must show the same picture of the same frame: the title,
+# the run room, the title with the exit question open over it and the options with the code
+# request open, each drawn by both and compared byte for byte.
 set -euo pipefail
 bin="$1"
 assets="$2"
@@ -9,26 +10,51 @@ if ! command -v Xvfb > /dev/null; then
   exit 0
 fi
 dir="$(mktemp -d)"
-display=":$((200 + RANDOM % 300))"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > /dev/null 2>&1 &
+# Xvfb picks a free display and names it when it is ready, so tests running side by side never
+# share one.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$dir/display" > /dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2> /dev/null; rm -rf "$dir"' EXIT
-sleep 1
+for _ in $(seq 100); do
+  [ -s "$dir/display" ] && break
+  sleep 0.1
+done
+display=":$(head -n 1 "$dir/display")"
 printf '20 down 400 300\n' > "$dir/hold.txt"
+# The back key asks "Exit game?" in every room, and the options' code button asks for a code;
+# nothing answers either before the picture.
+printf '100 back\n' > "$dir/back.txt"
+printf '10 down 640 288\n11 up\n' > "$dir/code.txt"
+printf '' > "$dir/none.txt"
 # X's own libraries keep caches for the process's life; they are not ours to free.
 export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
 failed=0
-for room in rm_menu testlevel; do
-  common=(--frames 150 --seed 1 --room "$room" --input "$dir/hold.txt" --assets "$assets" --display 1280x720)
-  mkdir -p "$dir/$room"
-  "$bin" --headless "${common[@]}" --save-dir "$dir/$room" --screenshot "$dir/$room-headless.png@140"
-  rm -f "$dir/$room/Save.ini"
-  DISPLAY="$display" "$bin" "${common[@]}" --save-dir "$dir/$room" --screenshot "$dir/$room-window.png@140"
-  if cmp -s "$dir/$room-headless.png" "$dir/$room-window.png"; then
-    echo "$room: window and headless pictures are the same"
+# name room input dialog (a dialog must be in the picture, or the comparison says nothing of it)
+cases=("rm_menu rm_menu hold no" "testlevel testlevel hold no" "exit-question rm_menu back yes"
+       "code-request rm_options code yes")
+for c in "${cases[@]}"; do
+  read -r name room input dialog <<< "$c"
+  common=(--frames 150 --seed 1 --room "$room" --assets "$assets" --display 1280x720)
+  mkdir -p "$dir/$name"
+  "$bin" --headless "${common[@]}" --input "$dir/$input.txt" --save-dir "$dir/$name" \
+    --screenshot "$dir/$name-headless.png@140"
+  rm -f "$dir/$name/Save.ini"
+  DISPLAY="$display" "$bin" "${common[@]}" --input "$dir/$input.txt" --save-dir "$dir/$name" \
+    --screenshot "$dir/$name-window.png@140"
+  if cmp -s "$dir/$name-headless.png" "$dir/$name-window.png"; then
+    echo "$name: window and headless pictures are the same"
   else
-    echo "$room: window and headless pictures differ"
+    echo "$name: window and headless pictures differ"
     failed=1
+  fi
+  if [ "$dialog" = yes ]; then
+    mkdir -p "$dir/$name-plain"
+    "$bin" --headless "${common[@]}" --input "$dir/none.txt" --save-dir "$dir/$name-plain" \
+      --screenshot "$dir/$name-plain.png@140"
+    if cmp -s "$dir/$name-plain.png" "$dir/$name-headless.png"; then
+      echo "$name: the dialog is not in the picture"
+      failed=1
+    fi
   fi
 done
 exit $failed

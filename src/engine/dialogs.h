@@ -26,7 +26,8 @@ public:
     Dialogs(ServiceLog& log, const std::int64_t& frame) : log_(log), frame_(frame) {}
     void attach(DialogBackend* backend) { backend_ = backend; }
 
-    int text(std::string_view prompt, std::string_view default_text);
+    // At most `max_chars` characters (code points) may be typed; 0 leaves the length open.
+    int text(std::string_view prompt, std::string_view default_text, int max_chars = 0);
     int question(std::string_view prompt);
 
 private:

@@ -48,7 +48,8 @@ public:
 class DialogBackend {
 public:
     virtual ~DialogBackend() = default;
-    virtual void text(int id, std::string_view prompt, std::string_view default_text) = 0;
+    // `max_chars` caps the reply's length in characters (code points); 0 is no cap.
+    virtual void text(int id, std::string_view prompt, std::string_view default_text, int max_chars) = 0;
     virtual void question(int id, std::string_view prompt) = 0;
 };
 

@@ -5,7 +5,7 @@
 #include "screens/buttens.h"
 
 void ask_name(buttens& b) {
-    b.msg = std::to_string(b.game().dialogs().text("What's your name?", "Player"));
+    b.msg = std::to_string(b.game().dialogs().text("What's your name?", "Player", kNameMaxChars));
 }
 
 void answer_name(buttens& b, const engine::AsyncReply& reply) {

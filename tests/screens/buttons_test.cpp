@@ -158,7 +158,7 @@ TEST(NameDialog, OnlyAConfirmedNameLeadsToTheHighscores) {
     auto dialogs = run.log_of("dialog");
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_NE(dialogs[0].find("\"prompt\":\"What's your name?\""), std::string::npos);
-    EXPECT_NE(dialogs[0].find("\"default\":\"Player\""), std::string::npos);
+    EXPECT_NE(dialogs[0].find("\"default\":\"Player\",\"max\":15"), std::string::npos);
     // Cancelled, confirmed empty, or a reply to another request: the results stay.
     for (const engine::AsyncReply& r : {text_reply(1, false, "Ann"), text_reply(1, true, ""), text_reply(7, true, "Bob")}) {
         run.game.post_reply(r);

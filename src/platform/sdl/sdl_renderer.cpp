@@ -268,3 +268,53 @@ void SdlRenderer::end_frame() {
     locked_ = nullptr;
     out_ = PixelTarget{};
 }
+
+void SdlRenderer::begin_overlay() {
+    if (!output_) return;
+    // A view as large as the output: one view pixel is one output pixel.
+    begin_frame(output_->w, output_->h);
+    clips_.assign(1, {0, 0, 0, out_.w, out_.h});
+}
+
+void SdlRenderer::clip_overlay(int x0, int y0, int x1, int y1) {
+    if (!out_.px) return;
+    x0 = std::clamp(x0, 0, out_.w), x1 = std::clamp(x1, x0, out_.w);
+    y0 = std::clamp(y0, 0, out_.h), y1 = std::clamp(y1, y0, out_.h);
+    clips_.push_back({draws_.size(), x0, y0, x1, y1});
+}
+
+void SdlRenderer::end_overlay() {
+    if (!out_.px) return;
+    std::size_t c = 0;
+    for (std::size_t i = 0; i < draws_.size(); ++i) {
+        while (c + 1 < clips_.size() && clips_[c + 1].from <= i) ++c;
+        const Clip& k = clips_[c];
+        if (k.x0 >= k.x1 || k.y0 >= k.y1) continue;
+        // The clip rectangle as an output of its own, with the draw moved by its corner: every
+        // pixel lands where it would on the whole output, and nothing lands outside.
+        const PixelTarget t{out_.row(k.y0) + k.x0, k.x1 - k.x0, k.y1 - k.y0, out_.pitch};
+        Draw d = draws_[i];
+        switch (d.kind) {
+            case Draw::image:
+                d.place.dx -= k.x0;
+                d.place.dy -= k.y0;
+                d.sprite->draw(t, d.place);
+                break;
+            case Draw::box:
+                d.x1 -= k.x0, d.x2 -= k.x0;
+                d.y1 -= k.y0, d.y2 -= k.y0;
+                draw_box(d, t);
+                break;
+            case Draw::backdrops: break;  // backdrops belong to the game's frame, not over it
+        }
+    }
+    // The picture goes to the output as a frame's does.
+    draws_.clear();
+    clips_.clear();
+    if (converting_)
+        SDL_ConvertPixels(out_.w, out_.h, SDL_PIXELFORMAT_ARGB8888, aside_.data(), out_.w * 4, output_->format->format,
+                          output_->pixels, output_->pitch);
+    if (locked_) SDL_UnlockSurface(locked_);
+    locked_ = nullptr;
+    out_ = PixelTarget{};
+}

@@ -44,6 +44,14 @@ public:
     void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override;
     void end_frame() override;
 
+    // A second pass after a frame, for what a front end puts over the game (a dialog): it draws
+    // over the picture the frame left, clearing and hiding nothing, and draw_image and
+    // fill_rect take output pixels. Each draw is cut to the clip rectangle in force when it
+    // was made, the whole output until clip_overlay narrows it.
+    void begin_overlay();
+    void clip_overlay(int x0, int y0, int x1, int y1);
+    void end_overlay();
+
 private:
     struct Image {
         std::unique_ptr<SpriteImage> sprite;
@@ -86,6 +94,11 @@ private:
     PixelTarget out_;
     double kx_ = 1, ky_ = 1;
     std::vector<Draw> draws_;
+    struct Clip {
+        std::size_t from;  // the first overlay draw it cuts
+        int x0, y0, x1, y1;
+    };
+    std::vector<Clip> clips_;
     std::vector<Layer> layers_;
     std::vector<int> hidden_until_;                // per output row, the last draw that covers it, else 0
     std::vector<int> opaque_at_;                   // per output row, the nearest opaque layer of a draw
