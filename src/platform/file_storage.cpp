@@ -34,9 +34,15 @@ std::string FileStorage::path(std::string_view name) const {
 }
 
 std::optional<std::string> FileStorage::read(std::string_view name) {
-    const int fd = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    // A folder standing where the file should be is no file at all, not an empty one.
+    const std::string target = path(name);
+    // Without blocking, so that a pipe standing where the file should be cannot stall the boot.
+    const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno != ENOENT) refuse(target, failed("open", errno));
+        return std::nullopt;
+    }
+    // A folder, a pipe or a device standing where the file should be is no file at all, not an
+    // empty one.
     struct stat st {};
     std::optional<std::string> text;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
@@ -45,7 +51,10 @@ std::optional<std::string> FileStorage::read(std::string_view name) {
         for (;;) {
             const ssize_t n = ::read(fd, buf, sizeof buf);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) text.reset();
+            if (n < 0) {
+                refuse(target, failed("read", errno));
+                text.reset();
+            }
             if (n <= 0) break;
             text->append(buf, static_cast<std::size_t>(n));
         }
@@ -54,7 +63,19 @@ std::optional<std::string> FileStorage::read(std::string_view name) {
     return text;
 }
 
+// A save that is there but cannot be read is still the player's: the game starts afresh in
+// memory, and nothing it writes may take that file's place.
+void FileStorage::refuse(const std::string& target, const std::string& why) {
+    if (!unreadable_)
+        std::fprintf(stderr,
+                     "whisker-dash: cannot read the save file %s (%s): the game goes on without saving, leaving "
+                     "the file as it is\n",
+                     target.c_str(), why.c_str());
+    unreadable_ = true;
+}
+
 bool FileStorage::write(std::string_view name, std::string_view text) {
+    if (unreadable_) return false;
     const std::string target = path(name);
     std::string why;
     const bool ok = replace(target, text, why);
