@@ -4,9 +4,24 @@
 
 #include "boot/number_text.h"
 #include "control/control.h"
+#include "engine/font.h"
 
 namespace {
 constexpr int kBlack = 0, kWhite = 16777215, kRed = 255;
+}  // namespace
+
+std::string fit_name(const engine::Font& f, const std::string& name, double room) {
+    if (f.width(name) <= room) return name;
+    constexpr const char* kDots = "...";
+    const double left = room - f.width(kDots);
+    std::size_t end = 0;
+    for (std::size_t next = 0; next < name.size();) {
+        std::size_t at = next;
+        engine::next_codepoint(name, at);
+        if (f.width(std::string_view(name).substr(0, at)) > left) break;
+        end = next = at;
+    }
+    return name.substr(0, end) + kDots;
 }
 
 int insert_highscore(Globals& g) {
@@ -44,7 +59,7 @@ void draw_highscores(control& c) {
         const int colour = i == c.savei ? kRed : kWhite;
         canvas.rect(x0 - 0.04 * W, y, x0 + 0.935 * W, y + 0.06 * H, kBlack);
         canvas.text(f, x0 - 0.037 * W, y, std::to_string(i + 1) + ".", colour);
-        canvas.text(f, x0 + 0.04 * W, y, row.name, colour);
+        canvas.text(f, x0 + 0.04 * W, y, fit_name(*f, row.name, 0.39 * W), colour);
         canvas.text(f, x0 + 0.45 * W, y, number_text(row.points), colour);
         canvas.text(f, x0 + 0.75 * W, y, survival_time_text(row.time), colour);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "control/control.h"
+#include "engine/font.h"
 #include "engine/ini.h"
 #include "fixture.h"
 #include "save/highscore_table.h"
@@ -110,5 +111,26 @@ TEST(HighscoreTable, TheFileHoldsNoHighscoreUntilTheRoomIsFirstEntered) {
         EXPECT_EQ(r.name, "-");
         EXPECT_EQ(r.points, 0);
         EXPECT_EQ(r.time, 0);
+    }
+}
+
+TEST(HighscoreTable, NamesTooWideForTheColumnAreCutWithDots) {
+    const engine::Font& f = *game_atlas().font("pointsfont_mobile");
+    const double column = 0.39 * 673;  // the narrowest phone view
+    struct Case {
+        std::string name;
+        bool cut;
+    };
+    const Case cases[] = {{"Zoë O'Brien", false}, {"Whiskers the 3rd", false}, {std::string(15, 'W'), true},
+                          {"ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", true}, {"", false}};
+    for (const Case& c : cases) {
+        const std::string shown = fit_name(f, c.name, column);
+        EXPECT_LE(f.width(shown), column) << c.name;
+        if (c.cut) {
+            EXPECT_EQ(shown.substr(shown.size() - 3), "...") << c.name;
+            EXPECT_EQ(c.name.rfind(shown.substr(0, shown.size() - 3), 0), 0u) << "whole characters of " << c.name;
+        } else {
+            EXPECT_EQ(shown, c.name);
+        }
     }
 }
