@@ -1,5 +1,6 @@
 #include "progression/hub.h"
 
+#include <algorithm>
 #include <string>
 
 #include "boot/number_text.h"
@@ -9,6 +10,7 @@
 namespace {
 constexpr int kBlack = 0, kWhite = 16777215;
 constexpr int kCoinFrames = 5;
+constexpr double kPhoneViewHeight = 404;  // the height the panel is drawn for
 }  // namespace
 
 void draw_hub(control& c) {
@@ -22,7 +24,9 @@ void draw_hub(control& c) {
     const double mid = at_x(0.5);
 
     const engine::Font* big = atlas.font("scorefont");
-    canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, mid, at_y(0.65));
+    // The panel holds "RANK:", the badge and the level, which stand at shares of the view's
+    // height: on a view taller than a phone's it grows downwards and upwards with them.
+    canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, mid, at_y(0.65), 1, std::max(1.0, v.h / kPhoneViewHeight));
     if (big) canvas.text(big, mid - big->width("RANK:") / 2, at_y(0.45), "RANK:", kBlack);
     canvas.sprite(atlas.sprite("s_ranks"), g.rank, mid, at_y(0.65), 2, 2);
 

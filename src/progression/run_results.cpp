@@ -16,6 +16,7 @@ namespace {
 constexpr int kWhite = 16777215, kBlack = 0, kRed = 255, kYellow = 65535;
 constexpr int kCaption = 0x80B8E0;  // pale wood, in blue-green-red
 constexpr int kCoinFrames = 5;
+constexpr double kPhoneViewHeight = 404;  // the height the screen's layout is drawn for
 // Below this many coins left the count slows down, the last coin taking nine and a half frames.
 constexpr double kSlowCoins = 18;
 
@@ -67,7 +68,10 @@ void draw_results(control& c) {
     auto at_y = [&](double f) { return v.y + f * v.h; };
     const engine::Font* font = atlas.font("scorefont");
 
-    const double panel_scale = game.display().large ? 1 : 0.8;
+    // The board is a band wider than any view. What stands on it is placed by the view's height,
+    // so on a tall portrait view it grows to hold it (from the captions down to the bars); on a
+    // landscape view its own scale is always the larger.
+    const double panel_scale = std::max(game.display().large ? 1 : 0.8, 0.8 * v.h / kPhoneViewHeight);
     canvas.sprite(atlas.sprite("gameover_screen"), 0, at_x(0.5), at_y(0.43), panel_scale, panel_scale);
     canvas.text(font, at_x(0.74), at_y(0.28), number_text(g.bestpoints), kWhite);
     canvas.text(font, at_x(0.2), at_y(0.28), number_text(g.points), kWhite);
