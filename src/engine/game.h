@@ -35,6 +35,9 @@ struct RoomDef {
 
 struct View {
     double x = 0, y = 0, w = 0, h = 0;
+    // Screens place their items at shares of the view: across(0.5) is its middle.
+    double across(double share) const { return x + share * w; }
+    double down(double share) const { return y + share * h; }
 };
 
 // What the platform reports of the display.

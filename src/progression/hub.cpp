@@ -19,31 +19,30 @@ void draw_hub(control& c) {
     const engine::Atlas& atlas = game.atlas();
     engine::Canvas& canvas = game.canvas();
     const engine::View& v = game.view();
-    auto at_x = [&](double f) { return v.x + f * v.w; };
-    auto at_y = [&](double f) { return v.y + f * v.h; };
-    const double mid = at_x(0.5);
+    const double mid = v.across(0.5);
 
     const engine::Font* big = atlas.font("scorefont");
     // The panel holds "RANK:", the badge and the level, which stand at shares of the view's
     // height: on a view taller than a phone's it grows downwards and upwards with them.
-    canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, mid, at_y(0.65), 1, std::max(1.0, v.h / kPhoneViewHeight));
-    if (big) canvas.text(big, mid - big->width("RANK:") / 2, at_y(0.45), "RANK:", kBlack);
-    canvas.sprite(atlas.sprite("s_ranks"), g.rank, mid, at_y(0.65), 2, 2);
+    canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, mid, v.down(0.65), 1,
+                  std::max(1.0, v.h / kPhoneViewHeight));
+    if (big) canvas.text(big, mid - big->width("RANK:") / 2, v.down(0.45), "RANK:", kBlack);
+    canvas.sprite(atlas.sprite("s_ranks"), g.rank, mid, v.down(0.65), 2, 2);
 
     if (const engine::Font* small = atlas.font("scorefont_small")) {
         // The number sits right of centre: only "LEVEL " is centred.
-        canvas.text(small, mid - small->width("LEVEL ") / 2, at_y(0.75), "LEVEL " + number_text(g.rank), kWhite);
+        canvas.text(small, mid - small->width("LEVEL ") / 2, v.down(0.75), "LEVEL " + number_text(g.rank), kWhite);
         constexpr const char* kBest = "Your best score:";
-        canvas.text(small, at_x(0.18), at_y(0.9), kBest, kBlack);
-        canvas.text(small, at_x(0.18) + small->width(kBest), at_y(0.9), number_text(g.bestpoints), kBlack);
+        canvas.text(small, v.across(0.18), v.down(0.9), kBest, kBlack);
+        canvas.text(small, v.across(0.18) + small->width(kBest), v.down(0.9), number_text(g.bestpoints), kBlack);
     }
 
-    draw_dressed_cat(game, at_x(0.25), at_y(0.5), 2);
+    draw_dressed_cat(game, v.across(0.25), v.down(0.5), 2);
 
     if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
-    canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, at_x(0.7), at_y(0.9));
+    canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, v.across(0.7), v.down(0.9));
     if (const engine::Font* small = atlas.font("scorefont_small")) {
-        canvas.text(small, at_x(0.75), at_y(0.9), "x", kBlack);
-        canvas.text(small, at_x(0.8), at_y(0.9), number_text(g.cash), kBlack);
+        canvas.text(small, v.across(0.75), v.down(0.9), "x", kBlack);
+        canvas.text(small, v.across(0.8), v.down(0.9), number_text(g.cash), kBlack);
     }
 }

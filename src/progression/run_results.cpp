@@ -64,37 +64,35 @@ void draw_results(control& c) {
     const engine::Atlas& atlas = game.atlas();
     engine::Canvas& canvas = game.canvas();
     const engine::View& v = game.view();
-    auto at_x = [&](double f) { return v.x + f * v.w; };
-    auto at_y = [&](double f) { return v.y + f * v.h; };
     const engine::Font* font = atlas.font("scorefont");
 
     // The board is a band wider than any view. What stands on it is placed by the view's height,
     // so on a tall portrait view it grows to hold it (from the captions down to the bars); on a
     // landscape view its own scale is always the larger.
     const double panel_scale = std::max(game.display().large ? 1 : 0.8, 0.8 * v.h / kPhoneViewHeight);
-    canvas.sprite(atlas.sprite("gameover_screen"), 0, at_x(0.5), at_y(0.43), panel_scale, panel_scale);
-    canvas.text(font, at_x(0.74), at_y(0.28), number_text(g.bestpoints), kWhite);
-    canvas.text(font, at_x(0.2), at_y(0.28), number_text(g.points), kWhite);
+    canvas.sprite(atlas.sprite("gameover_screen"), 0, v.across(0.5), v.down(0.43), panel_scale, panel_scale);
+    canvas.text(font, v.across(0.74), v.down(0.28), number_text(g.bestpoints), kWhite);
+    canvas.text(font, v.across(0.2), v.down(0.28), number_text(g.points), kWhite);
     // Captions over the two numbers, so a player knows which is which.
     if (const engine::Font* small = atlas.font("scorefont_small")) {
-        canvas.text(small, at_x(0.2), at_y(0.22), "SCORE", kCaption);
-        canvas.text(small, at_x(0.74), at_y(0.22), "BEST", kCaption);
+        canvas.text(small, v.across(0.2), v.down(0.22), "SCORE", kCaption);
+        canvas.text(small, v.across(0.74), v.down(0.22), "BEST", kCaption);
     }
 
     if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
-    canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, at_x(0.13), at_y(0.43));
-    canvas.text(font, at_x(0.18), at_y(0.43), "x", kWhite);
+    canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, v.across(0.13), v.down(0.43));
+    canvas.text(font, v.across(0.18), v.down(0.43), "x", kWhite);
 
     if (c.timer_idle(control::kMoney) && c.pointmoney > 0)
         c.arm(control::kMoney, c.pointmoney < kSlowCoins ? frames_for(10 - c.pointmoney / 2) : 1);
-    canvas.text(font, at_x(0.23), at_y(0.43), number_text(c.fakecash), kWhite);
+    canvas.text(font, v.across(0.23), v.down(0.43), number_text(c.fakecash), kWhite);
     if (c.pointmoney > 0) {
         const double n = count_nudge(c.fakecash);
-        canvas.text(font, at_x(0.33) + n, at_y(0.43), "+", kWhite);
-        canvas.text(font, at_x(0.43) + n, at_y(0.43), number_text(c.pointmoney), kWhite);
+        canvas.text(font, v.across(0.33) + n, v.down(0.43), "+", kWhite);
+        canvas.text(font, v.across(0.43) + n, v.down(0.43), number_text(c.pointmoney), kWhite);
     }
 
-    canvas.sprite(atlas.sprite("s_ranks"), c.fakelevel, at_x(0.5), at_y(0.32), 2, 2);
+    canvas.sprite(atlas.sprite("s_ranks"), c.fakelevel, v.across(0.5), v.down(0.32), 2, 2);
 
     // The bar counts on while the badge is behind the rank, even when the experience left over
     // after the new ranks is more than the bar started from: it then climbs to the threshold and
@@ -109,7 +107,7 @@ void draw_results(control& c) {
         c.fakelevel += 1;
     }
 
-    const double x1 = at_x(0.1), x2 = at_x(0.9), y1 = at_y(0.6), y2 = at_y(0.65);
+    const double x1 = v.across(0.1), x2 = v.across(0.9), y1 = v.down(0.6), y2 = v.down(0.65);
     auto filled_to = [&](double pct) { return x1 + (x2 - x1) * std::clamp(pct, 0.0, 100.0) / 100; };
     canvas.rect(x1, y1, x2, y2, kBlack);
     canvas.rect(x1, y1, filled_to(red), y2, kRed);

@@ -28,7 +28,8 @@ int insert_highscore(Globals& g) {
     auto& rows = g.score_array;
     for (int i = 0; i < kScoreRows; ++i) {
         if (rows[static_cast<std::size_t>(i)].points >= g.points) continue;
-        for (int k = kScoreRows - 1; k > i; --k) rows[static_cast<std::size_t>(k)] = rows[static_cast<std::size_t>(k - 1)];
+        for (int k = kScoreRows - 1; k > i; --k)
+            rows[static_cast<std::size_t>(k)] = rows[static_cast<std::size_t>(k - 1)];
         rows[static_cast<std::size_t>(i)] = {g.name, g.points, g.scoreseconds};
         return i;
     }

@@ -49,7 +49,7 @@ const Look* look_of(double piece) {
 
 buttens* place_button(engine::Game& game, double piece, double fx, double fy) {
     const engine::View& v = game.view();
-    buttens* b = game.create<buttens>(v.x + fx * v.w, v.y + fy * v.h);
+    buttens* b = game.create<buttens>(v.across(fx), v.down(fy));
     b->piece = piece;
     return b;
 }

@@ -28,5 +28,5 @@ void place_room_buttons(engine::Game& game, std::string_view room) {
 
 void place_title_button(engine::Game& game) {
     const engine::View& v = game.view();
-    game.create<buttens>(v.x + 0.5 * v.w, kTitleButtonY)->piece = kTitleButton;
+    game.create<buttens>(v.across(0.5), kTitleButtonY)->piece = kTitleButton;
 }

@@ -5,5 +5,5 @@
 void draw_title(control& c) {
     engine::Game& game = c.game();
     const engine::View& v = game.view();
-    game.canvas().sprite(game.atlas().sprite("s_logo"), 0, v.x + 0.5 * v.w, v.y + 0.3 * v.h);
+    game.canvas().sprite(game.atlas().sprite("s_logo"), 0, v.across(0.5), v.down(0.3));
 }

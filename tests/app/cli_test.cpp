@@ -131,7 +131,8 @@ TEST_F(Cli, ScreenshotsHaveTheDisplaySize) {
 }
 
 TEST_F(Cli, ABotRunIsTheSameToTheByte) {
-    const std::string args = "--headless --bot --room testlevel --frames 3000 --seed 5 --dump " + path("d.json") + save();
+    const std::string args =
+        "--headless --bot --room testlevel --frames 3000 --seed 5 --dump " + path("d.json") + save();
     ASSERT_EQ(run(args).code, 0);
     const std::string first = slurp(dir / "d.json");
     fs::remove(dir / "Save.ini");
@@ -161,17 +162,17 @@ TEST_F(Cli, HelpExplainsEveryOptionAndVersionSaysWhichThisIs) {
 TEST_F(Cli, TheWholeLoopPlaysFromAScript) {
     std::ofstream(path("loop.txt")) << "5 down 640 600\n6 up\n"
                                        "20 bot on\n900 bot off\n"
-                                       "1600 down 237 576\n1601 up\n"       // the name button
+                                       "1600 down 237 576\n1601 up\n"  // the name button
                                        "1610 text ok Ann O'Brien\n"
                                        "1611 ad loaded 320 50\n"
-                                       "1700 down 384 634\n1701 up\n"       // the highscores' hub button
-                                       "1750 down 128 612\n1751 up\n"       // options
-                                       "1800 down 448 432\n1801 up\n"       // music off
-                                       "1850 down 832 432\n1851 up\n"       // sound off
-                                       "1900 down 640 612\n1901 up\n"       // back to the hub
+                                       "1700 down 384 634\n1701 up\n"  // the highscores' hub button
+                                       "1750 down 128 612\n1751 up\n"  // options
+                                       "1800 down 448 432\n1801 up\n"  // music off
+                                       "1850 down 832 432\n1851 up\n"  // sound off
+                                       "1900 down 640 612\n1901 up\n"  // back to the hub
                                        "1950 back\n1960 answer yes\n";
-    const Result r = run("--headless --frames 3000 --seed 3 --input " + path("loop.txt") + " --dump " + path("d.json") +
-                         save());
+    const Result r =
+        run("--headless --frames 3000 --seed 3 --input " + path("loop.txt") + " --dump " + path("d.json") + save());
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string d = slurp(dir / "d.json");
     auto order = [&](std::initializer_list<std::string> wanted) {
@@ -183,19 +184,29 @@ TEST_F(Cli, TheWholeLoopPlaysFromAScript) {
         }
         return std::string();
     };
-    EXPECT_EQ(order({"\"event\":\"ad\",\"call\":\"init\"", "\"event\":\"room\",\"name\":\"rm_menu\"",
-                     "\"call\":\"request\",\"unit\":\"whisker-dash-title\"", "\"event\":\"room\",\"name\":\"testlevel\"",
-                     "\"name\":\"msc_ambience_01\"", "\"name\":\"msc_running_theme\",\"target\":0,\"ms\":0",
+    EXPECT_EQ(order({"\"event\":\"ad\",\"call\":\"init\"",
+                     "\"event\":\"room\",\"name\":\"rm_menu\"",
+                     "\"call\":\"request\",\"unit\":\"whisker-dash-title\"",
+                     "\"event\":\"room\",\"name\":\"testlevel\"",
+                     "\"name\":\"msc_ambience_01\"",
+                     "\"name\":\"msc_running_theme\",\"target\":0,\"ms\":0",
                      "\"name\":\"msc_running_theme\",\"target\":0.5,\"ms\":3000",
                      "\"call\":\"request\",\"unit\":\"whisker-dash-results\"",
                      "\"name\":\"msc_running_theme\",\"target\":0.5,\"ms\":0",
                      "\"name\":\"msc_running_theme\",\"target\":0,\"ms\":500",
-                     "\"prompt\":\"What's your name?\"", "\"event\":\"stop\",\"name\":\"msc_ambience_01\"",
-                     "\"event\":\"room\",\"name\":\"highscores\"", "\"call\":\"remove\"", "\"name\":\"msc_indoors\"",
-                     "\"call\":\"move\",\"x\":480", "\"call\":\"request\",\"unit\":\"whisker-dash-results\"",
-                     "\"event\":\"room\",\"name\":\"rm_character\"", "\"event\":\"room\",\"name\":\"rm_options\"",
-                     "\"event\":\"stop\",\"name\":\"msc_indoors\"", "\"event\":\"room\",\"name\":\"rm_character\"",
-                     "\"prompt\":\"Exit game?\"", "\"event\":\"end\""}),
+                     "\"prompt\":\"What's your name?\"",
+                     "\"event\":\"stop\",\"name\":\"msc_ambience_01\"",
+                     "\"event\":\"room\",\"name\":\"highscores\"",
+                     "\"call\":\"remove\"",
+                     "\"name\":\"msc_indoors\"",
+                     "\"call\":\"move\",\"x\":480",
+                     "\"call\":\"request\",\"unit\":\"whisker-dash-results\"",
+                     "\"event\":\"room\",\"name\":\"rm_character\"",
+                     "\"event\":\"room\",\"name\":\"rm_options\"",
+                     "\"event\":\"stop\",\"name\":\"msc_indoors\"",
+                     "\"event\":\"room\",\"name\":\"rm_character\"",
+                     "\"prompt\":\"Exit game?\"",
+                     "\"event\":\"end\""}),
               "");
     EXPECT_NE(d.find("\"room\":\"rm_character\""), std::string::npos);
     EXPECT_NE(d.find("\"music\":0"), std::string::npos);

@@ -56,7 +56,8 @@ TEST(RoomButtons, EachRoomPlacesItsButtons) {
         InRoom run(c.room);
         std::vector<double> placed;
         for (engine::Instance* i : run.game.instances())
-            if (i->alive() && i->kind() == engine::kind_of<buttens>()) placed.push_back(static_cast<buttens*>(i)->piece);
+            if (i->alive() && i->kind() == engine::kind_of<buttens>())
+                placed.push_back(static_cast<buttens*>(i)->piece);
         EXPECT_EQ(placed, c.pieces) << c.room;
     }
 }
@@ -69,11 +70,11 @@ TEST(RoomButtons, EachKindLeadsWhereItShould) {
         int ready_sounds, banners;
     };
     const Case cases[] = {
-        {"rm_menu", 2, "testlevel", 0, 0},      {"rm_character", 0, "testlevel", 1, 0},
-        {"rm_character", 6, "rm_hats", 0, 0},   {"rm_character", 7, "rm_shop", 0, 0},
+        {"rm_menu", 2, "testlevel", 0, 0},        {"rm_character", 0, "testlevel", 1, 0},
+        {"rm_character", 6, "rm_hats", 0, 0},     {"rm_character", 7, "rm_shop", 0, 0},
         {"rm_character", 10, "rm_options", 0, 0}, {"rm_hats", 5, "rm_character", 0, 0},
-        {"rm_shop", 5, "rm_character", 0, 0},   {"rm_options", 5, "rm_character", 0, 0},
-        {"highscores", 0, "testlevel", 1, 1},   {"highscores", 4, "rm_character", 0, 1},
+        {"rm_shop", 5, "rm_character", 0, 0},     {"rm_options", 5, "rm_character", 0, 0},
+        {"highscores", 0, "testlevel", 1, 1},     {"highscores", 4, "rm_character", 0, 1},
     };
     for (const Case& c : cases) {
         InRoom run(c.room);
@@ -133,7 +134,8 @@ TEST(RoomButtons, ATouchRunsTheButtonItIsReleasedOver) {
     run.step();
     buttens* hats = nullptr;
     for (engine::Instance* i : run.game.instances())
-        if (i->kind() == engine::kind_of<buttens>() && static_cast<buttens*>(i)->piece == 6) hats = static_cast<buttens*>(i);
+        if (i->kind() == engine::kind_of<buttens>() && static_cast<buttens*>(i)->piece == 6)
+            hats = static_cast<buttens*>(i);
     ASSERT_TRUE(hats);
     EXPECT_EQ(hats->pressed, 1);
     run.game.input().touch_move(640, 360);
@@ -160,7 +162,8 @@ TEST(NameDialog, OnlyAConfirmedNameLeadsToTheHighscores) {
     EXPECT_NE(dialogs[0].find("\"prompt\":\"What's your name?\""), std::string::npos);
     EXPECT_NE(dialogs[0].find("\"default\":\"Player\",\"max\":15"), std::string::npos);
     // Cancelled, confirmed empty, or a reply to another request: the results stay.
-    for (const engine::AsyncReply& r : {text_reply(1, false, "Ann"), text_reply(1, true, ""), text_reply(7, true, "Bob")}) {
+    for (const engine::AsyncReply& r :
+         {text_reply(1, false, "Ann"), text_reply(1, true, ""), text_reply(7, true, "Bob")}) {
         run.game.post_reply(r);
         run.step();
         EXPECT_EQ(run.game.room().name, "testlevel");

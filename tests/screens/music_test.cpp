@@ -16,7 +16,8 @@ struct Tour : GameRun {
         std::vector<std::string> out;
         for (const std::string& e : log_of("gain")) {
             const auto t = e.find("\"target\":"), m = e.find("\"ms\":");
-            out.push_back(e.substr(t + 9, e.find(',', t) - t - 9) + "/" + e.substr(m + 5, e.find_first_of(",}", m) - m - 5));
+            out.push_back(e.substr(t + 9, e.find(',', t) - t - 9) + "/" +
+                          e.substr(m + 5, e.find_first_of(",}", m) - m - 5));
         }
         return out;
     }
