@@ -8,24 +8,13 @@
 #include "engine/atlas.h"
 #include "engine/font.h"
 #include "engine/services.h"
+#include "recording_renderer.h"
 
 namespace {
 // What the canvas asked the renderer for: the source rectangle and where it lands.
 struct Draw {
     int sx, sy, sw, sh;
     double dx, dy, dw, dh, cx, cy;
-};
-
-struct recording_renderer : engine::Renderer {
-    std::vector<Draw> draws;
-    void begin_frame(int, int) override {}
-    void draw_image(int, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh, double,
-                    double cx, double cy, bool, bool, int, double) override {
-        draws.push_back({sx, sy, sw, sh, dx, dy, dw, dh, cx, cy});
-    }
-    void tile_band(int, int, int, int, double, double) override {}
-    void fill_rect(double, double, double, double, int, double) override {}
-    void end_frame() override {}
 };
 
 // Two sprites alike but for their density: "fine" is drawn twice as finely, so its image is
@@ -46,13 +35,15 @@ struct CanvasDensity : ::testing::Test {
     // The one draw `paint` makes.
     template <class Paint>
     Draw drawn(Paint paint) {
-        renderer.draws.clear();
+        renderer.images.clear();
         paint();
-        EXPECT_EQ(renderer.draws.size(), 1u);
-        return renderer.draws.empty() ? Draw{} : renderer.draws.front();
+        EXPECT_EQ(renderer.images.size(), 1u);
+        if (renderer.images.empty()) return Draw{};
+        const RecordingRenderer::Image& i = renderer.images.front();
+        return Draw{i.sx, i.sy, i.sw, i.sh, i.dx, i.dy, i.dw, i.dh, i.cx, i.cy};
     }
     engine::Atlas atlas;
-    recording_renderer renderer;
+    RecordingRenderer renderer;
     engine::Canvas canvas;
 };
 }  // namespace

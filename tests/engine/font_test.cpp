@@ -8,6 +8,7 @@
 #include "engine/font.h"
 #include "engine/services.h"
 #include "fixture.h"
+#include "recording_renderer.h"
 
 namespace {
 constexpr const char* kTextFonts[] = {"scorefont", "scorefont_mobile", "scorefont_small", "pointsfont",
@@ -59,28 +60,6 @@ engine::Atlas atlas_of(const std::string& text) {
     EXPECT_TRUE(a.load_manifest(text, error)) << error;
     return a;
 }
-
-struct RecordingRenderer : engine::Renderer {
-    struct Image {
-        int sx, sy, sw, sh;
-        double dx, dy, dw, dh;
-    };
-    struct Rect {
-        double x1, y1, x2, y2;
-    };
-    std::vector<Image> images;
-    std::vector<Rect> rects;
-    void begin_frame(int, int) override {}
-    void draw_image(int, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh, double, double,
-                    double, bool, bool, int, double) override {
-        images.push_back({sx, sy, sw, sh, dx, dy, dw, dh});
-    }
-    void tile_band(int, int, int, int, double, double) override {}
-    void fill_rect(double x1, double y1, double x2, double y2, int, double) override {
-        rects.push_back({x1, y1, x2, y2});
-    }
-    void end_frame() override {}
-};
 
 RecordingRenderer draw_text(const engine::Font& f, double x, double y, std::string_view text, double scale = 1) {
     RecordingRenderer r;

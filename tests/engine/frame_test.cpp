@@ -6,6 +6,7 @@
 #include "engine/atlas.h"
 #include "engine/game.h"
 #include "engine/services.h"
+#include "recording_renderer.h"
 
 // Small kinds that write what happens to them into one shared journal.
 namespace {
@@ -87,18 +88,6 @@ struct painter : probe {
 // Keeps the default draw, which shows its sprite.
 struct plain : engine::Instance {
     static constexpr const char* kind_name = "plain";
-};
-
-struct counting_renderer : engine::Renderer {
-    int images = 0;
-    void begin_frame(int, int) override {}
-    void draw_image(int, int, int, int, int, double, double, double, double, double, double, double, bool, bool,
-                    int, double) override {
-        ++images;
-    }
-    void tile_band(int, int, int, int, double, double) override {}
-    void fill_rect(double, double, double, double, int, double) override {}
-    void end_frame() override {}
 };
 
 struct FrameTest : ::testing::Test {
@@ -312,12 +301,12 @@ TEST_F(FrameTest, TheDefaultDrawShowsTheSpriteWheneverThereIsAScreen) {
     plain* hidden = g.create<plain>(200, 100);
     hidden->sprite = atlas.sprite("pic");
     hidden->visible = false;
-    counting_renderer screen;
+    RecordingRenderer screen;
     g.step();  // headless: nothing to show it on
     g.canvas().attach(&screen);
     g.step();
-    EXPECT_EQ(screen.images, 1);
+    EXPECT_EQ(screen.images.size(), 1u);
     g.canvas().set_enabled(false);
     g.step();
-    EXPECT_EQ(screen.images, 1);
+    EXPECT_EQ(screen.images.size(), 1u);
 }

@@ -274,6 +274,15 @@ TEST(Options, TheSwitchesAndTheProfileLink) {
     run.tap_button(14);
     EXPECT_EQ(run.g().audio, 1);
 
+    // Neither switch outlives the process: the next boot has both on again.
+    run.tap_button(13);
+    run.tap_button(14);
+    GameRun next("rm_options");
+    next.storage.files = run.storage.files;
+    next.step();
+    EXPECT_EQ(next.g().music, 1);
+    EXPECT_EQ(next.g().audio, 1);
+
     run.tap_button(12);
     const auto urls = run.log_of("url");
     ASSERT_EQ(urls.size(), 1u);

@@ -4,6 +4,7 @@
 
 #include "engine/services.h"
 #include "fixture.h"
+#include "recording_renderer.h"
 #include "control/control.h"
 #include "screens/rooms.h"
 #include "world/odust.h"
@@ -11,28 +12,6 @@
 #include "world/player.h"
 
 namespace {
-// Remembers what was drawn: image and alpha of each call.
-struct SpyRenderer : engine::Renderer {
-    struct Call {
-        int image;
-        double alpha;
-    };
-    std::vector<Call> calls;
-    void begin_frame(int, int) override { calls.clear(); }
-    void draw_image(int image, int, int, int, int, double, double, double, double, double, double, double, bool,
-                    bool, int, double alpha) override {
-        calls.push_back({image, alpha});
-    }
-    void tile_band(int, int, int, int, double, double) override {}
-    void fill_rect(double, double, double, double, int, double) override {}
-    void end_frame() override {}
-    int count(int image) const {
-        int n = 0;
-        for (const Call& c : calls) n += c.image == image;
-        return n;
-    }
-};
-
 struct Runner : ::testing::Test {
     GameRun run{"testlevel"};
     control& c() { return run.the<control>(); }
@@ -149,7 +128,7 @@ TEST_F(Runner, TwoHarmfulTouchesMakeOneDeathInTheNextUpdate) {
 }
 
 TEST_F(Runner, TheBareHeadIsDrawnAtFullAlphaOnlyWithoutAPower) {
-    SpyRenderer spy;
+    RecordingRenderer spy;
     run.game.canvas().attach(&spy);
     const int ears = run.game.atlas().sprite("s_player_nohat")->image;
     start_run();
@@ -157,7 +136,7 @@ TEST_F(Runner, TheBareHeadIsDrawnAtFullAlphaOnlyWithoutAPower) {
     p().alpha = 0.5;
     run.step();
     EXPECT_EQ(spy.count(ears), 1);
-    for (const auto& call : spy.calls)
+    for (const auto& call : spy.images)
         if (call.image == ears) {
             EXPECT_EQ(call.alpha, 1);
         }
