@@ -15,6 +15,9 @@ constexpr double kPhoneViewHeight = 404;  // the height the panel is drawn for
 
 void draw_hub(control& c) {
     engine::Game& game = c.game();
+    // The coin turns whether or not the frame is seen.
+    if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
+    if (!game.canvas().active()) return;
     const Globals& g = Session::of(game).globals();
     const engine::Atlas& atlas = game.atlas();
     engine::Canvas& canvas = game.canvas();
@@ -39,7 +42,6 @@ void draw_hub(control& c) {
 
     draw_dressed_cat(game, v.across(0.25), v.down(0.5), 2);
 
-    if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
     canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, v.across(0.7), v.down(0.9));
     if (const engine::Font* small = atlas.font("scorefont_small")) {
         canvas.text(small, v.across(0.75), v.down(0.9), "x", kBlack);

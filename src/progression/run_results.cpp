@@ -61,11 +61,31 @@ double count_nudge(double fakecash) { return static_cast<double>(number_text(fak
 void draw_results(control& c) {
     engine::Game& game = c.game();
     const Globals& g = Session::of(game).globals();
-    const engine::Atlas& atlas = game.atlas();
+
+    // The counts run every frame, seen or not; a frame nobody looks at stops after them.
+    if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
+    if (c.timer_idle(control::kMoney) && c.pointmoney > 0)
+        c.arm(control::kMoney, c.pointmoney < kSlowCoins ? frames_for(10 - c.pointmoney / 2) : 1);
+    // The bar counts on while the badge is behind the rank, even when the experience left over
+    // after the new ranks is more than the bar started from: it then climbs to the threshold and
+    // rolls over rather than stopping with the badge a rank or more short.
+    const bool behind = c.fakelevel < g.rank;
+    if (c.timer_idle(control::kExperience) && (c.addfakeexp < g.rankexp || behind))
+        c.arm(control::kExperience, c.addfakeexp > 0.8 * g.rankexp ? frames_for(2 + c.addfakeexp / 100) : 1);
+    // The badge and the bars show the count as it stood before this frame's roll-over.
+    const double shown_level = c.fakelevel;
+    const double yellow = share(c.addfakeexp, g.rankmaxexp);
+    const double red = behind ? 100 : std::min(100.0, share(g.rankexp, g.rankmaxexp));
+    if (c.addfakeexp > g.rankmaxexp && c.fakelevel < kTopRank) {
+        c.addfakeexp -= g.rankmaxexp;
+        c.fakelevel += 1;
+    }
+
     engine::Canvas& canvas = game.canvas();
+    if (!canvas.active()) return;
+    const engine::Atlas& atlas = game.atlas();
     const engine::View& v = game.view();
     const engine::Font* font = atlas.font("scorefont");
-
     // The board is a band wider than any view. What stands on it is placed by the view's height,
     // so on a tall portrait view it grows to hold it (from the captions down to the bars); on a
     // landscape view its own scale is always the larger.
@@ -78,34 +98,15 @@ void draw_results(control& c) {
         canvas.text(small, v.across(0.2), v.down(0.22), "SCORE", kCaption);
         canvas.text(small, v.across(0.74), v.down(0.22), "BEST", kCaption);
     }
-
-    if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
     canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, v.across(0.13), v.down(0.43));
     canvas.text(font, v.across(0.18), v.down(0.43), "x", kWhite);
-
-    if (c.timer_idle(control::kMoney) && c.pointmoney > 0)
-        c.arm(control::kMoney, c.pointmoney < kSlowCoins ? frames_for(10 - c.pointmoney / 2) : 1);
     canvas.text(font, v.across(0.23), v.down(0.43), number_text(c.fakecash), kWhite);
     if (c.pointmoney > 0) {
         const double n = count_nudge(c.fakecash);
         canvas.text(font, v.across(0.33) + n, v.down(0.43), "+", kWhite);
         canvas.text(font, v.across(0.43) + n, v.down(0.43), number_text(c.pointmoney), kWhite);
     }
-
-    canvas.sprite(atlas.sprite("s_ranks"), c.fakelevel, v.across(0.5), v.down(0.32), 2, 2);
-
-    // The bar counts on while the badge is behind the rank, even when the experience left over
-    // after the new ranks is more than the bar started from: it then climbs to the threshold and
-    // rolls over rather than stopping with the badge a rank or more short.
-    const bool behind = c.fakelevel < g.rank;
-    if (c.timer_idle(control::kExperience) && (c.addfakeexp < g.rankexp || behind))
-        c.arm(control::kExperience, c.addfakeexp > 0.8 * g.rankexp ? frames_for(2 + c.addfakeexp / 100) : 1);
-    const double yellow = share(c.addfakeexp, g.rankmaxexp);
-    const double red = behind ? 100 : std::min(100.0, share(g.rankexp, g.rankmaxexp));
-    if (c.addfakeexp > g.rankmaxexp && c.fakelevel < kTopRank) {
-        c.addfakeexp -= g.rankmaxexp;
-        c.fakelevel += 1;
-    }
+    canvas.sprite(atlas.sprite("s_ranks"), shown_level, v.across(0.5), v.down(0.32), 2, 2);
 
     const double x1 = v.across(0.1), x2 = v.across(0.9), y1 = v.down(0.6), y2 = v.down(0.65);
     auto filled_to = [&](double pct) { return x1 + (x2 - x1) * std::clamp(pct, 0.0, 100.0) / 100; };
