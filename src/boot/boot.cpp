@@ -4,6 +4,7 @@
 #include "control/control.h"
 #include "save/save_file.h"
 #include "screens/oloadAds.h"
+#include "shop/shop_offers.h"
 
 namespace {
 // The digit sheet is sprite 64; its frames are these glyphs, drawn 8 pixels apart.
@@ -30,5 +31,6 @@ void boot_sequence(engine::Game& game) {
     g.noseguy = 0;
     game.create<control>(0, 0);
     save_read(session);
+    fill_shop(session);
     game.goto_room(session.first_room());
 }

@@ -5,6 +5,8 @@
 #include "boot/number_text.h"
 #include "boot/view_sizing.h"
 #include "engine/json.h"
+#include "hats/inventory.h"
+#include "hats/wardrobe.h"
 #include "progression/hub.h"
 #include "progression/rank.h"
 #include "progression/run_results.h"
@@ -17,13 +19,12 @@
 #include "screens/question.h"
 #include "screens/room_buttons.h"
 #include "screens/title.h"
+#include "shop/shop_screen.h"
 #include "world/player.h"
 
 namespace {
 constexpr int kCanStartFrames = 10;
 constexpr int kFirstStepFrames = 5;
-constexpr int kNoHatSprite = 70;
-constexpr int kHatOfTime = 20;  // the hat that slows the world until it runs backwards
 constexpr int kColourBlack = 0, kColourWhite = 16777215;
 }  // namespace
 
@@ -48,6 +49,7 @@ void control::on_room_start() {
         save_write_highscores(session());
     }
     place_room_buttons(game(), room);
+    if (room == "rm_hats") wardrobe_room_start(*this);
     if (room == "testlevel") start_run_room();
     save_write_progress(session(), true);
 }
@@ -88,8 +90,12 @@ void control::on_update() {
     if (global().equippedhat == kNoHatSprite) global().activehat = 0;
     // 6. Experience becomes rank, one rank a frame, in every room.
     rank_up(global());
+    // 7. After a put-on in the wardrobe, only the chosen slot stays marked.
+    if (room_name() == "rm_hats") normalise_marks(*this);
     // 8. The ground and menu backdrops scroll with the world.
     gameworldspeedgrass -= gamespeed;
+    // 9. Meeting burrowers often enough earns the hidden hat.
+    hidden_hat_reward(global());
     // 10. The back key asks whether to leave the game.
     if (input().back()) ask_exit_question(*this);
 }
@@ -143,7 +149,10 @@ void control::on_timer(int n) {
     }
 }
 
-void control::on_reply(const engine::AsyncReply& reply) { answer_exit_question(*this, reply); }
+void control::on_reply(const engine::AsyncReply& reply) {
+    answer_exit_question(*this, reply);
+    answer_sell_question(*this, reply);
+}
 
 void control::running_music() { running_theme(session(), *this); }
 
@@ -151,6 +160,8 @@ void control::on_draw() {
     draw_room_backdrop(*this);
     const std::string& room = room_name();
     if (room == "rm_menu") draw_title(*this);
+    if (room == "rm_shop") draw_shop(*this);
+    if (room == "rm_hats") draw_wardrobe(*this);
     if (room == "rm_character") draw_hub(*this);
     if (room == "testlevel") {
         if (game().exists<player>())
@@ -193,6 +204,7 @@ void control::write_fields(engine::Json& j) const {
     j.field("hati", hati).field("slotchek", slotchek).field("rarityequip", rarityequip);
     j.field("itemname", itemname).field("iteminfo", iteminfo).field("sold", sold);
     j.field("caseopening", caseopening).field("casepseed", casepseed).field("casebox", casebox);
+    j.field("randomcaseitem", randomcaseitem);
     j.field("fakecash", fakecash).field("pointmoney", pointmoney).field("addfakeexp", addfakeexp);
     j.field("fakelevel", fakelevel).field("triggerme", triggerme).field("msg", msg).field("savei", savei);
 }

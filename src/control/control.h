@@ -2,6 +2,7 @@
 #include <string>
 
 #include "boot/object.h"
+#include "hats/hat_catalogue.h"
 
 // The room's controller: one in every room, created when the room starts. In the run room it
 // runs the run (start, clock, difficulty, speed and powers); everywhere it carries the screen's
@@ -25,14 +26,16 @@ public:
     double hati = 0, slotchek = 0, rarityequip = 0;
     std::string itemname, iteminfo;
     double sold = 0;
-    // Case opening.
-    double caseopening = 0, casepseed = 0, casebox = 0;
+    // Case opening; the hat last drawn, none before the first draw of an opening.
+    double caseopening = 0, casepseed = 0, casebox = 0, randomcaseitem = -1;
     // Results animation.
     double fakecash = 0, pointmoney = 0, addfakeexp = 0, fakelevel = 0;
     // The pending yes/no question: its purpose and its id.
     double triggerme = 0, msg = -1;
     // The highscore row just entered.
     double savei = -1;
+    // The controller's own look-up of a hat: the worn one in the wardrobe, the prize of a case.
+    HatRecord hat;
 
     void on_create() override;
     void on_game_start() override;

@@ -73,6 +73,26 @@ void Canvas::text(const Font* f, double x, double y, std::string_view str, int b
     }
 }
 
+void Canvas::text_wrapped(const Font* f, double x, double y, std::string_view str, double width, double line_step,
+                          int bgr) {
+    if (!active() || !f) return;
+    while (!str.empty()) {
+        // The longest run of whole words that fits, or the first word alone.
+        std::size_t end = str.find(' ');
+        if (end == std::string_view::npos) end = str.size();
+        for (std::size_t next = end; next < str.size();) {
+            std::size_t after = str.find(' ', next + 1);
+            if (after == std::string_view::npos) after = str.size();
+            if (f->width(str.substr(0, after)) > width) break;
+            end = next = after;
+        }
+        text(f, x, y, str.substr(0, end), bgr);
+        y += line_step;
+        str.remove_prefix(end);
+        while (!str.empty() && str.front() == ' ') str.remove_prefix(1);
+    }
+}
+
 void Canvas::rect(double x1, double y1, double x2, double y2, int bgr, double alpha) {
     if (!active()) return;
     renderer_->fill_rect(x1 - vx_, y1 - vy_, x2 - vx_, y2 - vy_, bgr, alpha);

@@ -6,6 +6,7 @@
 #include "boot/number_text.h"
 #include "control/control.h"
 #include "hats/dressed_cat.h"
+#include "hats/hat_catalogue.h"
 
 namespace {
 constexpr int kBlack = 0, kWhite = 16777215;
@@ -40,7 +41,7 @@ void draw_hub(control& c) {
         canvas.text(small, v.across(0.18) + small->width(kBest), v.down(0.9), number_text(g.bestpoints), kBlack);
     }
 
-    draw_dressed_cat(game, v.across(0.25), v.down(0.5), 2);
+    draw_dressed_cat(game, v.across(0.25), v.down(0.5), 2, overlay_of(g.equippeditem, 0));
 
     canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, v.across(0.7), v.down(0.9));
     if (const engine::Font* small = atlas.font("scorefont_small")) {

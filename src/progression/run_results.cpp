@@ -56,6 +56,11 @@ void run_accounting(player& runner) {
     runner.destroy();
 }
 
+void arm_cash_count(control& c) {
+    if (c.timer_idle(control::kMoney) && c.pointmoney > 0)
+        c.arm(control::kMoney, c.pointmoney < kSlowCoins ? frames_for(10 - c.pointmoney / 2) : 1);
+}
+
 double count_nudge(double fakecash) { return static_cast<double>(number_text(fakecash / 10).size()); }
 
 void draw_results(control& c) {
@@ -64,8 +69,7 @@ void draw_results(control& c) {
 
     // The counts run every frame, seen or not; a frame nobody looks at stops after them.
     if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
-    if (c.timer_idle(control::kMoney) && c.pointmoney > 0)
-        c.arm(control::kMoney, c.pointmoney < kSlowCoins ? frames_for(10 - c.pointmoney / 2) : 1);
+    arm_cash_count(c);
     // The bar counts on while the badge is behind the rank, even when the experience left over
     // after the new ranks is more than the bar started from: it then climbs to the threshold and
     // rolls over rather than stopping with the badge a rank or more short.

@@ -12,6 +12,11 @@ void run_accounting(player& runner);
 // coin by coin and the experience bar fills, the badge rolling over at each new rank.
 void draw_results(control& c);
 
+// The pace of a cash count (the results', the wardrobe's after a sale): while coins are left and
+// the count's timer is idle it is armed, a coin a frame while 18 or more are left, then slower
+// and slower, the last coin taking nine and a half frames.
+void arm_cash_count(control& c);
+
 // How far right the "+ count" stands: one pixel per character of a tenth of the shown cash, so
 // it steps out by three pixels (a point and two decimals) whenever the cash leaves a multiple
 // of ten and back when it reaches the next.

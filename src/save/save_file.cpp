@@ -7,6 +7,7 @@
 #include "boot/session.h"
 #include "engine/ini.h"
 #include "engine/storage.h"
+#include "hats/inventory.h"
 
 namespace {
 std::string slot_section(int i) { return "items" + std::to_string(i); }
@@ -97,10 +98,13 @@ void save_read(Session& s) {
     Globals& g = s.globals();
     engine::Storage* storage = s.game().storage();
     const auto text = storage ? storage->read(kSaveFile) : std::nullopt;
-    if (text)
+    if (text) {
         read_from(engine::Ini::parse(*text), g);
-    else
+        // An altered file may name hats that are not, or wear one it does not own.
+        tidy_inventory(g);
+    } else {
         new_game(g);
+    }
 }
 
 void save_write_progress(Session& s, bool with_codes) {

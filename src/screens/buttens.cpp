@@ -2,6 +2,7 @@
 
 #include "control/control.h"
 #include "engine/json.h"
+#include "hats/redeem_codes.h"
 #include "screens/music.h"
 #include "screens/name_dialog.h"
 #include "screens/oloadAds.h"
@@ -126,8 +127,7 @@ void buttens::act() {
             if (c && global().activehat > 0.5) ask_sell_question(*c);
             break;
         case 10: game().goto_room("rm_options"); break;
-        case 11: msg = std::to_string(game().dialogs().text("Insert your code here:", "Not giving you hints, buddy."));
-            break;
+        case 11: ask_code(*this); break;
         case 12: game().open_url(profile_link()); break;
         case 13: switch_music(session()); break;
         case 14: switch_sound(session()); break;
@@ -140,6 +140,7 @@ void buttens::act() {
 
 void buttens::on_reply(const engine::AsyncReply& reply) {
     if (piece == 1) answer_name(*this, reply);
+    if (piece == 11) answer_code(*this, reply);
 }
 
 void buttens::on_timer(int n) {

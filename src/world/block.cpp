@@ -4,6 +4,7 @@
 
 #include "engine/json.h"
 #include "control/control.h"
+#include "hats/hat_catalogue.h"
 #include "run/spawn.h"
 #include "world/pointwall.h"
 
@@ -11,7 +12,6 @@ namespace {
 // Shape t of a stone block is the sprite of that name.
 constexpr std::array<const char*, 9> kStoneSprites{"seste",  "seste1", "seste2", "seste3", "seste4",
                                                    "seste5", "seste6", "seste7", "seste8"};
-constexpr double kHatOfTime = 20;
 constexpr double kOffscreenLeft = 459;  // just left of every view
 }  // namespace
 

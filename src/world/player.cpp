@@ -4,6 +4,7 @@
 
 #include "engine/json.h"
 #include "control/control.h"
+#include "hats/hat_catalogue.h"
 #include "progression/run_results.h"
 #include "world/block.h"
 #include "world/killall.h"
@@ -24,7 +25,6 @@ constexpr double kFeet = 56;           // from the origin down to the paws
 constexpr double kFallCap = 10;
 constexpr int kMaxSettle = 4096;       // a bound on the pixel-by-pixel settle, whatever the layout
 constexpr double kCactus = 3;
-constexpr double kHatOfTheFly = 36;
 }  // namespace
 
 void player::on_create() {
@@ -240,7 +240,9 @@ void player::on_draw() {
     if (power() != 0) return;
     const double mode = global().activehat;
     const engine::Sprite* bare = sprite_named("s_player_nohat");
-    const engine::Sprite* hat = game().atlas().sprite(static_cast<int>(global().equippedhat));
+    // The runner's own look-up of the worn hat: an id the catalogue lacks keeps the last one.
+    hat_sprite_ = overlay_of(global().equippeditem, hat_sprite_);
+    const engine::Sprite* hat = game().atlas().sprite(static_cast<int>(hat_sprite_));
     engine::Canvas& c = game().canvas();
     if (mode == 2 || mode == 0) c.sprite(bare, frame, x, y, 1, 1, angle);
     if (mode == 2 || mode == 1) c.sprite(hat, frame, x, y, 1, 1, angle);

@@ -40,4 +40,5 @@ private:
     void pick_sprite();
     void die();
     void smash(engine::Instance& stone);
+    double hat_sprite_ = 0;  // the overlay of the worn hat as the runner last looked it up
 };

@@ -10,6 +10,7 @@
 
 #include "engine/ini.h"
 #include "fixture.h"
+#include "hats/hat_catalogue.h"
 #include "save/save_file.h"
 #include "save_layout.h"
 #include "save_session.h"
@@ -155,6 +156,31 @@ std::map<std::string, int> count_lines(const std::string& text) {
     return seen;
 }
 
+// Every slot names a hat of the catalogue with the catalogue's numbers, or is empty; the worn
+// hat is one of them, or none.
+void expect_a_sound_inventory(const Globals& g) {
+    bool worn_owned = false;
+    for (const HatSlot& s : g.hatslot) {
+        if (s.itemid == 0) continue;
+        ASSERT_TRUE(s.itemid >= 1 && s.itemid <= 57 && s.itemid == std::floor(s.itemid)) << s.itemid;
+        HatRecord h;
+        hat_stats(s.itemid, h);
+        EXPECT_EQ(s.sprite, h.itemsprite);
+        EXPECT_EQ(s.price, h.itemprice);
+        EXPECT_EQ(s.rarity, h.itemrarity);
+        EXPECT_EQ(s.ears, h.showears);
+        EXPECT_TRUE(s.exp >= 0 && s.maxexp >= 0 && s.level >= 0);
+        EXPECT_TRUE(s.inuse == 0 || s.inuse == 1);
+        worn_owned = worn_owned || s.itemid == g.equippeditem;
+    }
+    if (g.equippeditem != 0) {
+        EXPECT_TRUE(worn_owned) << "worn but not owned: " << g.equippeditem;
+    } else {
+        EXPECT_EQ(g.equippedhat, kNoHatSprite);
+        EXPECT_EQ(g.activehat, 0);
+    }
+}
+
 void save_everything(SaveSession& game) {
     save_write_progress(game.session, true);
     save_write_highscores(game.session);
@@ -168,7 +194,11 @@ void check(const std::string& damaged) {
     save_read(game.session);
 
     const engine::Ini stored = engine::Ini::parse(damaged);
+    expect_a_sound_inventory(game.g());
     for (const SavedNumber& n : saved_numbers(game.g())) {
+        // The inventory and the worn hat are brought to a sound state after reading: their
+        // numbers are checked for that instead.
+        if (n.section.rfind("items", 0) == 0 || n.section == "equipped") continue;
         const auto raw = stored.get(n.section, n.key);
         const std::optional<double> number = raw ? as_written(*raw) : std::nullopt;
         double expected = number.value_or(n.fallback);

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "fixture.h"
+#include "hats/hat_catalogue.h"
 #include "platform/file_storage.h"
 #include "save/save_file.h"
 #include "save_layout.h"
@@ -51,7 +52,15 @@ void put_version(Globals& g, long v) {
     g.rankexp = static_cast<double>(v) / 4;
     for (std::size_t i = 0; i < g.hatslot.size(); ++i) {
         HatSlot& h = g.hatslot[i];
-        h.itemid = static_cast<double>(v) + static_cast<double>(i);
+        // A hat of the catalogue with its own numbers, as a boot keeps them; long texts, so a
+        // write takes a while.
+        HatRecord hat;
+        hat_stats(static_cast<double>(1 + (v + static_cast<long>(i)) % 57), hat);
+        h.itemid = hat.itemid;
+        h.sprite = hat.itemsprite;
+        h.price = hat.itemprice;
+        h.rarity = hat.itemrarity;
+        h.ears = hat.showears;
         h.info = std::string(kTextLength, static_cast<char>('a' + (v + static_cast<long>(i)) % 26)) + std::to_string(v);
         h.name = "hat " + std::to_string(i) + " of version " + std::to_string(v);
     }

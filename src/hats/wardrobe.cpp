@@ -1,0 +1,145 @@
+#include "hats/wardrobe.h"
+
+#include <cmath>
+#include <string>
+
+#include "boot/number_text.h"
+#include "control/control.h"
+#include "hats/dressed_cat.h"
+#include "hats/hat_catalogue.h"
+#include "progression/run_results.h"
+#include "screens/question.h"
+
+namespace {
+constexpr int kBlack = 0, kWhite = 16777215;
+constexpr int kCoinFrames = 5;
+constexpr double kTapReach = 32;  // a tap this close to a cell's centre, both ways, is on it
+constexpr double kInfoWidth = 330, kInfoLineStep = 18;
+
+bool worn(const Globals& g) { return g.activehat != 0; }
+
+// The centre of slot r's cell in the grid.
+struct Cell {
+    double x, y;
+};
+Cell cell(const control& c, int r) {
+    const engine::View& v = c.game().view();
+    const int columns = static_cast<int>(c.xslots);
+    return {v.across(0.45) + 15 + c.slotWidth * (r % columns), v.down(0.3) + 15 + c.slotHeight * (r / columns)};
+}
+
+void put_on(control& c, Globals& g, HatSlot& s, int r) {
+    g.equippedhat = s.sprite;
+    g.activehat = s.ears;
+    g.equippeditem = s.itemid;
+    c.rarityequip = s.rarity;
+    c.hati = r;
+    s.inuse = 1;
+    c.slotchek = 1;
+}
+
+void take_off(Globals& g) {
+    g.equippedhat = kNoHatSprite;
+    g.activehat = 0;
+    g.equippeditem = 0;
+}
+
+void draw_info_panel(control& c, const HatSlot& s) {
+    engine::Game& game = c.game();
+    engine::Canvas& canvas = game.canvas();
+    if (!canvas.active()) return;
+    const engine::Atlas& atlas = game.atlas();
+    const engine::Font* f = atlas.font("scorefont_small");
+    if (!f) return;
+    const engine::View& v = game.view();
+    const int colour = rarity(c.rarityequip).colour;
+    canvas.sprite(atlas.sprite("s_hatmenu_background_names"), 0, v.across(0.2), v.down(0.25));
+    canvas.text(f, v.across(0.2) - f->width(c.hat.itemname) / 2, v.down(0.23), c.hat.itemname, colour);
+    const std::string value = "Value: " + number_text(std::floor(s.price / 2));
+    canvas.text(f, v.across(0.2) - f->width(value) / 2, v.down(0.7), value, colour);
+    canvas.sprite(atlas.sprite("s_hatmenu_background_info"), 0, v.across(0.05), v.down(0.85));
+    canvas.text_wrapped(f, v.across(0.05), v.down(0.8), c.hat.iteminfo, kInfoWidth, kInfoLineStep, kBlack);
+}
+
+// The cash a sale brought in, counted up coin by coin, until a hat is put on again.
+void draw_sale_counter(control& c) {
+    if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
+    arm_cash_count(c);
+    engine::Game& game = c.game();
+    engine::Canvas& canvas = game.canvas();
+    if (!canvas.active()) return;
+    const engine::Font* f = game.atlas().font("scorefont");
+    const engine::View& v = game.view();
+    canvas.sprite(game.atlas().sprite("s_gui_coin"), c.coined, v.across(0.1), v.down(0.9));
+    canvas.text(f, v.across(0.16), v.down(0.9), "x", kWhite);
+    canvas.text(f, v.across(0.2), v.down(0.9), number_text(c.fakecash), kWhite);
+    if (c.pointmoney > 0) {
+        const double n = count_nudge(c.fakecash);
+        canvas.text(f, v.across(0.3) + n, v.down(0.9), "+", kWhite);
+        canvas.text(f, v.across(0.35) + n, v.down(0.9), number_text(c.pointmoney), kWhite);
+    }
+}
+}  // namespace
+
+void wardrobe_room_start(control& c) {
+    c.sold = 0;
+    for (HatSlot& s : Session::of(c.game()).globals().hatslot) s.inuse = 0;
+}
+
+void normalise_marks(control& c) {
+    if (c.slotchek != 1) return;
+    Globals& g = Session::of(c.game()).globals();
+    for (int r = 0; r < kInventorySlots; ++r)
+        g.hatslot[static_cast<std::size_t>(r)].inuse = worn(g) && r == c.hati ? 1 : 0;
+    c.slotchek = 0;
+}
+
+void draw_wardrobe(control& c) {
+    engine::Game& game = c.game();
+    Globals& g = Session::of(game).globals();
+    engine::Canvas& canvas = game.canvas();
+    const engine::Atlas& atlas = game.atlas();
+    const engine::View& v = game.view();
+    const engine::Input& in = game.input();
+
+    hat_stats(g.equippeditem, c.hat);
+    canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, v.across(0.2), v.down(0.5));
+    draw_dressed_cat(game, v.across(0.2), v.down(0.35), 2, c.hat.itemsprite);
+
+    const engine::Sprite* frame = atlas.sprite("itemslot");
+    const engine::Sprite* icons = atlas.sprite("s_hat_icons");
+    for (int r = 0; r < kInventorySlots; ++r) {
+        HatSlot& s = g.hatslot[static_cast<std::size_t>(r)];
+        const Cell at = cell(c, r);
+        if (worn(g) && s.inuse == 1) draw_info_panel(c, s);
+        canvas.sprite(frame, s.inuse, at.x, at.y);
+        if (s.itemid != 0) canvas.sprite(icons, s.itemid, at.x, at.y);
+        const bool tapped =
+            in.released() && std::abs(in.x() - at.x) < kTapReach && std::abs(in.y() - at.y) < kTapReach;
+        if (!tapped || s.itemid == 0) continue;
+        if (s.inuse == 0) {
+            put_on(c, g, s, r);
+        } else {
+            take_off(g);
+            s.inuse = 0;
+        }
+    }
+    if (c.sold > 0 && !worn(g)) draw_sale_counter(c);
+}
+
+void answer_sell_question(control& c, const engine::AsyncReply& reply) {
+    if (reply.kind != engine::AsyncReply::Kind::question || reply.id != c.msg) return;
+    if (c.triggerme != kSellQuestion || !reply.ok) return;
+    Globals& g = Session::of(c.game()).globals();
+    for (HatSlot& s : g.hatslot) {
+        if (s.inuse != 1) continue;
+        take_off(g);
+        if (c.sold == 0) c.sold = 1;
+        const double amount = std::floor(s.price / 2);
+        c.fakecash = g.cash;
+        c.pointmoney = amount;
+        g.cash += amount;
+        s = HatSlot{0, 0, 0, 0, 0, "", 0, 0, 0, 0, "", ""};
+        c.triggerme = 0;
+    }
+}

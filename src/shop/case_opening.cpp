@@ -1,0 +1,89 @@
+#include "shop/case_opening.h"
+
+#include <array>
+#include <cmath>
+
+#include "control/control.h"
+#include "engine/random.h"
+#include "hats/hat_catalogue.h"
+#include "hats/inventory.h"
+#include "screens/buttens.h"
+#include "shop/shop_offers.h"
+
+namespace {
+constexpr double kRolling = 1, kRevealed = 2;
+constexpr double kLastDraw = 35;  // the draw made once the roll counter has passed this is the prize
+constexpr double kOkButton = 8;
+constexpr int kWhite = 16777215;
+
+using List = std::array<double, 5>;
+constexpr List kCheapA{37, 38, 39, 41, 22}, kCheapB{47, 49, 51, 22, 42};
+constexpr List kFine{40, 43, 44, 45, 50};
+constexpr std::array<double, 3> kDear{46, 48, 52};
+
+template <class L>
+double one_of(const L& list, engine::Random& random) {
+    return list[static_cast<std::size_t>(random.integer(static_cast<int>(list.size()) - 1))];
+}
+
+double draw_for(double kind, engine::Random& random, double previous) {
+    return kind == kHotChest ? hot_chest(random, previous) : random_box(random);
+}
+}  // namespace
+
+double random_box(engine::Random& random) {
+    const double hat = random.integer(kHatCount - 1);
+    return hat == 0 || hat == kHatOfTime || hat == kHiddenHat || hat == kCodeOnlyHat ? kFallbackHat : hat;
+}
+
+double hot_chest(engine::Random& random, double previous) {
+    const double p = random.real(100);
+    if (p <= 90) return random.integer(1) == 0 ? one_of(kCheapA, random) : one_of(kCheapB, random);
+    if (p > 90 && p < 98) return one_of(kFine, random);
+    if (p > 98 && p < 99.5) return one_of(kDear, random);
+    if (p > 99.5) return 36;
+    // Exactly 98 or 99.5 falls between the bands: the last draw stays; the first of an opening
+    // has none, and takes the band above.
+    if (previous >= 0) return previous;
+    return p == 98 ? one_of(kDear, random) : 36;
+}
+
+void start_case(control& c, double kind) {
+    c.caseopening = kRolling;
+    c.casebox = kind;
+    c.randomcaseitem = -1;  // no draw yet in this opening
+}
+
+void case_opening_step(control& c) {
+    engine::Game& game = c.game();
+    engine::Canvas& canvas = game.canvas();
+    const engine::Atlas& atlas = game.atlas();
+    const engine::View& v = game.view();
+    const engine::Sprite* icons = atlas.sprite("s_hat_icons");
+    canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, v.across(0.5), v.down(0.5));
+    if (c.caseopening == kRolling) {
+        if (c.timer_idle(control::kCaseRoll)) {
+            c.arm(control::kCaseRoll, 1 + static_cast<int>(std::floor(c.casepseed / 4)));
+            c.randomcaseitem = draw_for(c.casebox, game.random(), c.randomcaseitem);
+        }
+        if (c.casepseed > kLastDraw) {
+            c.caseopening = kRevealed;
+            place_button(game, kOkButton, 0.8, 0.9);
+            grant_hat(Session::of(game).globals(), c.randomcaseitem);
+        }
+        canvas.sprite(icons, c.randomcaseitem, v.across(0.5), v.down(0.5), 3, 3);
+    }
+    if (c.caseopening == kRevealed) {
+        hat_stats(c.randomcaseitem, c.hat);
+        if (!canvas.active()) return;
+        const engine::Font* f = atlas.font("scorefont_small");
+        canvas.sprite(icons, c.randomcaseitem, v.across(0.5), v.down(0.5), 3, 3);
+        canvas.text(f, v.across(0.05), v.down(0.35), "Name:", kWhite);
+        canvas.text(f, v.across(0.15), v.down(0.35), c.hat.itemname, kWhite);
+        canvas.text(f, v.across(0.05), v.down(0.45), "Rarity:", kWhite);
+        const Rarity& r = rarity(c.hat.itemrarity);
+        canvas.text(f, v.across(0.2), v.down(0.45), r.name, r.colour);
+        canvas.text(f, v.across(0.05), v.down(0.55), "Item set:", kWhite);
+        canvas.text(f, v.across(0.23), v.down(0.55), c.hat.itemset, kWhite);
+    }
+}

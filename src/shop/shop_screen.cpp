@@ -1,0 +1,71 @@
+#include "shop/shop_screen.h"
+
+#include <cmath>
+
+#include "boot/number_text.h"
+#include "control/control.h"
+#include "hats/inventory.h"
+#include "shop/case_opening.h"
+
+namespace {
+constexpr int kBlack = 0, kWhite = 16777215;
+constexpr int kCoinFrames = 5;
+constexpr double kTapReach = 32;  // a tap this close to an offer's centre, both ways, is on it
+constexpr double kOfferSpacing = 128;
+constexpr double kShopkeeperY = 661;  // on the shop's floor, in room pixels
+constexpr int kBuyPriority = 13;
+constexpr double kCaseKind = 1;
+
+bool on_sale(const ShopSlot& s) { return s.id > 0.5; }
+
+// Buys offer `s` if it can be had: money enough, a slot free, no case open.
+void try_purchase(control& c, Globals& g, ShopSlot& s) {
+    if (g.cash < s.price || !on_sale(s) || !has_free_slot(g) || c.caseopening != 0) return;
+    if (s.kind == kCaseKind) {
+        start_case(c, s.id);
+    } else {
+        grant_hat(g, s.id);
+        s.id = -1;
+        s.name = "SOLD OUT";
+    }
+    if (g.audio > 0.5) c.game().audio().play("sfx_shop_buy", kBuyPriority);
+    g.cash -= s.price;
+}
+}  // namespace
+
+void draw_shop(control& c) {
+    engine::Game& game = c.game();
+    Globals& g = Session::of(game).globals();
+    engine::Canvas& canvas = game.canvas();
+    const engine::Atlas& atlas = game.atlas();
+    const engine::View& v = game.view();
+    const engine::Input& in = game.input();
+    const engine::Font* f = atlas.font("scorefont_small");
+
+    if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
+    canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, v.across(0.1), v.down(0.9));
+    canvas.text(f, v.across(0.15), v.down(0.9), "x", kWhite);
+    canvas.text(f, v.across(0.2), v.down(0.9), number_text(g.cash), kWhite);
+    canvas.sprite(atlas.sprite("s_shopkeeper_idle"), 0, v.across(0.8), kShopkeeperY);
+
+    for (int i = 0; i < kShopSlots; ++i) {
+        ShopSlot& s = g.shopslot[static_cast<std::size_t>(i)];
+        const double x = v.across(0.15) + kOfferSpacing * i, y = v.down(0.4) + 15;
+        if (c.caseopening == 0) {
+            canvas.sprite(atlas.sprite("itemslot"), 0, x, y, 2, 2);
+            if (on_sale(s) && canvas.active() && f) {
+                canvas.sprite(atlas.sprite(s.kind == kCaseKind ? "s_case_icons" : "s_hat_icons"), s.id, x, y, 2, 2);
+                // The price with a drop shadow.
+                const std::string price = number_text(s.price);
+                const double dx = f->width("$:");
+                canvas.text(f, x - 32, y - 76, "$:", kBlack);
+                canvas.text(f, x - 32 + dx, y - 76, price, kBlack);
+                canvas.text(f, x - 32, y - 78, "$:", kWhite);
+                canvas.text(f, x - 32 + dx, y - 78, price, kWhite);
+            }
+        }
+        if (in.released() && std::abs(in.x() - x) < kTapReach && std::abs(in.y() - y) < kTapReach)
+            try_purchase(c, g, s);
+    }
+    if (c.caseopening != 0) case_opening_step(c);
+}
