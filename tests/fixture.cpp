@@ -35,6 +35,11 @@ void GameRun::tap(double fx, double fy) {
     game.step();
 }
 
+void GameRun::tap_room(double x, double y) {
+    const engine::View& v = game.view();
+    tap((x - v.x) / v.w, (y - v.y) / v.h);
+}
+
 void GameRun::end_run() {
     press();
     for (int i = 0; i < 30 && the<control>().isgamesactiavated == 0; ++i) step();
@@ -47,8 +52,7 @@ void GameRun::end_run() {
 bool GameRun::tap_button(double piece) {
     for (engine::Instance* i : game.instances()) {
         if (!i->alive() || i->kind() != engine::kind_of<buttens>() || static_cast<buttens*>(i)->piece != piece) continue;
-        const engine::View& v = game.view();
-        tap((i->x - v.x) / v.w, (i->y - v.y) / v.h);
+        tap_room(i->x, i->y);
         return true;
     }
     return false;

@@ -42,6 +42,8 @@ struct GameRun {
     // A tap at a point of the view (fractions of its width and height): pressed in one frame,
     // released in the next, as a finger would.
     void tap(double fx, double fy);
+    // A tap at a point of the room.
+    void tap_room(double x, double y);
     // In the run room: starts the run, lets the cat lose its hit point at once and runs until
     // the dead cat has fallen out of the room, so the results screen stands.
     void end_run();

@@ -104,6 +104,27 @@ void Game::open_url(std::string_view url) {
 
 void Game::post_reply(AsyncReply reply) { replies_.push_back(std::move(reply)); }
 
+// What the player answered, and what the advertising extension said, is part of the session's
+// record: a test or a replay can tell what each request got.
+void Game::log_reply(const AsyncReply& r) {
+    if (!log_.active()) return;
+    Json& j = log_.begin(frame_, "reply");
+    switch (r.kind) {
+        case AsyncReply::Kind::text:
+            j.field("kind", "text").field("id", r.id).field("ok", r.ok).field("text", r.text);
+            break;
+        case AsyncReply::Kind::question: j.field("kind", "question").field("id", r.id).field("ok", r.ok); break;
+        case AsyncReply::Kind::ad_notice:
+            j.field("kind", "ad")
+                .field("type", r.type)
+                .field("loaded", r.loaded)
+                .field("width", r.width)
+                .field("height", r.height);
+            break;
+    }
+    log_.commit();
+}
+
 void Game::set_view(double x, double y, double w, double h) {
     view_ = {x, y, w, h};
     canvas_.set_view(x, y, w, h);
@@ -170,6 +191,7 @@ void Game::step() {
     while (!replies_.empty()) {
         const AsyncReply reply = std::move(replies_.front());
         replies_.pop_front();
+        log_reply(reply);
         const std::size_t n = all_.size();
         for (std::size_t k = 0; k < n; ++k)
             if (all_[k]->alive_) all_[k]->on_reply(reply);

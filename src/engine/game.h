@@ -158,6 +158,7 @@ private:
     void draw_all();
     void sweep();
     void trace_created();
+    void log_reply(const AsyncReply& reply);
 
     const Atlas& atlas_;
     Atlas fonts_;
