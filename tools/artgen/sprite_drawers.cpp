@@ -12,6 +12,7 @@
 #include "flyctus.hpp"
 #include "ghost.hpp"
 #include "gui_coin.hpp"
+#include "hats.hpp"
 #include "hazards.hpp"
 #include "karba.hpp"
 #include "logo.hpp"
@@ -93,12 +94,15 @@ constexpr SpriteArt kSprites[] = {
     {"s_ranks", 33, draw_rank_badge},
     {"s_hatmenu_background_01", 1, draw_hub_panel},
     {"s_logo", 1, draw_logo},
+    {"s_hat_icons", 58, draw_hat_icon},
 };
 
 }  // namespace
 
 const SpriteArt* find_sprite_art(std::string_view name) {
     for (const SpriteArt& s : kSprites)
+        if (s.name == name) return &s;
+    for (const SpriteArt& s : hat_overlays())
         if (s.name == name) return &s;
     return nullptr;
 }

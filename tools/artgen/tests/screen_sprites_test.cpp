@@ -47,6 +47,7 @@ TEST(ScreenSprites, HaveTheGeometryTheScreensPlaceThemBy) {
         {"s_ranks", 33, 40, 40, 20, 20, false},
         {"s_hatmenu_background_01", 1, 150, 170, 75, 85, false},
         {"s_logo", 1, 440, 120, 220, 60, false},
+        {"s_hat_icons", 58, 48, 48, 24, 24, false},
     };
     for (const auto& c : cases) {
         const SpriteRecord& s = built_sprite(c.name);
