@@ -22,8 +22,10 @@
 #include "rank_badges.hpp"
 #include "round_buttons.hpp"
 #include "rubble.hpp"
+#include "shopkeeper.hpp"
 #include "stones.hpp"
 #include "ui.hpp"
+#include "wardrobe.hpp"
 
 namespace artgen {
 
@@ -95,6 +97,11 @@ constexpr SpriteArt kSprites[] = {
     {"s_hatmenu_background_01", 1, draw_hub_panel},
     {"s_logo", 1, draw_logo},
     {"s_hat_icons", 58, draw_hat_icon},
+    {"s_case_icons", 4, draw_case_icon},
+    {"itemslot", 2, draw_item_slot},
+    {"s_shopkeeper_idle", 1, draw_shopkeeper},
+    {"s_hatmenu_background_names", 1, draw_name_plate},
+    {"s_hatmenu_background_info", 1, draw_info_plate},
 };
 
 }  // namespace

@@ -240,5 +240,62 @@ TEST(HatIcons, CarryAGemInTheirRaritysColour) {
     }
 }
 
+TEST(Wardrobe, CasesShowOnlyTheFramesTheShopSells) {
+    const SpriteRecord& cases = built_sprite("s_case_icons");
+    ASSERT_EQ(cases.frames.size(), 4u);
+    for (const int blank : {0, 2}) EXPECT_TRUE(cases.frames[static_cast<std::size_t>(blank)].ink.empty()) << blank;
+    for (const int shown : {1, 3}) EXPECT_FALSE(cases.frames[static_cast<std::size_t>(shown)].ink.empty()) << shown;
+    EXPECT_GT(share_differing(Picture(cases, 1), Picture(cases, 3)), 0.3) << "the box and the chest look alike";
+}
+
+TEST(Wardrobe, TheWornHatsSlotShinesBrighterThanThePlainOne) {
+    const SpriteRecord& slot = built_sprite("itemslot");
+    const Picture plain(slot, 0), worn(slot, 1);
+    EXPECT_GT(share_differing(plain, worn), 0.2);
+    // Along the rim, a few pixels in from the frame's edge, the worn slot's gold stands out from
+    // the plain one's pale sand.
+    const int d = slot.density;
+    double plain_chroma = 0, worn_chroma = 0;
+    for (int x = 15 * d; x < 45 * d; ++x) {
+        plain_chroma += plain.at(x, 4 * d).chroma();
+        worn_chroma += worn.at(x, 4 * d).chroma();
+    }
+    EXPECT_GT(worn_chroma, 2 * plain_chroma);
+}
+
+TEST(Wardrobe, PlatesAreLightWhereTheirBlackTextGoes) {
+    // The name: 16 px text centred on its plate. The description: up to three lines 18 px
+    // apart from near the plate's top, starting 10 px in from its left edge.
+    const struct {
+        const char* name;
+        Box text;  // sprite pixels
+    } cases[] = {{"s_hatmenu_background_names", {20, 9, 200, 27}}, {"s_hatmenu_background_info", {10, 8, 340, 76}}};
+    for (const auto& c : cases) {
+        const SpriteRecord& s = built_sprite(c.name);
+        const FramePixels px(s, 0);
+        const int d = s.density;
+        int darkest = 255;
+        for (int y = c.text.top * d; y < c.text.bottom * d; ++y)
+            for (int x = c.text.left * d; x < c.text.right * d; ++x) {
+                const Pixel p = px.at(x, y);
+                ASSERT_EQ(p.a, 255) << c.name << " has a hole at " << x << "," << y;
+                darkest = std::min(darkest, p.luma());
+            }
+        EXPECT_GT(darkest, 180) << c.name << ": black text would not read on it";
+    }
+}
+
+TEST(Wardrobe, TheShopkeeperStandsOnTheShopsFloor) {
+    const SpriteRecord& s = built_sprite("s_shopkeeper_idle");
+    // The floor line is 106 px below the origin, the frame's bottom row: the feet rest on it.
+    EXPECT_EQ(s.oy + 106, s.fh);
+    EXPECT_EQ(s.frames[0].ink.bottom, s.fh);
+    // And most of the keeper's width is feet and legs standing on it, not a sliver of ink.
+    int standing = 0;
+    const FramePixels px(s, 0);
+    for (int x = 0; x < px.width; ++x) standing += px.alpha(x, px.height - 1) > 128 ? 1 : 0;
+    EXPECT_GT(standing, 30 * s.density);
+}
+
 }  // namespace
 }  // namespace artgen

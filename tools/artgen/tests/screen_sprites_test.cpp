@@ -48,6 +48,11 @@ TEST(ScreenSprites, HaveTheGeometryTheScreensPlaceThemBy) {
         {"s_hatmenu_background_01", 1, 150, 170, 75, 85, false},
         {"s_logo", 1, 440, 120, 220, 60, false},
         {"s_hat_icons", 58, 48, 48, 24, 24, false},
+        {"s_case_icons", 4, 48, 48, 24, 24, false},
+        {"itemslot", 2, 60, 60, 30, 30, true},
+        {"s_shopkeeper_idle", 1, 160, 220, 80, 114, false},
+        {"s_hatmenu_background_names", 1, 220, 36, 110, 18, false},
+        {"s_hatmenu_background_info", 1, 350, 84, 10, 42, false},
     };
     for (const auto& c : cases) {
         const SpriteRecord& s = built_sprite(c.name);
