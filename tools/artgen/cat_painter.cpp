@@ -123,11 +123,7 @@ void CatPainter::muzzle(Point c) const {
 
 void CatPainter::features(Point c) const {
     // Eyes: big and dark with a bright catch-light, so they read at a glance.
-    static const struct {
-        Point at;
-        double rx, ry;
-    } kEyes[] = {{{6.5, -3}, 4.6, 6.2}, {{19, -3}, 3.6, 5.8}};
-    for (const auto& e : kEyes) {
+    for (const CatEye& e : kCatEyes) {
         pen::ellipse(cr_, c + e.at, e.rx, e.ry);
         pen::colour(cr_, coat_.eye);
         cairo_fill(cr_);

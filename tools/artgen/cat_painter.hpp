@@ -7,6 +7,14 @@
 
 namespace artgen {
 
+// The eyes around the head's centre, the near (larger) one first: what sits on the face, such
+// as a hat's glasses or a mask, is fitted round them.
+struct CatEye {
+    Point at;
+    double rx, ry;
+};
+inline constexpr CatEye kCatEyes[] = {{{6.5, -3}, 4.6, 6.2}, {{19, -3}, 3.6, 5.8}};
+
 // Draws the cat's parts for a pose. Power sprites call the parts they keep and add their own
 // on top, so every form of the cat shares one head, one face and one set of ears.
 class CatPainter {

@@ -12,6 +12,7 @@
 #include "flyctus.hpp"
 #include "ghost.hpp"
 #include "gui_coin.hpp"
+#include "hats.hpp"
 #include "hazards.hpp"
 #include "karba.hpp"
 #include "logo.hpp"
@@ -21,8 +22,10 @@
 #include "rank_badges.hpp"
 #include "round_buttons.hpp"
 #include "rubble.hpp"
+#include "shopkeeper.hpp"
 #include "stones.hpp"
 #include "ui.hpp"
+#include "wardrobe.hpp"
 
 namespace artgen {
 
@@ -93,12 +96,20 @@ constexpr SpriteArt kSprites[] = {
     {"s_ranks", 33, draw_rank_badge},
     {"s_hatmenu_background_01", 1, draw_hub_panel},
     {"s_logo", 1, draw_logo},
+    {"s_hat_icons", 58, draw_hat_icon},
+    {"s_case_icons", 4, draw_case_icon},
+    {"itemslot", 2, draw_item_slot},
+    {"s_shopkeeper_idle", 1, draw_shopkeeper},
+    {"s_hatmenu_background_names", 1, draw_name_plate},
+    {"s_hatmenu_background_info", 1, draw_info_plate},
 };
 
 }  // namespace
 
 const SpriteArt* find_sprite_art(std::string_view name) {
     for (const SpriteArt& s : kSprites)
+        if (s.name == name) return &s;
+    for (const SpriteArt& s : hat_overlays())
         if (s.name == name) return &s;
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "manifest.hpp"
@@ -14,6 +16,21 @@ const SpriteRecord& built_sprite(const std::string& name);
 // A PNG of the build's output, by its path relative to the manifest.
 const PngImage& built_image(const std::string& file);
 
+// Colour and coverage of one pixel, straight (not premultiplied).
+struct Pixel {
+    int a, r, g, b;
+    int luma() const { return (299 * r + 587 * g + 114 * b) / 1000; }
+    int chroma() const { return std::max({r, g, b}) - std::min({r, g, b}); }
+};
+
+// Whether a player would see a pixel change from p to q: in coverage, or plainly in colour
+// where both are solid.
+inline bool looks_different(const Pixel& p, const Pixel& q) {
+    const bool both = p.a > 128 && q.a > 128;
+    const int colour = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+    return std::abs(p.a - q.a) > 96 || (both && colour > 96);
+}
+
 // One frame of a sprite's PNG in image pixels: the frame's size times its density.
 struct FramePixels {
     const PngImage& png;
@@ -22,6 +39,10 @@ struct FramePixels {
 
     FramePixels(const SpriteRecord& s, int frame);
     int alpha(int x, int y) const { return png.alpha(left + x, y); }
+    Pixel at(int x, int y) const {
+        const int sx = left + x;
+        return {png.alpha(sx, y), png.red(sx, y), png.green(sx, y), png.blue(sx, y)};
+    }
 };
 
 // Bounding box of the pixels with alpha > 0 in one frame, measured from the PNG, in image

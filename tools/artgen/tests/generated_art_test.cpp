@@ -62,15 +62,27 @@ TEST(GeneratedArt, InkBoxesMatchThePixels) {
     }
 }
 
+// Frames the game never shows, left empty on purpose.
+bool blank_on_purpose(const SpriteRecord& s, std::size_t frame) {
+    const struct {
+        const char* name;
+        std::size_t frame;
+    } blanks[] = {{"s_button_texts", 3}, {"s_hat_icons", 0}, {"s_case_icons", 0}, {"s_case_icons", 2}};
+    return std::any_of(std::begin(blanks), std::end(blanks),
+                       [&](const auto& b) { return s.name == b.name && frame == b.frame; });
+}
+
 TEST(GeneratedArt, NothingIsCutOffAtAFrameEdge) {
     for (const SpriteRecord& s : manifest().sprites) {
         if (s.file == "-" || s.name == "solid_32") continue;  // the block is meant to fill its frame
-        // What stands on the ground ends on the frame's bottom row, by design.
-        const int bottom_limit = testing::stands_on_ground(s) ? s.fh + 1 : s.fh;
+        // What stands on the ground ends on the frame's bottom row, by design; so does the
+        // shopkeeper, on the shop's floor.
+        const bool stands = testing::stands_on_ground(s) || s.name == "s_shopkeeper_idle";
+        const int bottom_limit = stands ? s.fh + 1 : s.fh;
         // The results board is a band that runs off both sides of the screen.
         const bool runs_off_sides = s.name == "gameover_screen";
         for (std::size_t i = 0; i < s.frames.size(); ++i) {
-            if (s.name == "s_button_texts" && i == 3) continue;  // the label no button shows
+            if (blank_on_purpose(s, i)) continue;
             const Box& ink = s.frames[i].ink;
             EXPECT_FALSE(ink.empty()) << s.name << " frame " << i;
             const bool clear_of_sides = runs_off_sides || (ink.left > 0 && ink.right < s.fw);
@@ -82,14 +94,19 @@ TEST(GeneratedArt, NothingIsCutOffAtAFrameEdge) {
 
 TEST(GeneratedArt, NoTwoFramesOfASpriteAreTheSamePicture) {
     // A repeated frame means a drawer ignored its frame number (or a table row was copied).
-    // The ear overlay is the exception: it only follows the head's bob, which repeats. So are
-    // the two owl pickups, one token the game tells apart by frame number.
+    // The ear overlay and the hats are the exception: they only follow the head's bob, which
+    // repeats. So are the two owl pickups, one token the game tells apart by frame number, and
+    // the two case frames the shop never shows.
     for (const SpriteRecord& s : manifest().sprites) {
-        if (s.file == "-" || s.name == "s_player_nohat") continue;
+        const bool overlay = s.name == "s_player_nohat" || (s.name.starts_with("s_hat_") && s.name != "s_hat_icons");
+        if (s.file == "-" || overlay) continue;
         const int frames = static_cast<int>(s.frames.size());
         for (int a = 0; a < frames; ++a)
             for (int b = a + 1; b < frames; ++b) {
                 if (s.name == "s_pickups" && a == 2 && b == 4) continue;
+                const bool both_blank = blank_on_purpose(s, static_cast<std::size_t>(a)) &&
+                                        blank_on_purpose(s, static_cast<std::size_t>(b));
+                if (both_blank) continue;
                 EXPECT_FALSE(same_picture(s, a, s, b)) << s.name << " frames " << a << " and " << b;
             }
     }

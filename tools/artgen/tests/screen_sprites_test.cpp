@@ -16,22 +16,13 @@ namespace {
 
 using testing::built_sprite;
 using testing::FramePixels;
-
-// Colour and coverage of one pixel, straight (not premultiplied).
-struct Pixel {
-    int a, r, g, b;
-    int luma() const { return (299 * r + 587 * g + 114 * b) / 1000; }
-    int chroma() const { return std::max({r, g, b}) - std::min({r, g, b}); }
-};
+using testing::Pixel;
 
 // A frame's pixels addressed in image pixels.
 struct Frame {
     FramePixels px;
     Frame(const SpriteRecord& s, int frame) : px(s, frame) {}
-    Pixel at(int x, int y) const {
-        const int sx = px.left + x;
-        return {px.png.alpha(sx, y), px.png.red(sx, y), px.png.green(sx, y), px.png.blue(sx, y)};
-    }
+    Pixel at(int x, int y) const { return px.at(x, y); }
 };
 
 TEST(ScreenSprites, HaveTheGeometryTheScreensPlaceThemBy) {
@@ -56,6 +47,12 @@ TEST(ScreenSprites, HaveTheGeometryTheScreensPlaceThemBy) {
         {"s_ranks", 33, 40, 40, 20, 20, false},
         {"s_hatmenu_background_01", 1, 150, 170, 75, 85, false},
         {"s_logo", 1, 440, 120, 220, 60, false},
+        {"s_hat_icons", 58, 48, 48, 24, 24, false},
+        {"s_case_icons", 4, 48, 48, 24, 24, false},
+        {"itemslot", 2, 60, 60, 30, 30, true},
+        {"s_shopkeeper_idle", 1, 160, 220, 80, 114, false},
+        {"s_hatmenu_background_names", 1, 220, 36, 110, 18, false},
+        {"s_hatmenu_background_info", 1, 350, 84, 10, 42, false},
     };
     for (const auto& c : cases) {
         const SpriteRecord& s = built_sprite(c.name);
@@ -80,9 +77,7 @@ double share_differing(const SpriteRecord& s, int fa, int fb) {
             const Pixel p = a.at(x, y), q = b.at(x, y);
             if (p.a == 0 && q.a == 0) continue;
             ++inked;
-            const bool both = p.a > 128 && q.a > 128;
-            const int colour = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
-            differing += std::abs(p.a - q.a) > 96 || (both && colour > 96) ? 1 : 0;
+            differing += testing::looks_different(p, q) ? 1 : 0;
         }
     return inked == 0 ? 0 : static_cast<double>(differing) / inked;
 }
