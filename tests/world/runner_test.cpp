@@ -145,3 +145,51 @@ TEST_F(Runner, TheBareHeadIsDrawnAtFullAlphaOnlyWithoutAPower) {
     EXPECT_EQ(spy.count(ears), 0);
     run.game.canvas().attach(nullptr);
 }
+
+// The worn hat is drawn by its layering mode over the plain cat, with the body's frame and turn:
+// the hat alone for mode 1, the bare head and then the hat for mode 2; nothing over a power's
+// body; and it tumbles with the dead cat.
+TEST_F(Runner, TheWornHatSitsOnTheCatByItsLayering) {
+    struct Case {
+        double hat, sprite, mode;
+    };
+    const Case cases[] = {{9, 111, 1}, {6, 118, 2}};
+    for (const Case& k : cases) {
+        GameRun fresh{"testlevel"};
+        fresh.g().equippeditem = k.hat;
+        fresh.g().equippedhat = k.sprite;
+        fresh.g().activehat = k.mode;
+        RecordingRenderer spy;
+        fresh.game.canvas().attach(&spy);
+        const engine::Sprite* hat = fresh.game.atlas().sprite(static_cast<int>(k.sprite));
+        ASSERT_TRUE(hat) << "overlay " << k.sprite;
+        const int ears = fresh.game.atlas().sprite("s_player_nohat")->image;
+        fresh.press();
+        fresh.run_to(80);  // walking by now
+        fresh.release();
+        for (int f = 0; f < 40; ++f) {
+            fresh.step();
+            const player& p = fresh.the<player>();
+            ASSERT_EQ(spy.count(hat->image), 1) << k.hat;
+            EXPECT_EQ(spy.count(ears), k.mode == 2 ? 1 : 0) << k.hat;
+            for (const auto& call : spy.images)
+                if (call.image == hat->image) {
+                    EXPECT_EQ(call.sx, hat->wrap(p.frame) * hat->frame_width * hat->density) << "frame " << f;
+                }
+        }
+        fresh.game.first<control>()->powerup = 4;
+        fresh.step();
+        EXPECT_EQ(spy.count(hat->image), 0) << "nothing over a power's body";
+        fresh.game.first<control>()->powerup = 0;
+        fresh.the<player>().hp = 0;
+        for (int f = 0; f < 30; ++f) fresh.step();
+        ASSERT_TRUE(fresh.game.exists<player>());
+        ASSERT_EQ(spy.count(hat->image), 1);
+        for (const auto& call : spy.images)
+            if (call.image == hat->image) {
+                EXPECT_EQ(call.angle, fresh.the<player>().angle) << "the hat tumbles with the cat";
+                EXPECT_GT(call.angle, 0);
+            }
+        fresh.game.canvas().attach(nullptr);
+    }
+}

@@ -89,7 +89,7 @@ constexpr Hat kHats[] = {
     {54, "s_hat_54", Rarity::kEpic, hats::piggie},
     {55, "s_hat_55", Rarity::kEpic, hats::black_cat},
     {56, "s_hat_56", Rarity::kUncommon, hats::band_aid},
-    {57, "s_hat_57", Rarity::kUnique, hats::glitch_hat},
+    {57, "s_hat_57", Rarity::kRare, hats::glitch_hat},
 };
 // The icon sheet finds a hat by its id, so the rows must stay in order with none missing.
 constexpr bool ids_in_order() {

@@ -48,7 +48,7 @@ constexpr HatCase kHats[] = {
     {46, 83, kEpic, kInsteadOfEars},     {47, 82, kUncommon, kInsteadOfEars}, {48, 81, kEpic, kInsteadOfEars},
     {49, 80, kUncommon, kOverEars},      {50, 79, kRare, kInsteadOfEars},     {51, 78, kUncommon, kInsteadOfEars},
     {52, 77, kEpic, kInsteadOfEars},     {53, 76, kRare, kInsteadOfEars},     {54, 75, kEpic, kInsteadOfEars},
-    {55, 74, kEpic, kInsteadOfEars},     {56, 73, kUncommon, kOverEars},      {57, 72, kUnique, kInsteadOfEars},
+    {55, 74, kEpic, kInsteadOfEars},     {56, 73, kUncommon, kOverEars},      {57, 72, kRare, kInsteadOfEars},
 };
 // The red cap and the five caps that copy it in other colours.
 constexpr int kCaps[] = {3, 15, 16, 17, 18, 19};
