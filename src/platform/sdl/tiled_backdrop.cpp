@@ -6,7 +6,7 @@
 #include <utility>
 
 #if defined(__SSE2__)
-#include <xmmintrin.h>
+#include <emmintrin.h>
 #endif
 
 namespace {
@@ -34,13 +34,19 @@ void TiledBackdrop::set_scale(double kx, double ky) {
     rows_.assign(static_cast<std::size_t>(period_y_), Row{});
     made_.assign(static_cast<std::size_t>(period_y_), false);
     // Output column x samples the tile at the centre of x, wrapping round the tile's ends.
-    col_.resize(static_cast<std::size_t>(period_x_));
-    wt_.resize(static_cast<std::size_t>(period_x_));
-    for (int x = 0; x < period_x_; ++x) {
+    const std::size_t n = static_cast<std::size_t>(period_x_);
+    col_.resize(n);
+    next_col_.resize(n);
+    wt4_.resize(n * 4);
+    for (std::size_t x = 0; x < n; ++x) {
         const long long u = static_cast<long long>(std::floor(((x + 0.5) * tile_w_ / period_x_ - 0.5) * 256));
-        col_[static_cast<std::size_t>(x)] = wrap(static_cast<int>(u >> 8), tile_w_);
-        wt_[static_cast<std::size_t>(x)] = static_cast<std::uint32_t>(u & 255);
+        const int c = wrap(static_cast<int>(u >> 8), tile_w_);
+        col_[x] = c;
+        next_col_[x] = c + 1 == tile_w_ ? 0 : c + 1;
+        for (std::size_t k = 0; k < 4; ++k) wt4_[x * 4 + k] = static_cast<std::uint16_t>(u & 255);
     }
+    for (std::vector<std::uint32_t>& a : across_) a.resize(n);
+    across_row_[0] = across_row_[1] = -2;
 }
 
 bool TiledBackdrop::hold_source() {
@@ -71,6 +77,49 @@ const TiledBackdrop::Row* TiledBackdrop::row(int y) {
     return rows_[i].spans.empty() ? nullptr : &rows_[i];
 }
 
+const std::uint32_t* TiledBackdrop::across(int b) {
+    for (int k = 0; k < 2; ++k)
+        if (across_row_[k] == b) {
+            across_next_ = 1 - k;  // the other one is older
+            return across_[k].data();
+        }
+    const int k = across_next_;
+    across_next_ = 1 - k;
+    across_row_[k] = b;
+    std::uint32_t* out = across_[k].data();
+    if (b < 0) {
+        std::fill_n(out, period_x_, 0u);
+        return out;
+    }
+    // Beyond the image's right edge, if it is narrower than the tile, the tile is transparent.
+    const std::uint32_t* src = src_.data() + static_cast<std::ptrdiff_t>(b) * src_w_;
+    if (src_w_ < tile_w_) {
+        padded_.assign(static_cast<std::size_t>(tile_w_), 0u);
+        std::copy(src, src + src_w_, padded_.begin());
+        src = padded_.data();
+    }
+    const int* c0 = col_.data();
+    const int* c1 = next_col_.data();
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= period_x_; x += 4) {
+        const __m128i left = _mm_set_epi32(static_cast<int>(src[c0[x + 3]]), static_cast<int>(src[c0[x + 2]]),
+                                           static_cast<int>(src[c0[x + 1]]), static_cast<int>(src[c0[x]]));
+        const __m128i right = _mm_set_epi32(static_cast<int>(src[c1[x + 3]]), static_cast<int>(src[c1[x + 2]]),
+                                            static_cast<int>(src[c1[x + 1]]), static_cast<int>(src[c1[x]]));
+        const __m128i* w = reinterpret_cast<const __m128i*>(wt4_.data() + 4 * x);
+        const __m128i lo = pixels::lerp16(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero),
+                                          _mm_loadu_si128(w));
+        const __m128i hi = pixels::lerp16(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero),
+                                          _mm_loadu_si128(w + 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < period_x_; ++x) out[x] = pixels::lerp(src[c0[x]], src[c1[x]], wt4_[4 * static_cast<std::size_t>(x)]);
+    return out;
+}
+
 void TiledBackdrop::make(int y) {
     made_[static_cast<std::size_t>(y)] = true;
     Row& row = rows_[static_cast<std::size_t>(y)];
@@ -86,38 +135,46 @@ void TiledBackdrop::make(int y) {
     if (!hold_source()) return;
     const int b0 = band_row(r0), b1 = w ? band_row(r0 + 1) : -1;
     if (b0 < 0 && b1 < 0) return;
-    // The two band rows as whole tile rows: transparent where the band has no such row, and
-    // beyond the image's right edge if it is narrower than the tile.
-    auto tile_row = [&](int b, std::vector<std::uint32_t>& buf) -> const std::uint32_t* {
-        const std::uint32_t* src = b >= 0 ? src_.data() + static_cast<std::ptrdiff_t>(b) * src_w_ : nullptr;
-        if (src && src_w_ >= tile_w_) return src;
-        buf.assign(static_cast<std::size_t>(tile_w_), 0u);
-        if (src) std::copy(src, src + src_w_, buf.begin());
-        return buf.data();
-    };
-    const std::uint32_t* upper = tile_row(b0, upper_);
-    const std::uint32_t* lower = tile_row(b1, lower_);
-    line_.resize(static_cast<std::size_t>(period_x_));
-    for (int x = 0; x < period_x_; ++x) {
-        const int c0 = col_[static_cast<std::size_t>(x)], c1 = c0 + 1 == tile_w_ ? 0 : c0 + 1;
-        const std::uint32_t wx = wt_[static_cast<std::size_t>(x)];
-        const std::uint32_t top = pixels::lerp(upper[c0], upper[c1], wx);
-        line_[static_cast<std::size_t>(x)] = w ? pixels::lerp(top, pixels::lerp(lower[c0], lower[c1], wx), w) : top;
+    // The upper row filtered across is kept while the lower one is filtered.
+    const std::uint32_t* upper = across(b0);
+    if (w) {
+        const std::uint32_t* lower = across(b1);
+        line_.resize(static_cast<std::size_t>(period_x_));
+        pixels::lerp_rows(line_.data(), upper, lower, period_x_, w);
+        upper = line_.data();
     }
+    cut(upper, row);
+}
+
+void TiledBackdrop::cut(const std::uint32_t* line, Row& row) {
+    // Runs of clear, partial and solid pixels; four at a time while they stay the same.
+    cut_.clear();
+    std::uint32_t total = 0;
     for (int x = 0; x < period_x_;) {
-        const Coverage c = coverage(line_[static_cast<std::size_t>(x)]);
+        const Coverage c = coverage(line[x]);
         int end = x + 1;
-        while (end < period_x_ && coverage(line_[static_cast<std::size_t>(end)]) == c) ++end;
+#if defined(__SSE2__)
+        for (; end + 4 <= period_x_; end += 4) {
+            const __m128i a = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + end)), 24);
+            const int none = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, _mm_setzero_si128())));
+            const int full = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, _mm_set1_epi32(255))));
+            const bool same = c == clear ? none == 0xF : c == solid ? full == 0xF : (none | full) == 0;
+            if (!same) break;
+        }
+#endif
+        while (end < period_x_ && coverage(line[end]) == c) ++end;
         if (c != clear) {
             // Neighbouring opaque and partial runs stay separate: copies are what is cheap.
-            row.spans.push_back({x, end, c == solid, static_cast<std::uint32_t>(row.px.size())});
-            row.px.insert(row.px.end(), line_.begin() + x, line_.begin() + end);
+            cut_.push_back({x, end, c == solid, total});
+            total += static_cast<std::uint32_t>(end - x);
         }
         x = end;
     }
+    // Sized once: rows are most of the backdrop's memory, and growing them would leave slack.
+    row.spans.assign(cut_.begin(), cut_.end());
+    row.px.resize(total);
+    for (const Span& s : cut_) std::copy(line + s.x0, line + s.x1, row.px.begin() + s.first);
     row.opaque = row.spans.size() == 1 && row.spans[0].opaque && row.spans[0].x0 == 0 && row.spans[0].x1 == period_x_;
-    row.spans.shrink_to_fit();
-    row.px.shrink_to_fit();
 }
 
 void TiledBackdrop::draw(const Row& r, std::uint32_t* out, int out_w, int x, const RowCover& hidden) const {
@@ -137,7 +194,7 @@ void TiledBackdrop::draw(const Row& r, std::uint32_t* out, int out_w, int x, con
                     std::uint32_t* o = out + a;
                     const int n = b - a;
                     if (!s.opaque) {
-                        for (int i = 0; i < n; ++i) o[i] = pixels::over(src[i], o[i]);
+                        pixels::over_row(o, src, n);
                     } else if (n < 16) {
                         for (int i = 0; i < n; ++i) o[i] = src[i];
                     } else {

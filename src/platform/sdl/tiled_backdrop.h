@@ -57,6 +57,12 @@ public:
 private:
     bool hold_source();
     void make(int y);
+    // Band row b filtered across to the output's scale; b < 0 is a transparent row. Going down
+    // the tile each band row serves as the lower row and then as the upper one, so the last two
+    // are kept.
+    const std::uint32_t* across(int b);
+    // Cuts a made row into its runs.
+    void cut(const std::uint32_t* line, Row& row);
 
     int tile_w_, tile_h_, band_top_;
     Source source_;
@@ -68,8 +74,12 @@ private:
     int src_w_ = 0;
     int band_h_ = -1;  // the band's height once known
     bool held_ = false, failed_ = false;
-    std::vector<int> col_;                      // left source column of each output column
-    std::vector<std::uint32_t> wt_;             // weight of the next column, 0..255
-    std::vector<std::uint32_t> line_;           // one output row before it is cut into runs
-    std::vector<std::uint32_t> upper_, lower_;  // tile rows padded out to the tile's width
+    std::vector<int> col_, next_col_;  // the two source columns of each output column
+    std::vector<std::uint16_t> wt4_;   // weight of the next column, 0..255, once per channel
+    std::vector<std::uint32_t> line_;  // one output row before it is cut into runs
+    std::vector<std::uint32_t> padded_;  // a band row padded out to the tile's width
+    std::vector<std::uint32_t> across_[2];
+    int across_row_[2] = {-2, -2};  // which band row each holds; -2 none
+    int across_next_ = 0;           // the one to fill next
+    std::vector<Span> cut_;         // the runs of the row being made
 };
