@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -11,6 +12,9 @@
 
 namespace {
 constexpr std::uint32_t kBlack = 0xFF000000u;
+// How long a frame spends making the rest of the backdrop rows it drew in part: the rows come
+// in over a few frames after a room starts, each frame staying well inside its time.
+constexpr std::chrono::microseconds kAhead{1500};
 
 std::uint32_t byte_of(double alpha) {
     return static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
@@ -146,14 +150,23 @@ void SdlRenderer::fill_rect(double x1, double y1, double x2, double y2, int bgr,
     draws_.push_back(d);
 }
 
-const TiledBackdrop::Row* SdlRenderer::row_of(const Layer& l, int y) {
-    return l.backdrop->row(static_cast<int>(wrap(y - l.y, l.backdrop->period_y())));
+int SdlRenderer::tile_row(const Layer& l, int y) {
+    return static_cast<int>(wrap(y - l.y, l.backdrop->period_y()));
+}
+
+const TiledBackdrop::Row* SdlRenderer::row_of(const Layer& l, int y) const {
+    return l.backdrop->row(tile_row(l, y), l.x, out_.w);
+}
+
+bool SdlRenderer::opaque(const Layer& l, const TiledBackdrop::Row* r) const {
+    return r && l.backdrop->opaque(*r, l.x, out_.w);
 }
 
 void SdlRenderer::plan() {
     hidden_until_.assign(static_cast<std::size_t>(out_.h), -1);
     // From the last draw back: a row that a later backdrop covers is never looked at again, and
-    // within a draw the nearest layer first, each letting its source pixels go when done.
+    // within a draw the nearest layer first, each letting its source pixels go once its rows are
+    // finished.
     for (int i = static_cast<int>(draws_.size()) - 1; i >= 0; --i) {
         const Draw& d = draws_[static_cast<std::size_t>(i)];
         if (d.kind != Draw::backdrops) continue;
@@ -162,9 +175,13 @@ void SdlRenderer::plan() {
             const Layer& layer = layers_[static_cast<std::size_t>(l)];
             for (int y = 0; y < out_.h; ++y) {
                 const std::size_t yi = static_cast<std::size_t>(y);
-                if (hidden_until_[yi] >= 0 || opaque_at_[yi] >= 0) continue;
+                if (hidden_until_[yi] >= 0 || opaque_at_[yi] >= 0) {
+                    // Scrolling can bring it out from under what hides it now.
+                    layer.backdrop->want(tile_row(layer, y));
+                    continue;
+                }
                 const TiledBackdrop::Row* r = row_of(layer, y);
-                if (r && r->opaque) opaque_at_[yi] = l;
+                if (opaque(layer, r)) opaque_at_[yi] = l;
             }
             layer.backdrop->release();
         }
@@ -192,8 +209,9 @@ void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
         // This output row of each layer, and the nearest layer that is opaque all across it.
         std::size_t from = 0;
         for (std::size_t l = 0; l < n; ++l) {
-            rows_[l] = row_of(layers_[static_cast<std::size_t>(d.first) + l], y);
-            if (rows_[l] && rows_[l]->opaque) from = l;
+            const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
+            rows_[l] = row_of(layer, y);
+            if (opaque(layer, rows_[l])) from = l;
         }
         nearer.clear();
         for (std::size_t l = n; l-- > from;) {
@@ -203,7 +221,8 @@ void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
         }
         // A row that starts here is made aside and streamed out whole; one with something
         // under it is drawn over that in place.
-        const bool fresh = out.hidden_until[y] == out.order && rows_[from] && rows_[from]->opaque;
+        const bool fresh =
+            out.hidden_until[y] == out.order && opaque(layers_[static_cast<std::size_t>(d.first) + from], rows_[from]);
         if (fresh) line_.resize(static_cast<std::size_t>(out.w));
         std::uint32_t* row = fresh ? line_.data() : out.row(y);
         for (std::size_t l = from; l < n; ++l) {
@@ -211,13 +230,6 @@ void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
             if (rows_[l]) layer.backdrop->draw(*rows_[l], row, out.w, layer.x, covers_[l]);
         }
         if (fresh) pixels::stream(out.row(y), row, out.w);
-        // The next row's pixels are rarely still cached (the screen has just read the whole
-        // output): asking for them now overlaps the wait with this row's work.
-        if (y + 1 < out.h)
-            for (std::size_t l = from; l < n; ++l) {
-                const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
-                if (const TiledBackdrop::Row* r = row_of(layer, y + 1)) layer.backdrop->prefetch(*r, out.w, layer.x);
-            }
     }
     pixels::fence();
 }
@@ -244,6 +256,13 @@ void SdlRenderer::draw_box(const Draw& d, const PixelTarget& out) const {
     }
 }
 
+void SdlRenderer::make_ahead() {
+    const auto until = std::chrono::steady_clock::now() + kAhead;
+    auto more = [&] { return std::chrono::steady_clock::now() < until; };
+    for (Image& img : images_)
+        if (img.backdrop && img.backdrop->make_ahead(more)) img.backdrop->release();
+}
+
 void SdlRenderer::end_frame() {
     if (!out_.px) return;
     plan();
@@ -258,7 +277,7 @@ void SdlRenderer::end_frame() {
             case Draw::box: draw_box(d, t); break;
         }
     }
-    for (const Layer& l : layers_) l.backdrop->release();
+    make_ahead();
     draws_.clear();
     layers_.clear();
     if (converting_)

@@ -70,8 +70,14 @@ private:
     bool load(int image, std::vector<std::uint32_t>& argb, int& width, int& height) const;
     const SpriteImage* sprite(int image);
     TiledBackdrop* backdrop(int image, int tile_w, int tile_h, int band_top);
-    // Row y of a layer's tile that lands on output row y.
-    static const TiledBackdrop::Row* row_of(const Layer& l, int y);
+    // The row of a layer's tile that lands on output row y.
+    static int tile_row(const Layer& l, int y);
+    // That row, with what shows of it made.
+    const TiledBackdrop::Row* row_of(const Layer& l, int y) const;
+    // Whether that row covers the output's row.
+    bool opaque(const Layer& l, const TiledBackdrop::Row* r) const;
+    // Makes the rest of the backdrop rows drawn in part, for a little while.
+    void make_ahead();
     // Which rows each draw can leave out, making every backdrop row that will show.
     void plan();
     void draw_layers(const Draw& d, const PixelTarget& out);
