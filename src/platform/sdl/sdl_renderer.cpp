@@ -7,14 +7,20 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/atlas.h"
 
 namespace {
 constexpr std::uint32_t kBlack = 0xFF000000u;
-// How long a frame spends making the rest of the backdrop rows it drew in part: the rows come
-// in over a few frames after a room starts, each frame staying well inside its time.
-constexpr std::chrono::microseconds kAhead{1500};
+// How long into its drawing a frame may go on making the rest of the backdrop rows it drew in
+// part: the rows come in over a few frames after a room starts, each frame staying well inside
+// its time, and a frame that is busy already makes none.
+constexpr std::chrono::microseconds kAhead{3000};
+// Helpers decoding backdrops: the first frame's five take about 50 ms one after another.
+constexpr int kHelpers = 3;
+// Backdrops decoded ahead and not drawn yet are held up to this much.
+constexpr std::size_t kHoldAhead = 5u << 20;
 
 std::uint32_t byte_of(double alpha) {
     return static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
@@ -32,7 +38,10 @@ double cover(int i, double a, double b) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(const engine::Atlas& atlas)
-    : atlas_(atlas), images_(static_cast<std::size_t>(atlas.image_count())) {}
+    : atlas_(atlas),
+      images_(static_cast<std::size_t>(atlas.image_count())),
+      decoder_([this](int image, ImageDecoder::Picture& out) { decode_backdrop(image, out); }, kHelpers,
+               kHoldAhead) {}
 
 SdlRenderer::~SdlRenderer() {
     if (locked_) SDL_UnlockSurface(locked_);
@@ -52,6 +61,12 @@ bool SdlRenderer::load(int image, std::vector<std::uint32_t>& argb, int& width, 
     }
     if (!ok) std::fprintf(stderr, "whisker-dash: cannot load %s\n", path.c_str());
     return ok;
+}
+
+void SdlRenderer::decode_backdrop(int image, ImageDecoder::Picture& out) const {
+    out.ok = load(image, out.px, out.width, out.height);
+    if (out.ok)
+        for (std::uint32_t& p : out.px) p = pixels::premultiply(p);
 }
 
 SdlRenderer::Image* SdlRenderer::slot(int image) {
@@ -79,9 +94,12 @@ TiledBackdrop* SdlRenderer::backdrop(int image, int tile_w, int tile_h, int band
         // or a change of size: holding every backdrop's pixels for that would be most of the
         // game's memory.
         auto source = [this, image](std::vector<std::uint32_t>& px, int& w, int& h) {
-            if (!load(image, px, w, h)) return false;
-            for (std::uint32_t& p : px) p = pixels::premultiply(p);
-            return true;
+            ImageDecoder::Picture p;
+            if (!decoder_.take(image, p)) decode_backdrop(image, p);
+            px = std::move(p.px);
+            w = p.width;
+            h = p.height;
+            return p.ok;
         };
         img->backdrop = std::make_unique<TiledBackdrop>(tile_w, tile_h, band_top, source);
     }
@@ -93,6 +111,13 @@ void SdlRenderer::begin_frame(int width, int height) {
     layers_.clear();
     out_ = PixelTarget{};
     if (!output_ || output_->w <= 0 || output_->h <= 0) return;
+    began_ = std::chrono::steady_clock::now();
+    if (!asked_ahead_) {
+        // From the first drawn frame on, every backdrop is decoded ahead of its first room.
+        asked_ahead_ = true;
+        for (const auto& [number, b] : atlas_.backgrounds())
+            if (b.image >= 0) decoder_.ahead(b.image, false);
+    }
     kx_ = static_cast<double>(output_->w) / std::max(width, 1);
     ky_ = static_cast<double>(output_->h) / std::max(height, 1);
     const Uint32 fmt = output_->format->format;
@@ -130,7 +155,9 @@ void SdlRenderer::tile_band(int image, int tile_w, int tile_h, int band_top, dou
     if (!out_.px || tile_w <= 0 || tile_h <= 0) return;
     TiledBackdrop* b = backdrop(image, tile_w, tile_h, band_top);
     if (!b) return;
-    b->set_scale(kx_, ky_);
+    // New rows will be made from its pixels at the end of the frame: they are decoded side by
+    // side with the other backdrops' meanwhile.
+    if (b->set_scale(kx_, ky_) && !b->holding()) decoder_.ahead(image, true);
     const long long ox = std::llround(x * kx_), oy = std::llround(y * ky_);
     if (draws_.empty() || draws_.back().kind != Draw::backdrops) {
         draws_.emplace_back(Draw::backdrops);
@@ -257,7 +284,7 @@ void SdlRenderer::draw_box(const Draw& d, const PixelTarget& out) const {
 }
 
 void SdlRenderer::make_ahead() {
-    const auto until = std::chrono::steady_clock::now() + kAhead;
+    const auto until = began_ + kAhead;
     auto more = [&] { return std::chrono::steady_clock::now() < until; };
     for (Image& img : images_)
         if (img.backdrop && img.backdrop->make_ahead(more)) img.backdrop->release();

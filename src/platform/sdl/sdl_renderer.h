@@ -1,10 +1,12 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/services.h"
+#include "platform/sdl/image_decoder.h"
 #include "platform/sdl/pixels.h"
 #include "platform/sdl/row_cover.h"
 #include "platform/sdl/sprite_image.h"
@@ -68,6 +70,8 @@ private:
     Image* slot(int image);
     // The image as straight ARGB pixels, or false (and one line saying so).
     bool load(int image, std::vector<std::uint32_t>& argb, int& width, int& height) const;
+    // A backdrop's image, premultiplied; on the decoder's helpers or when none has it.
+    void decode_backdrop(int image, ImageDecoder::Picture& out) const;
     const SpriteImage* sprite(int image);
     TiledBackdrop* backdrop(int image, int tile_w, int tile_h, int band_top);
     // The row of a layer's tile that lands on output row y.
@@ -98,4 +102,8 @@ private:
     std::vector<RowCover> covers_;                 // per layer of a draw, what nearer layers cover
     std::vector<const TiledBackdrop::Row*> rows_;  // per layer of a draw, the row being drawn
     std::vector<std::uint32_t> line_;              // one output row being made
+    bool asked_ahead_ = false;                     // every backdrop asked of the decoder
+    std::chrono::steady_clock::time_point began_;  // when this frame's drawing began
+    // Last, so that its helpers stop before anything they use goes.
+    ImageDecoder decoder_;
 };

@@ -46,8 +46,8 @@ Coverage coverage(std::uint32_t px) {
 TiledBackdrop::TiledBackdrop(int tile_w, int tile_h, int band_top, Source source)
     : tile_w_(std::max(tile_w, 1)), tile_h_(std::max(tile_h, 1)), band_top_(band_top), source_(std::move(source)) {}
 
-void TiledBackdrop::set_scale(double kx, double ky) {
-    if (kx == kx_ && ky == ky_) return;
+bool TiledBackdrop::set_scale(double kx, double ky) {
+    if (kx == kx_ && ky == ky_) return false;
     kx_ = kx;
     ky_ = ky;
     period_x_ = std::max(1, static_cast<int>(std::lround(tile_w_ * kx)));
@@ -74,6 +74,7 @@ void TiledBackdrop::set_scale(double kx, double ky) {
     line_.resize(n);
     across_row_[0] = across_row_[1] = -2;
     across_made_[0] = across_made_[1] = 0;
+    return true;
 }
 
 bool TiledBackdrop::hold_source() {
@@ -270,8 +271,8 @@ void TiledBackdrop::cut(const std::uint32_t* line, int x0, int x1, Row& row) {
     if (row.made == 0 && x0 == 0 && x1 == period_x_) {
         // A whole row at once, sized once: rows are most of the backdrop's memory.
         row.spans.assign(cut_.begin(), cut_.end());
-        row.px.resize(total);
-        for (const Span& s : cut_) std::copy_n(line + s.x0, s.kept(), row.px.begin() + s.first);
+        row.px.reserve(total);
+        for (const Span& s : cut_) row.px.insert(row.px.end(), line + s.x0, line + s.x0 + s.kept());
         return;
     }
     const std::uint32_t base = static_cast<std::uint32_t>(row.px.size());

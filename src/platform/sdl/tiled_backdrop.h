@@ -30,8 +30,10 @@ public:
     bool same_tile(int tile_w, int tile_h, int band_top) const {
         return tile_w == tile_w_ && tile_h == tile_h_ && band_top == band_top_;
     }
-    // Output pixels per view pixel; rows made for another scale are dropped.
-    void set_scale(double kx, double ky);
+    // Output pixels per view pixel; rows made for another scale are dropped. True when they are.
+    bool set_scale(double kx, double ky);
+    // Whether the source pixels are held now.
+    bool holding() const { return held_; }
     int period_x() const { return period_x_; }
     int period_y() const { return period_y_; }
 
