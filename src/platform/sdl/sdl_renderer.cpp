@@ -257,6 +257,12 @@ void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
             if (rows_[l]) layer.backdrop->draw(*rows_[l], row, out.w, layer.x, covers_[l]);
         }
         if (fresh) pixels::stream(out.row(y), row, out.w);
+        // Asking for the next row's pixels now overlaps the wait for them with this row's work.
+        if (y + 1 < out.h)
+            for (std::size_t l = from; l < n; ++l) {
+                const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
+                if (const TiledBackdrop::Row* r = row_of(layer, y + 1)) layer.backdrop->prefetch(*r, out.w, layer.x);
+            }
     }
     pixels::fence();
 }

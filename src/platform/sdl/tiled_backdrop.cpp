@@ -121,6 +121,9 @@ const TiledBackdrop::Row* TiledBackdrop::row(int y, int x, int out_w) {
 }
 
 bool TiledBackdrop::opaque(const Row& r, int x, int out_w) const {
+    // Most rows are opaque all across or nowhere.
+    if (r.solid == all_) return true;
+    if (r.solid == 0) return false;
     const std::uint64_t v = showing(x, out_w);
     return (r.solid & v) == v;
 }
@@ -336,12 +339,41 @@ void TiledBackdrop::draw(const Row& r, std::uint32_t* out, int out_w, int x, con
 
 void TiledBackdrop::cover(const Row& r, int out_w, int x, RowCover& c) const {
     // Short runs are left out: what they would save is less than keeping track of them costs.
+    // Neighbouring opaque runs (a flat one beside a copied one, the end of one copy of the tile
+    // and the start of the next) count as one.
     constexpr int kWorthIt = 24;
+    int a = 0, b = -1;
+    auto gathered = [&] {
+        if (b - a >= kWorthIt) c.add(a, b);
+    };
     const int m = wrap(x, period_x_);
     for (int tx = m > 0 ? m - period_x_ : 0; tx < out_w; tx += period_x_)
         for (const Span& s : r.spans) {
+            if (s.x1 + tx <= 0 || !s.opaque) continue;
+            if (s.x0 + tx >= out_w) break;
             const int x0 = std::max(s.x0 + tx, 0), x1 = std::min(s.x1 + tx, out_w);
-            if (x0 >= out_w) break;
-            if (s.opaque && x1 - x0 >= kWorthIt) c.add(x0, x1);
+            if (x0 == b) {
+                b = x1;
+            } else {
+                gathered();
+                a = x0, b = x1;
+            }
         }
+    gathered();
+}
+
+void TiledBackdrop::prefetch(const Row& r, int out_w, int x) const {
+#if defined(__SSE2__)
+    const int m = wrap(x, period_x_);
+    for (int tx = m > 0 ? m - period_x_ : 0; tx < out_w; tx += period_x_)
+        for (const Span& s : r.spans) {
+            if (s.flat) continue;
+            const int x0 = std::max(s.x0 + tx, 0), x1 = std::min(s.x1 + tx, out_w);
+            if (x1 <= 0) continue;
+            if (x0 >= out_w) break;
+            const char* p = reinterpret_cast<const char*>(r.px.data() + s.first + (x0 - s.x0 - tx));
+            const char* e = reinterpret_cast<const char*>(r.px.data() + s.first + (x1 - s.x0 - tx));
+            for (; p < e; p += 64) _mm_prefetch(p, _MM_HINT_T0);
+        }
+#endif
 }

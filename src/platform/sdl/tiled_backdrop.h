@@ -18,7 +18,8 @@
 // A row is made in pieces across: the first time it is drawn only the pieces that show, and the
 // rest of it by make_ahead() in the frames after, before scrolling brings them in. The first
 // frame of a room thus filters about one output's width of each backdrop and not its whole
-// period, which is three times that and more. The source pixels are held while rows are unfinished.
+// period, which is three times that and more. The source pixels are held while rows are
+// unfinished.
 class TiledBackdrop {
 public:
     // Premultiplied ARGB of the band, `width` by `height`; false when it cannot be had.
@@ -62,6 +63,9 @@ public:
     // Draws a row with the tile's left edge at output column x (and again every period),
     // leaving out what `hidden` covers.
     void draw(const Row& r, std::uint32_t* out, int out_w, int x, const RowCover& hidden) const;
+    // Asks for the pixels that drawing that row will copy, ahead of time: the rows are rarely
+    // still cached when a frame begins.
+    void prefetch(const Row& r, int out_w, int x) const;
     // Adds where that row is opaque.
     void cover(const Row& r, int out_w, int x, RowCover& c) const;
     // Row y is on the output but hidden for now: it is made ahead, so that its showing later
