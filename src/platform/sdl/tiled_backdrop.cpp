@@ -54,6 +54,7 @@ bool TiledBackdrop::set_scale(double kx, double ky) {
     period_y_ = std::max(1, static_cast<int>(std::lround(tile_h_ * ky)));
     rows_.assign(static_cast<std::size_t>(period_y_), Row{});
     unfinished_.clear();
+    next_unfinished_ = 0;
     // Pieces wide enough that a row has few of them, and at most 64.
     piece_w_ = std::max(kPieceWidth, (period_x_ + 63) / 64);
     pieces_ = (period_x_ + piece_w_ - 1) / piece_w_;

@@ -80,13 +80,17 @@ public:
     // true when none is left unfinished.
     template <class More>
     bool make_ahead(More&& more) {
-        while (!unfinished_.empty() && more()) {
-            const int y = unfinished_.back();
-            unfinished_.pop_back();
+        // In the order they were asked for, which is down the output: rows finished one after
+        // another lie one after another in memory, as the frames read them.
+        while (next_unfinished_ < unfinished_.size() && more()) {
+            const int y = unfinished_[next_unfinished_++];
             Row& r = rows_[static_cast<std::size_t>(y)];
             if (r.made != all_) make(y, all_ & ~r.made);
         }
-        return unfinished_.empty();
+        if (next_unfinished_ < unfinished_.size()) return false;
+        unfinished_.clear();
+        next_unfinished_ = 0;
+        return true;
     }
     // Lets the source pixels go once every row drawn so far is finished; a row made later
     // fetches them again.
@@ -116,6 +120,7 @@ private:
     std::uint64_t all_ = 1;  // every piece
     std::vector<Row> rows_;
     std::vector<int> unfinished_;  // rows drawn with pieces still to make, or wanted
+    std::size_t next_unfinished_ = 0;
     std::vector<std::uint32_t> src_;
     int src_w_ = 0;
     int band_h_ = -1;  // the band's height once known
