@@ -177,7 +177,7 @@ TEST(TiledBackdrop, FlatRunsKeepOnePixelAndTheSourceStaysUntilRowsAreFinished) {
     EXPECT_TRUE(b.make_ahead(always));
     EXPECT_EQ(band.fetched, 1);
     // The flat stretch, some 890 output columns, is kept as one pixel.
-    EXPECT_LT(r->px.size(), static_cast<std::size_t>(b.period_x() - 850));
+    EXPECT_LT(r->pixels_kept(), static_cast<std::size_t>(b.period_x() - 850));
     // Both rows finished, the wanted one without being drawn; the source can go.
     b.release();
     const TiledBackdrop::Row* wanted = b.row(5, 0, 1280);

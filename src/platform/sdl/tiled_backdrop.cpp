@@ -53,6 +53,9 @@ bool TiledBackdrop::set_scale(double kx, double ky) {
     period_x_ = std::max(1, static_cast<int>(std::lround(tile_w_ * kx)));
     period_y_ = std::max(1, static_cast<int>(std::lround(tile_h_ * ky)));
     rows_.assign(static_cast<std::size_t>(period_y_), Row{});
+    std::vector<Span>().swap(packed_spans_);
+    std::vector<std::uint32_t>().swap(packed_px_);
+    unpacked_ = false;
     unfinished_.clear();
     next_unfinished_ = 0;
     // Pieces wide enough that a row has few of them, and at most 64.
@@ -118,7 +121,7 @@ const TiledBackdrop::Row* TiledBackdrop::row(int y, int x, int out_w) {
     Row& r = rows_[static_cast<std::size_t>(y)];
     if (r.made != all_)
         if (const std::uint64_t need = showing(x, out_w) & ~r.made) make(y, need);
-    return r.spans.empty() ? nullptr : &r;
+    return r.count ? &r : nullptr;
 }
 
 bool TiledBackdrop::opaque(const Row& r, int x, int out_w) const {
@@ -182,6 +185,7 @@ void TiledBackdrop::make(int y, std::uint64_t pieces) {
     Row& row = rows_[static_cast<std::size_t>(y)];
     // A wanted row is on the list already.
     const bool fresh = row.made == 0 && !row.wanted;
+    unpacked_ = true;
     const long long v = static_cast<long long>(std::floor(((y + 0.5) * tile_h_ / period_y_ - 0.5) * 256));
     const int r0 = static_cast<int>(v >> 8);
     const std::uint32_t w = static_cast<std::uint32_t>(v & 255);
@@ -201,6 +205,7 @@ void TiledBackdrop::make(int y, std::uint64_t pieces) {
     const int upper = across(b0, pieces, -1);
     const int lower = w ? across(b1, pieces, upper) : upper;
     // Each stretch of neighbouring pieces is cut into runs at once.
+    bool whole = false;  // the row cut in one go from end to end
     for (int i = 0; i < pieces_;) {
         if (!(pieces >> i & 1)) {
             ++i;
@@ -214,18 +219,65 @@ void TiledBackdrop::make(int y, std::uint64_t pieces) {
             pixels::lerp_rows(line_.data() + from, line + from, across_[lower].data() + from, to - from, w);
             line = line_.data();
         }
-        cut(line, from, to, row);
+        whole = cut(line, from, to, row);
         i = j;
     }
     row.made |= pieces;
     if (row.made != all_) {
         if (fresh) unfinished_.push_back(y);
-    } else if (!fresh) {
+    } else if (!whole) {
         finish(row);
     }
+    own(row);
 }
 
-void TiledBackdrop::cut(const std::uint32_t* line, int x0, int x1, Row& row) {
+void TiledBackdrop::own(Row& row) {
+    row.spans = row.own_spans.data();
+    row.count = static_cast<std::uint32_t>(row.own_spans.size());
+    row.px = row.own_px.data();
+}
+
+std::size_t TiledBackdrop::Row::pixels_kept() const {
+    std::size_t n = 0;
+    for (const Span& s : runs()) n += s.kept();
+    return n;
+}
+
+void TiledBackdrop::pack() {
+    unpacked_ = false;
+    std::size_t spans = 0, px = 0;
+    for (const Row& r : rows_) {
+        spans += r.count;
+        px += r.pixels_kept();
+    }
+    std::vector<Span> packed_spans;
+    std::vector<std::uint32_t> packed_px;
+    packed_spans.reserve(spans);
+    packed_px.reserve(px);
+    std::vector<std::size_t> at;  // each row's first run and first pixel in the blocks
+    at.reserve(rows_.size() * 2);
+    for (const Row& r : rows_) {
+        at.push_back(packed_spans.size());
+        at.push_back(packed_px.size());
+        const std::size_t row_px = packed_px.size();
+        for (const Span& s : r.runs()) {
+            packed_spans.push_back(s);
+            packed_spans.back().first = static_cast<std::uint32_t>(packed_px.size() - row_px);
+            packed_px.insert(packed_px.end(), r.px + s.first, r.px + s.first + s.kept());
+        }
+    }
+    for (std::size_t y = 0; y < rows_.size(); ++y) {
+        Row& r = rows_[y];
+        r.spans = packed_spans.data() + at[2 * y];
+        r.px = packed_px.data() + at[2 * y + 1];
+        std::vector<Span>().swap(r.own_spans);
+        std::vector<std::uint32_t>().swap(r.own_px);
+    }
+    packed_spans_.swap(packed_spans);
+    packed_px_.swap(packed_px);
+}
+
+bool TiledBackdrop::cut(const std::uint32_t* line, int x0, int x1, Row& row) {
     // Runs of clear, partial and solid pixels; four at a time while they stay the same.
     cut_.clear();
     std::uint32_t total = 0;
@@ -274,25 +326,26 @@ void TiledBackdrop::cut(const std::uint32_t* line, int x0, int x1, Row& row) {
     }
     if (row.made == 0 && x0 == 0 && x1 == period_x_) {
         // A whole row at once, sized once: rows are most of the backdrop's memory.
-        row.spans.assign(cut_.begin(), cut_.end());
-        row.px.reserve(total);
-        for (const Span& s : cut_) row.px.insert(row.px.end(), line + s.x0, line + s.x0 + s.kept());
-        return;
+        row.own_spans.assign(cut_.begin(), cut_.end());
+        row.own_px.reserve(total);
+        for (const Span& s : cut_) row.own_px.insert(row.own_px.end(), line + s.x0, line + s.x0 + s.kept());
+        return true;
     }
-    const std::uint32_t base = static_cast<std::uint32_t>(row.px.size());
-    auto at = std::lower_bound(row.spans.begin(), row.spans.end(), x0, [](const Span& s, int x) { return s.x0 < x; });
-    at = row.spans.insert(at, cut_.begin(), cut_.end());
+    const std::uint32_t base = static_cast<std::uint32_t>(row.own_px.size());
+    auto at = std::lower_bound(row.own_spans.begin(), row.own_spans.end(), x0, [](const Span& s, int x) { return s.x0 < x; });
+    at = row.own_spans.insert(at, cut_.begin(), cut_.end());
     for (std::size_t k = 0; k < cut_.size(); ++k, ++at) {
         at->first += base;
-        row.px.insert(row.px.end(), line + at->x0, line + at->x0 + at->kept());
+        row.own_px.insert(row.own_px.end(), line + at->x0, line + at->x0 + at->kept());
     }
+    return false;
 }
 
 void TiledBackdrop::finish(Row& row) {
     cut_.clear();
     joined_.clear();
-    for (const Span& s : row.spans) {
-        const auto from = row.px.begin() + s.first;
+    for (const Span& s : row.own_spans) {
+        const auto from = row.own_px.begin() + s.first;
         Span* last = cut_.empty() ? nullptr : &cut_.back();
         if (last && last->x1 == s.x0 && last->opaque == s.opaque && last->flat == s.flat &&
             (!s.flat || joined_.back() == *from)) {
@@ -303,15 +356,15 @@ void TiledBackdrop::finish(Row& row) {
         }
         joined_.insert(joined_.end(), from, from + s.kept());
     }
-    row.spans = std::vector<Span>(cut_.begin(), cut_.end());
-    row.px = std::vector<std::uint32_t>(joined_.begin(), joined_.end());
+    row.own_spans = std::vector<Span>(cut_.begin(), cut_.end());
+    row.own_px = std::vector<std::uint32_t>(joined_.begin(), joined_.end());
 }
 
 void TiledBackdrop::draw(const Row& r, std::uint32_t* out, int out_w, int x, const RowCover& hidden) const {
     const int m = wrap(x, period_x_);
     std::size_t at = 0;
     for (int tx = m > 0 ? m - period_x_ : 0; tx < out_w; tx += period_x_) {
-        for (const Span& s : r.spans) {
+        for (const Span& s : r.runs()) {
             const int x0 = std::max(s.x0 + tx, 0), x1 = std::min(s.x1 + tx, out_w);
             if (x1 <= 0) continue;
             if (x0 >= out_w) break;
@@ -320,7 +373,7 @@ void TiledBackdrop::draw(const Row& r, std::uint32_t* out, int out_w, int x, con
             hidden.gaps(
                 x0, x1,
                 [&](int a, int b) {
-                    const std::uint32_t* src = r.px.data() + (s.flat ? s.first : base + a);
+                    const std::uint32_t* src = r.px + (s.flat ? s.first : base + a);
                     std::uint32_t* o = out + a;
                     const int n = b - a;
                     if (s.flat) {
@@ -349,7 +402,7 @@ void TiledBackdrop::cover(const Row& r, int out_w, int x, RowCover& c) const {
     };
     const int m = wrap(x, period_x_);
     for (int tx = m > 0 ? m - period_x_ : 0; tx < out_w; tx += period_x_)
-        for (const Span& s : r.spans) {
+        for (const Span& s : r.runs()) {
             if (s.x1 + tx <= 0 || !s.opaque) continue;
             if (s.x0 + tx >= out_w) break;
             const int x0 = std::max(s.x0 + tx, 0), x1 = std::min(s.x1 + tx, out_w);
@@ -367,13 +420,13 @@ void TiledBackdrop::prefetch(const Row& r, int out_w, int x) const {
 #if defined(__SSE2__)
     const int m = wrap(x, period_x_);
     for (int tx = m > 0 ? m - period_x_ : 0; tx < out_w; tx += period_x_)
-        for (const Span& s : r.spans) {
+        for (const Span& s : r.runs()) {
             if (s.flat) continue;
             const int x0 = std::max(s.x0 + tx, 0), x1 = std::min(s.x1 + tx, out_w);
             if (x1 <= 0) continue;
             if (x0 >= out_w) break;
-            const char* p = reinterpret_cast<const char*>(r.px.data() + s.first + (x0 - s.x0 - tx));
-            const char* e = reinterpret_cast<const char*>(r.px.data() + s.first + (x1 - s.x0 - tx));
+            const char* p = reinterpret_cast<const char*>(r.px + s.first + (x0 - s.x0 - tx));
+            const char* e = reinterpret_cast<const char*>(r.px + s.first + (x1 - s.x0 - tx));
             for (; p < e; p += 64) _mm_prefetch(p, _MM_HINT_T0);
         }
 #endif

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/sdl/pixels.h"
@@ -49,11 +50,18 @@ public:
         std::uint32_t kept() const { return flat ? 1u : static_cast<std::uint32_t>(x1 - x0); }
     };
     struct Row {
-        std::vector<Span> spans;
-        std::vector<std::uint32_t> px;  // only the pixels of the spans
-        std::uint64_t made = 0;         // which pieces are made
-        std::uint64_t solid = 0;        // which of them are one opaque run across
-        bool wanted = false;            // waiting to be made ahead
+        // Where drawing finds the runs and their pixels: the row's own while it is being made,
+        // the backdrop's packed block once every row is finished.
+        const Span* spans = nullptr;
+        std::uint32_t count = 0;
+        const std::uint32_t* px = nullptr;  // only the pixels of the runs
+        std::uint64_t made = 0;             // which pieces are made
+        std::uint64_t solid = 0;            // which of them are one opaque run across
+        bool wanted = false;                // waiting to be made ahead
+        std::vector<Span> own_spans;
+        std::vector<std::uint32_t> own_px;
+        std::span<const Span> runs() const { return {spans, count}; }
+        std::size_t pixels_kept() const;
     };
     // Row y of the tile, [0, period_y()), with at least what shows of it when the tile's left
     // edge is at output column x on an output out_w wide; null when nothing of the tile shows.
@@ -90,6 +98,7 @@ public:
         if (next_unfinished_ < unfinished_.size()) return false;
         unfinished_.clear();
         next_unfinished_ = 0;
+        if (unpacked_) pack();
         return true;
     }
     // Lets the source pixels go once every row drawn so far is finished; a row made later
@@ -106,11 +115,17 @@ private:
     // the upper one, so the last two are kept.
     // Returns the slot it is in; `keep` is a slot not to take (or -1).
     int across(int b, std::uint64_t pieces, int keep);
-    // Adds the runs of line[x0, x1) to the row.
-    void cut(const std::uint32_t* line, int x0, int x1, Row& row);
+    // Adds the runs of line[x0, x1) to the row; true when that was the whole row at once.
+    bool cut(const std::uint32_t* line, int x0, int x1, Row& row);
     // A finished row: runs split only where pieces met are joined again, its pixels in one
     // block of their size.
     void finish(Row& row);
+    // Points drawing at what the row holds itself.
+    static void own(Row& row);
+    // Moves every row's runs and pixels into two blocks, row after row down the tile: a frame
+    // then reads one stretch of memory, which the processor fetches ahead by itself, and not
+    // a few thousand scattered ones.
+    void pack();
 
     int tile_w_, tile_h_, band_top_;
     Source source_;
@@ -119,6 +134,9 @@ private:
     int piece_w_ = 1, pieces_ = 1;
     std::uint64_t all_ = 1;  // every piece
     std::vector<Row> rows_;
+    std::vector<Span> packed_spans_;
+    std::vector<std::uint32_t> packed_px_;
+    bool unpacked_ = false;  // some row holds its own runs
     std::vector<int> unfinished_;  // rows drawn with pieces still to make, or wanted
     std::size_t next_unfinished_ = 0;
     std::vector<std::uint32_t> src_;
