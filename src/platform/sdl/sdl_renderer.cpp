@@ -17,10 +17,11 @@ constexpr std::uint32_t kBlack = 0xFF000000u;
 // part: the rows come in over a few frames after a room starts, each frame staying well inside
 // its time, and a frame that is busy already makes none.
 constexpr std::chrono::microseconds kAhead{3000};
-// Helpers decoding backdrops: the first frame's five take about 50 ms one after another.
+// Helpers decoding images: the first frame's five backdrops take about 50 ms one after another.
 constexpr int kHelpers = 3;
-// Backdrops decoded ahead and not drawn yet are held up to this much.
-constexpr std::size_t kHoldAhead = 5u << 20;
+// Images decoded ahead and not drawn yet are held up to this much: all the sprites and fonts
+// (about 8 MB) and the backdrops of the rooms not seen yet, but not every backdrop (15 MB).
+constexpr std::size_t kHoldAhead = 12u << 20;
 
 std::uint32_t byte_of(double alpha) {
     return static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
@@ -40,8 +41,11 @@ double cover(int i, double a, double b) {
 SdlRenderer::SdlRenderer(const engine::Atlas& atlas)
     : atlas_(atlas),
       images_(static_cast<std::size_t>(atlas.image_count())),
-      decoder_([this](int image, ImageDecoder::Picture& out) { decode_backdrop(image, out); }, kHelpers,
-               kHoldAhead) {}
+      tiled_(images_.size(), false),
+      decoder_([this](int image, ImageDecoder::Picture& out) { decode(image, out); }, kHelpers, kHoldAhead) {
+    for (const auto& [number, b] : atlas.backgrounds())
+        if (b.image >= 0 && b.image < atlas.image_count()) tiled_[static_cast<std::size_t>(b.image)] = true;
+}
 
 SdlRenderer::~SdlRenderer() {
     if (locked_) SDL_UnlockSurface(locked_);
@@ -63,9 +67,9 @@ bool SdlRenderer::load(int image, std::vector<std::uint32_t>& argb, int& width, 
     return ok;
 }
 
-void SdlRenderer::decode_backdrop(int image, ImageDecoder::Picture& out) const {
+void SdlRenderer::decode(int image, ImageDecoder::Picture& out) const {
     out.ok = load(image, out.px, out.width, out.height);
-    if (out.ok)
+    if (out.ok && tiled_[static_cast<std::size_t>(image)])
         for (std::uint32_t& p : out.px) p = pixels::premultiply(p);
 }
 
@@ -79,9 +83,9 @@ const SpriteImage* SdlRenderer::sprite(int image) {
     if (!img) return nullptr;
     if (!img->tried_sprite) {
         img->tried_sprite = true;
-        std::vector<std::uint32_t> argb;
-        int w = 0, h = 0;
-        if (load(image, argb, w, h)) img->sprite = std::make_unique<SpriteImage>(argb.data(), w, h, w);
+        ImageDecoder::Picture p;
+        if (!decoder_.take(image, p)) decode(image, p);
+        if (p.ok) img->sprite = std::make_unique<SpriteImage>(p.px.data(), p.width, p.height, p.width);
     }
     return img->sprite.get();
 }
@@ -95,7 +99,7 @@ TiledBackdrop* SdlRenderer::backdrop(int image, int tile_w, int tile_h, int band
         // game's memory.
         auto source = [this, image](std::vector<std::uint32_t>& px, int& w, int& h) {
             ImageDecoder::Picture p;
-            if (!decoder_.take(image, p)) decode_backdrop(image, p);
+            if (!decoder_.take(image, p)) decode(image, p);
             px = std::move(p.px);
             w = p.width;
             h = p.height;
@@ -113,10 +117,12 @@ void SdlRenderer::begin_frame(int width, int height) {
     if (!output_ || output_->w <= 0 || output_->h <= 0) return;
     began_ = std::chrono::steady_clock::now();
     if (!asked_ahead_) {
-        // From the first drawn frame on, every backdrop is decoded ahead of its first room.
+        // From the first drawn frame on, every image is decoded ahead of its first room: the
+        // backdrops first, which take longest, then the sprites and fonts.
         asked_ahead_ = true;
-        for (const auto& [number, b] : atlas_.backgrounds())
-            if (b.image >= 0) decoder_.ahead(b.image, false);
+        for (const bool first : {true, false})
+            for (int i = 0; i < atlas_.image_count(); ++i)
+                if (tiled_[static_cast<std::size_t>(i)] == first) decoder_.ahead(i, false);
     }
     kx_ = static_cast<double>(output_->w) / std::max(width, 1);
     ky_ = static_cast<double>(output_->h) / std::max(height, 1);

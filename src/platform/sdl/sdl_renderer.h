@@ -27,7 +27,8 @@ class Atlas;
 // A frame's draws are kept until its end and then made in order, leaving out whatever a later
 // opaque backdrop row hides (a backdrop under the ground strip, a sprite behind it) and, among
 // backdrops drawn one after another, the parts of a row that a nearer one covers: most of the
-// output is then written once. Images load on first use.
+// output is then written once. Images are decoded ahead on helper threads from the first drawn
+// frame on, and each is made ready for drawing on its first use.
 class SdlRenderer : public engine::Renderer {
 public:
     explicit SdlRenderer(const engine::Atlas& atlas);
@@ -70,8 +71,9 @@ private:
     Image* slot(int image);
     // The image as straight ARGB pixels, or false (and one line saying so).
     bool load(int image, std::vector<std::uint32_t>& argb, int& width, int& height) const;
-    // A backdrop's image, premultiplied; on the decoder's helpers or when none has it.
-    void decode_backdrop(int image, ImageDecoder::Picture& out) const;
+    // An image as the renderer keeps it: a backdrop's premultiplied, a sprite's straight. On
+    // the decoder's helpers, or here when none has it.
+    void decode(int image, ImageDecoder::Picture& out) const;
     const SpriteImage* sprite(int image);
     TiledBackdrop* backdrop(int image, int tile_w, int tile_h, int band_top);
     // The row of a layer's tile that lands on output row y.
@@ -102,7 +104,8 @@ private:
     std::vector<RowCover> covers_;                 // per layer of a draw, what nearer layers cover
     std::vector<const TiledBackdrop::Row*> rows_;  // per layer of a draw, the row being drawn
     std::vector<std::uint32_t> line_;              // one output row being made
-    bool asked_ahead_ = false;                     // every backdrop asked of the decoder
+    std::vector<bool> tiled_;                      // per image, whether a backdrop shows it
+    bool asked_ahead_ = false;                     // every image asked of the decoder
     std::chrono::steady_clock::time_point began_;  // when this frame's drawing began
     // Last, so that its helpers stop before anything they use goes.
     ImageDecoder decoder_;
