@@ -197,6 +197,8 @@ bool SdlRenderer::opaque(const Layer& l, const TiledBackdrop::Row* r) const {
 
 void SdlRenderer::plan() {
     hidden_until_.assign(static_cast<std::size_t>(out_.h), -1);
+    const std::size_t h = static_cast<std::size_t>(out_.h);
+    planned_.assign(layers_.size() * h, Planned{});
     // From the last draw back: a row that a later backdrop covers is never looked at again, and
     // within a draw the nearest layer first, each letting its source pixels go once its rows are
     // finished.
@@ -213,8 +215,10 @@ void SdlRenderer::plan() {
                     layer.backdrop->want(tile_row(layer, y));
                     continue;
                 }
-                const TiledBackdrop::Row* r = row_of(layer, y);
-                if (opaque(layer, r)) opaque_at_[yi] = l;
+                Planned& p = planned_[static_cast<std::size_t>(l) * h + yi];
+                p.row = row_of(layer, y);
+                p.opaque = opaque(layer, p.row);
+                if (p.opaque) opaque_at_[yi] = l;
             }
             layer.backdrop->release();
         }
@@ -234,17 +238,19 @@ void SdlRenderer::plan() {
 
 void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
     const std::size_t n = static_cast<std::size_t>(d.count);
+    const std::size_t h = static_cast<std::size_t>(out.h);
     if (covers_.size() < n + 1) covers_.resize(n + 1);
     rows_.resize(n);
     RowCover& nearer = covers_[n];
     for (int y = 0; y < out.h; ++y) {
         if (!out.shows(y)) continue;
-        // This output row of each layer, and the nearest layer that is opaque all across it.
+        // This output row of each layer, and the nearest layer that is opaque all across it, as
+        // planned: the layers under that one were not looked at.
+        const Planned* at = planned_.data() + static_cast<std::size_t>(d.first) * h + static_cast<std::size_t>(y);
         std::size_t from = 0;
         for (std::size_t l = 0; l < n; ++l) {
-            const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
-            rows_[l] = row_of(layer, y);
-            if (opaque(layer, rows_[l])) from = l;
+            rows_[l] = at[l * h].row;
+            if (at[l * h].opaque) from = l;
         }
         nearer.clear();
         for (std::size_t l = n; l-- > from;) {
@@ -254,8 +260,7 @@ void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
         }
         // A row that starts here is made aside and streamed out whole; one with something
         // under it is drawn over that in place.
-        const bool fresh =
-            out.hidden_until[y] == out.order && opaque(layers_[static_cast<std::size_t>(d.first) + from], rows_[from]);
+        const bool fresh = out.hidden_until[y] == out.order && at[from * h].opaque;
         if (fresh) line_.resize(static_cast<std::size_t>(out.w));
         std::uint32_t* row = fresh ? line_.data() : out.row(y);
         for (std::size_t l = from; l < n; ++l) {
@@ -265,10 +270,11 @@ void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
         if (fresh) pixels::stream(out.row(y), row, out.w);
         // Asking for the next row's pixels now overlaps the wait for them with this row's work.
         if (y + 1 < out.h)
-            for (std::size_t l = from; l < n; ++l) {
-                const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
-                if (const TiledBackdrop::Row* r = row_of(layer, y + 1)) layer.backdrop->prefetch(*r, out.w, layer.x);
-            }
+            for (std::size_t l = from; l < n; ++l)
+                if (const TiledBackdrop::Row* r = at[l * h + 1].row) {
+                    const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
+                    layer.backdrop->prefetch(*r, out.w, layer.x);
+                }
     }
     pixels::fence();
 }

@@ -99,6 +99,13 @@ private:
     double kx_ = 1, ky_ = 1;
     std::vector<Draw> draws_;
     std::vector<Layer> layers_;
+    // Per layer and output row, what plan() found: the row (null where it is hidden or empty)
+    // and whether it is opaque all across.
+    struct Planned {
+        const TiledBackdrop::Row* row = nullptr;
+        bool opaque = false;
+    };
+    std::vector<Planned> planned_;
     std::vector<int> hidden_until_;                // per output row, the last draw that covers it, else 0
     std::vector<int> opaque_at_;                   // per output row, the nearest opaque layer of a draw
     std::vector<RowCover> covers_;                 // per layer of a draw, what nearer layers cover
