@@ -8,6 +8,9 @@
 #
 #   bench/browser_side_by_side.sh [-s SECONDS] [ROOM ...]
 #
+# WD_BIN=path measures that binary (another build, for a before and after) instead of building
+# this tree's Release.
+#
 # A room is any room name: testlevel is played by the bot, rm_menu is the title the game boots
 # into, and every other name is booted into with --room NAME. A name this build does not know is
 # reported as such rather than measured.
@@ -41,10 +44,13 @@ if [ ${#need[@]} -gt 0 ]; then
   done
 fi
 
-build=build/release
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DWD_BENCH=ON > /dev/null
-cmake --build "$build" -j8 > /dev/null
-bin="$build/whisker-dash"
+bin=${WD_BIN:-}
+if [ -z "$bin" ]; then
+  build=build/release
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DWD_BENCH=ON > /dev/null
+  cmake --build "$build" -j8 > /dev/null
+  bin="$build/whisker-dash"
+fi
 
 tmp="$(mktemp -d)"
 pids=()
@@ -111,7 +117,11 @@ chromium --no-first-run --disable-background-networking --disable-component-upda
   > "$tmp/chromium.log" 2>&1 &
 chrome=$!
 pids+=($chrome)
-xdotool search --sync --onlyvisible --class chromium > /dev/null
+if ! timeout 60 xdotool search --sync --onlyvisible --class chromium > /dev/null; then
+  echo "chromium did not open a window; its output:" >&2
+  tail -n 20 "$tmp/chromium.log" >&2
+  exit 1
+fi
 sleep 2
 # A chrome:// address given on the command line opens a new tab instead; typed, it is followed.
 # With no window manager the keyboard follows the pointer.
