@@ -418,6 +418,11 @@ void TiledBackdrop::cover(const Row& r, int out_w, int x, RowCover& c) const {
 
 void TiledBackdrop::prefetch(const Row& r, int out_w, int x) const {
 #if defined(__SSE2__)
+    // A tile narrower than the output shows all of its row, and every copy reads the same pixels.
+    if (out_w >= period_x_) {
+        x = 0;
+        out_w = period_x_;
+    }
     const int m = wrap(x, period_x_);
     for (int tx = m > 0 ? m - period_x_ : 0; tx < out_w; tx += period_x_)
         for (const Span& s : r.runs()) {
