@@ -32,6 +32,8 @@ public:
     const Sprite* sprite(std::string_view name) const;
     const Sprite* sprite(int number) const;
     const Background* background(int number) const;
+    // Every background, by number.
+    const std::map<int, Background>& backgrounds() const { return backgrounds_; }
     const Font* font(std::string_view name) const;
 
     // Registers a font built by the game (a sprite font).

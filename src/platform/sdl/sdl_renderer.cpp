@@ -4,13 +4,24 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/atlas.h"
 
 namespace {
 constexpr std::uint32_t kBlack = 0xFF000000u;
+// How long into its drawing a frame may go on making the rest of the backdrop rows it drew in
+// part: the rows come in over a few frames after a room starts, each frame staying well inside
+// its time, and a frame that is busy already makes none.
+constexpr std::chrono::microseconds kAhead{3000};
+// Helpers decoding images: the first frame's five backdrops take about 50 ms one after another.
+constexpr int kHelpers = 3;
+// Images decoded ahead and not drawn yet are held up to this much: all the sprites and fonts
+// (about 8 MB) and the backdrops of the rooms not seen yet, but not every backdrop (15 MB).
+constexpr std::size_t kHoldAhead = 12u << 20;
 
 std::uint32_t byte_of(double alpha) {
     return static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
@@ -28,7 +39,13 @@ double cover(int i, double a, double b) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(const engine::Atlas& atlas)
-    : atlas_(atlas), images_(static_cast<std::size_t>(atlas.image_count())) {}
+    : atlas_(atlas),
+      images_(static_cast<std::size_t>(atlas.image_count())),
+      tiled_(images_.size(), false),
+      decoder_([this](int image, ImageDecoder::Picture& out) { decode(image, out); }, kHelpers, kHoldAhead) {
+    for (const auto& [number, b] : atlas.backgrounds())
+        if (b.image >= 0 && b.image < atlas.image_count()) tiled_[static_cast<std::size_t>(b.image)] = true;
+}
 
 SdlRenderer::~SdlRenderer() {
     if (locked_) SDL_UnlockSurface(locked_);
@@ -50,6 +67,12 @@ bool SdlRenderer::load(int image, std::vector<std::uint32_t>& argb, int& width, 
     return ok;
 }
 
+void SdlRenderer::decode(int image, ImageDecoder::Picture& out) const {
+    out.ok = load(image, out.px, out.width, out.height);
+    if (out.ok && tiled_[static_cast<std::size_t>(image)])
+        for (std::uint32_t& p : out.px) p = pixels::premultiply(p);
+}
+
 SdlRenderer::Image* SdlRenderer::slot(int image) {
     if (image < 0 || static_cast<std::size_t>(image) >= images_.size()) return nullptr;
     return &images_[static_cast<std::size_t>(image)];
@@ -60,9 +83,9 @@ const SpriteImage* SdlRenderer::sprite(int image) {
     if (!img) return nullptr;
     if (!img->tried_sprite) {
         img->tried_sprite = true;
-        std::vector<std::uint32_t> argb;
-        int w = 0, h = 0;
-        if (load(image, argb, w, h)) img->sprite = std::make_unique<SpriteImage>(argb.data(), w, h, w);
+        ImageDecoder::Picture p;
+        if (!decoder_.take(image, p)) decode(image, p);
+        if (p.ok) img->sprite = std::make_unique<SpriteImage>(p.px.data(), p.width, p.height, p.width);
     }
     return img->sprite.get();
 }
@@ -75,9 +98,12 @@ TiledBackdrop* SdlRenderer::backdrop(int image, int tile_w, int tile_h, int band
         // or a change of size: holding every backdrop's pixels for that would be most of the
         // game's memory.
         auto source = [this, image](std::vector<std::uint32_t>& px, int& w, int& h) {
-            if (!load(image, px, w, h)) return false;
-            for (std::uint32_t& p : px) p = pixels::premultiply(p);
-            return true;
+            ImageDecoder::Picture p;
+            if (!decoder_.take(image, p)) decode(image, p);
+            px = std::move(p.px);
+            w = p.width;
+            h = p.height;
+            return p.ok;
         };
         img->backdrop = std::make_unique<TiledBackdrop>(tile_w, tile_h, band_top, source);
     }
@@ -89,6 +115,15 @@ void SdlRenderer::begin_frame(int width, int height) {
     layers_.clear();
     out_ = PixelTarget{};
     if (!output_ || output_->w <= 0 || output_->h <= 0) return;
+    began_ = std::chrono::steady_clock::now();
+    if (!asked_ahead_) {
+        // From the first drawn frame on, every image is decoded ahead of its first room: the
+        // backdrops first, which take longest, then the sprites and fonts.
+        asked_ahead_ = true;
+        for (const bool first : {true, false})
+            for (int i = 0; i < atlas_.image_count(); ++i)
+                if (tiled_[static_cast<std::size_t>(i)] == first) decoder_.ahead(i, false);
+    }
     kx_ = static_cast<double>(output_->w) / std::max(width, 1);
     ky_ = static_cast<double>(output_->h) / std::max(height, 1);
     const Uint32 fmt = output_->format->format;
@@ -126,7 +161,9 @@ void SdlRenderer::tile_band(int image, int tile_w, int tile_h, int band_top, dou
     if (!out_.px || tile_w <= 0 || tile_h <= 0) return;
     TiledBackdrop* b = backdrop(image, tile_w, tile_h, band_top);
     if (!b) return;
-    b->set_scale(kx_, ky_);
+    // New rows will be made from its pixels at the end of the frame: they are decoded side by
+    // side with the other backdrops' meanwhile.
+    if (b->set_scale(kx_, ky_) && !b->holding()) decoder_.ahead(image, true);
     const long long ox = std::llround(x * kx_), oy = std::llround(y * ky_);
     if (draws_.empty() || draws_.back().kind != Draw::backdrops) {
         draws_.emplace_back(Draw::backdrops);
@@ -146,14 +183,25 @@ void SdlRenderer::fill_rect(double x1, double y1, double x2, double y2, int bgr,
     draws_.push_back(d);
 }
 
-const TiledBackdrop::Row* SdlRenderer::row_of(const Layer& l, int y) {
-    return l.backdrop->row(static_cast<int>(wrap(y - l.y, l.backdrop->period_y())));
+int SdlRenderer::tile_row(const Layer& l, int y) {
+    return static_cast<int>(wrap(y - l.y, l.backdrop->period_y()));
+}
+
+const TiledBackdrop::Row* SdlRenderer::row_of(const Layer& l, int y) const {
+    return l.backdrop->row(tile_row(l, y), l.x, out_.w);
+}
+
+bool SdlRenderer::opaque(const Layer& l, const TiledBackdrop::Row* r) const {
+    return r && l.backdrop->opaque(*r, l.x, out_.w);
 }
 
 void SdlRenderer::plan() {
     hidden_until_.assign(static_cast<std::size_t>(out_.h), -1);
+    const std::size_t h = static_cast<std::size_t>(out_.h);
+    planned_.assign(layers_.size() * h, Planned{});
     // From the last draw back: a row that a later backdrop covers is never looked at again, and
-    // within a draw the nearest layer first, each letting its source pixels go when done.
+    // within a draw the nearest layer first, each letting its source pixels go once its rows are
+    // finished.
     for (int i = static_cast<int>(draws_.size()) - 1; i >= 0; --i) {
         const Draw& d = draws_[static_cast<std::size_t>(i)];
         if (d.kind != Draw::backdrops) continue;
@@ -162,9 +210,15 @@ void SdlRenderer::plan() {
             const Layer& layer = layers_[static_cast<std::size_t>(l)];
             for (int y = 0; y < out_.h; ++y) {
                 const std::size_t yi = static_cast<std::size_t>(y);
-                if (hidden_until_[yi] >= 0 || opaque_at_[yi] >= 0) continue;
-                const TiledBackdrop::Row* r = row_of(layer, y);
-                if (r && r->opaque) opaque_at_[yi] = l;
+                if (hidden_until_[yi] >= 0 || opaque_at_[yi] >= 0) {
+                    // Scrolling can bring it out from under what hides it now.
+                    layer.backdrop->want(tile_row(layer, y));
+                    continue;
+                }
+                Planned& p = planned_[static_cast<std::size_t>(l) * h + yi];
+                p.row = row_of(layer, y);
+                p.opaque = opaque(layer, p.row);
+                if (p.opaque) opaque_at_[yi] = l;
             }
             layer.backdrop->release();
         }
@@ -184,16 +238,19 @@ void SdlRenderer::plan() {
 
 void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
     const std::size_t n = static_cast<std::size_t>(d.count);
+    const std::size_t h = static_cast<std::size_t>(out.h);
     if (covers_.size() < n + 1) covers_.resize(n + 1);
     rows_.resize(n);
     RowCover& nearer = covers_[n];
     for (int y = 0; y < out.h; ++y) {
         if (!out.shows(y)) continue;
-        // This output row of each layer, and the nearest layer that is opaque all across it.
+        // This output row of each layer, and the nearest layer that is opaque all across it, as
+        // planned: the layers under that one were not looked at.
+        const Planned* at = planned_.data() + static_cast<std::size_t>(d.first) * h + static_cast<std::size_t>(y);
         std::size_t from = 0;
         for (std::size_t l = 0; l < n; ++l) {
-            rows_[l] = row_of(layers_[static_cast<std::size_t>(d.first) + l], y);
-            if (rows_[l] && rows_[l]->opaque) from = l;
+            rows_[l] = at[l * h].row;
+            if (at[l * h].opaque) from = l;
         }
         nearer.clear();
         for (std::size_t l = n; l-- > from;) {
@@ -203,7 +260,7 @@ void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
         }
         // A row that starts here is made aside and streamed out whole; one with something
         // under it is drawn over that in place.
-        const bool fresh = out.hidden_until[y] == out.order && rows_[from] && rows_[from]->opaque;
+        const bool fresh = out.hidden_until[y] == out.order && at[from * h].opaque;
         if (fresh) line_.resize(static_cast<std::size_t>(out.w));
         std::uint32_t* row = fresh ? line_.data() : out.row(y);
         for (std::size_t l = from; l < n; ++l) {
@@ -211,13 +268,13 @@ void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
             if (rows_[l]) layer.backdrop->draw(*rows_[l], row, out.w, layer.x, covers_[l]);
         }
         if (fresh) pixels::stream(out.row(y), row, out.w);
-        // The next row's pixels are rarely still cached (the screen has just read the whole
-        // output): asking for them now overlaps the wait with this row's work.
+        // Asking for the next row's pixels now overlaps the wait for them with this row's work.
         if (y + 1 < out.h)
-            for (std::size_t l = from; l < n; ++l) {
-                const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
-                if (const TiledBackdrop::Row* r = row_of(layer, y + 1)) layer.backdrop->prefetch(*r, out.w, layer.x);
-            }
+            for (std::size_t l = from; l < n; ++l)
+                if (const TiledBackdrop::Row* r = at[l * h + 1].row) {
+                    const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
+                    layer.backdrop->prefetch(*r, out.w, layer.x);
+                }
     }
     pixels::fence();
 }
@@ -244,6 +301,13 @@ void SdlRenderer::draw_box(const Draw& d, const PixelTarget& out) const {
     }
 }
 
+void SdlRenderer::make_ahead() {
+    const auto until = began_ + kAhead;
+    auto more = [&] { return std::chrono::steady_clock::now() < until; };
+    for (Image& img : images_)
+        if (img.backdrop && img.backdrop->make_ahead(more)) img.backdrop->release();
+}
+
 void SdlRenderer::end_frame() {
     if (!out_.px) return;
     plan();
@@ -258,7 +322,7 @@ void SdlRenderer::end_frame() {
             case Draw::box: draw_box(d, t); break;
         }
     }
-    for (const Layer& l : layers_) l.backdrop->release();
+    make_ahead();
     draws_.clear();
     layers_.clear();
     if (converting_)
