@@ -12,8 +12,10 @@
 # this tree's Release.
 #
 # A room is any room name: testlevel is played by the bot, rm_menu is the title the game boots
-# into, and every other name is booted into with --room NAME. A name this build does not know is
-# reported as such rather than measured.
+# into, and every other name is booted into with --room NAME. `results` is the run room's
+# results screen: the bot plays a few seconds, lets go, and the cat's end is counted up there
+# while the measure runs. A name this build does not know is reported as such rather than
+# measured.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=60
@@ -26,7 +28,7 @@ while getopts "s:" opt; do
 done
 shift $((OPTIND - 1))
 rooms=("$@")
-[ ${#rooms[@]} -gt 0 ] || rooms=(testlevel rm_menu highscores rm_character rm_hats rm_shop rm_options)
+[ ${#rooms[@]} -gt 0 ] || rooms=(testlevel results rm_menu highscores rm_character rm_hats rm_shop rm_options)
 
 # Benchmark-only tools come from the archive here, not from scripts/deps.sh.
 need=()
@@ -145,15 +147,18 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 printf '| program, room | CPU per second | to chromium (goal <= 0.25) | PSS | to chromium (goal <= 0.1) | frame CPU p99 (goal <= 4 ms) |\n'
 printf '|---|---|---|---|---|---|\n'
 printf '| chromium, chrome://dino | %s s | 1 | %s MB | 1 | |\n' "$chrome_cpu" "$chrome_pss"
+printf '20 bot on\n260 bot off\n' > "$tmp/results.txt"
 for room in "${rooms[@]}"; do
+  where=$room
   case $room in
     testlevel) args=(--room testlevel --bot --seed 2) ;;  # seed 2: the bot lives past a minute
+    results) args=(--room testlevel --seed 2 --input "$tmp/results.txt"); where=testlevel ;;
     rm_menu) args=() ;;
     *) args=(--room "$room") ;;
   esac
   # The room must be where a --room start ends up; otherwise this build has no such room yet.
   "$bin" --headless --frames 3 "${args[@]}" --save-dir "$tmp" --dump "$tmp/where.json" 2> /dev/null || true
-  if ! grep -q "\"room\":\"$room\"" "$tmp/where.json" 2> /dev/null; then
+  if ! grep -q "\"room\":\"$where\"" "$tmp/where.json" 2> /dev/null; then
     printf '| whisker-dash, %s | not in this build | | | | |\n' "$room"
     continue
   fi

@@ -325,6 +325,11 @@ void SdlRenderer::end_frame() {
     make_ahead();
     draws_.clear();
     layers_.clear();
+    finish_output();
+}
+
+// The picture drawn aside goes to the output in its own format, and the output is let go.
+void SdlRenderer::finish_output() {
     if (converting_)
         SDL_ConvertPixels(out_.w, out_.h, SDL_PIXELFORMAT_ARGB8888, aside_.data(), out_.w * 4, output_->format->format,
                           output_->pixels, output_->pitch);
@@ -372,13 +377,7 @@ void SdlRenderer::end_overlay() {
             case Draw::backdrops: break;  // backdrops belong to the game's frame, not over it
         }
     }
-    // The picture goes to the output as a frame's does.
     draws_.clear();
     clips_.clear();
-    if (converting_)
-        SDL_ConvertPixels(out_.w, out_.h, SDL_PIXELFORMAT_ARGB8888, aside_.data(), out_.w * 4, output_->format->format,
-                          output_->pixels, output_->pitch);
-    if (locked_) SDL_UnlockSurface(locked_);
-    locked_ = nullptr;
-    out_ = PixelTarget{};
+    finish_output();
 }

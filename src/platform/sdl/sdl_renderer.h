@@ -96,6 +96,7 @@ private:
     void plan();
     void draw_layers(const Draw& d, const PixelTarget& out);
     void draw_box(const Draw& d, const PixelTarget& out) const;
+    void finish_output();
 
     const engine::Atlas& atlas_;
     std::vector<Image> images_;
