@@ -21,10 +21,10 @@ constexpr std::chrono::microseconds kAhead{3000};
 constexpr int kHelpers = 3;
 // Images decoded ahead and not drawn yet are held up to this much: all the sprites and fonts
 // (about 8 MB) and the backdrops of the rooms not seen yet, but not every backdrop (15 MB).
-constexpr std::size_t kHoldAhead = 12u << 20;
+constexpr std::size_t kHoldAhead = 4u << 20;
 
 std::uint32_t byte_of(double alpha) {
-    return static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    return static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
 }
 
 long long wrap(long long v, long long n) {
@@ -286,18 +286,30 @@ void SdlRenderer::draw_box(const Draw& d, const PixelTarget& out) const {
     const int X1 = std::clamp(static_cast<int>(std::ceil(right)), 0, out.w);
     const int Y0 = std::clamp(static_cast<int>(std::floor(top)), 0, out.h);
     const int Y1 = std::clamp(static_cast<int>(std::ceil(bottom)), 0, out.h);
-    // Edges that fall inside a pixel cover part of it, so a box keeps its size at any scale.
+    if (X0 >= X1 || Y0 >= Y1) return;
+    // Edges that fall inside a pixel cover part of it, so a box keeps its size at any scale. Only
+    // the first and the last column can be covered in part; those between are covered whole.
+    const double first = cover(X0, left, right), last = cover(X1 - 1, left, right);
+    auto put = [&](std::uint32_t* o, std::uint32_t k) {
+        if (k == 255)
+            *o = d.colour;
+        else if (k)
+            *o = pixels::over(pixels::scale(d.colour, k), *o);
+    };
     for (int y = Y0; y < Y1; ++y) {
         if (!out.shows(y)) continue;
         const double cy = cover(y, top, bottom) * d.alpha;
         std::uint32_t* o = out.row(y);
-        for (int x = X0; x < X1; ++x) {
-            const std::uint32_t k = byte_of(cy * cover(x, left, right));
-            if (k == 255)
-                o[x] = d.colour;
-            else if (k)
-                o[x] = pixels::over(pixels::scale(d.colour, k), o[x]);
+        put(o + X0, byte_of(cy * first));
+        if (X1 - X0 == 1) continue;
+        const std::uint32_t inner = byte_of(cy);
+        if (inner == 255) {
+            std::fill(o + X0 + 1, o + X1 - 1, d.colour);
+        } else if (inner) {
+            const std::uint32_t c = pixels::scale(d.colour, inner);
+            for (int x = X0 + 1; x < X1 - 1; ++x) o[x] = pixels::over(c, o[x]);
         }
+        put(o + X1 - 1, byte_of(cy * last));
     }
 }
 
