@@ -53,7 +53,7 @@ void ImageDecoder::work() {
         lock.lock();
         job.picture = std::move(picture);
         job.state = Job::done;
-        held_ += job.picture.px.size() * sizeof(std::uint32_t);
+        held_ += job.picture.bytes();
         finished_.notify_all();
     }
 }
@@ -68,7 +68,7 @@ bool ImageDecoder::take(int image, Picture& out) {
     }
     finished_.wait(lock, [&] { return it->state == Job::done; });
     out = std::move(it->picture);
-    held_ -= out.px.size() * sizeof(std::uint32_t);
+    held_ -= out.bytes();
     jobs_.erase(it);
     lock.unlock();
     // A helper held back by the limit may go on.

@@ -6,7 +6,10 @@
 #include <list>
 #include <mutex>
 #include <thread>
+#include <memory>
 #include <vector>
+
+#include "platform/sdl/sprite_image.h"
 
 // Decodes images on helper threads ahead of need. A backdrop's picture takes longer to decode
 // than a frame lasts, so the frame that first draws it (the first of the session, the first
@@ -17,10 +20,13 @@
 // never goes where some backdrop is drawn holds little of it.
 class ImageDecoder {
 public:
+    // The pixels, or for a sprite the finished SpriteImage, which a helper can make as well.
     struct Picture {
         std::vector<std::uint32_t> px;
         int width = 0, height = 0;
         bool ok = false;
+        std::unique_ptr<SpriteImage> sprite;
+        std::size_t bytes() const { return px.size() * sizeof(std::uint32_t) + (sprite ? sprite->bytes() : 0); }
     };
     // Decodes image into the picture; it is called on the helper threads.
     using Decode = std::function<void(int image, Picture& out)>;

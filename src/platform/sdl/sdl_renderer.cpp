@@ -21,7 +21,9 @@ constexpr std::chrono::microseconds kAhead{3000};
 constexpr int kHelpers = 3;
 // Images decoded ahead and not drawn yet are held up to this much: all the sprites and fonts
 // (about 8 MB) and the backdrops of the rooms not seen yet, but not every backdrop (15 MB).
-constexpr std::size_t kHoldAhead = 4u << 20;
+constexpr std::size_t kHoldAhead = 10u << 20;
+// The order images are decoded ahead in.
+constexpr int kBackdropsAhead = 0, kFontsAhead = 1, kSpritesAhead = 2;
 
 std::uint32_t byte_of(double alpha) {
     return static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
@@ -42,9 +44,16 @@ SdlRenderer::SdlRenderer(const engine::Atlas& atlas)
     : atlas_(atlas),
       images_(static_cast<std::size_t>(atlas.image_count())),
       tiled_(images_.size(), false),
+      ahead_order_(images_.size(), kSpritesAhead),
       decoder_([this](int image, ImageDecoder::Picture& out) { decode(image, out); }, kHelpers, kHoldAhead) {
-    for (const auto& [number, b] : atlas.backgrounds())
-        if (b.image >= 0 && b.image < atlas.image_count()) tiled_[static_cast<std::size_t>(b.image)] = true;
+    auto known = [&](int image) { return image >= 0 && image < atlas.image_count(); };
+    for (const auto& [number, b] : atlas.backgrounds()) {
+        if (!known(b.image)) continue;
+        tiled_[static_cast<std::size_t>(b.image)] = true;
+        ahead_order_[static_cast<std::size_t>(b.image)] = kBackdropsAhead;
+    }
+    for (const engine::Font& f : atlas.font_list())
+        if (known(f.image)) ahead_order_[static_cast<std::size_t>(f.image)] = kFontsAhead;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -69,8 +78,15 @@ bool SdlRenderer::load(int image, std::vector<std::uint32_t>& argb, int& width, 
 
 void SdlRenderer::decode(int image, ImageDecoder::Picture& out) const {
     out.ok = load(image, out.px, out.width, out.height);
-    if (out.ok && tiled_[static_cast<std::size_t>(image)])
+    if (!out.ok) return;
+    if (tiled_[static_cast<std::size_t>(image)]) {
         for (std::uint32_t& p : out.px) p = pixels::premultiply(p);
+    } else {
+        // A sprite is made ready to draw where it is decoded, most often on a helper, so that
+        // the first frame to draw it has only to take it.
+        out.sprite = std::make_unique<SpriteImage>(out.px.data(), out.width, out.height, out.width);
+        std::vector<std::uint32_t>().swap(out.px);
+    }
 }
 
 SdlRenderer::Image* SdlRenderer::slot(int image) {
@@ -85,7 +101,7 @@ const SpriteImage* SdlRenderer::sprite(int image) {
         img->tried_sprite = true;
         ImageDecoder::Picture p;
         if (!decoder_.take(image, p)) decode(image, p);
-        if (p.ok) img->sprite = std::make_unique<SpriteImage>(p.px.data(), p.width, p.height, p.width);
+        img->sprite = std::move(p.sprite);
     }
     return img->sprite.get();
 }
@@ -118,11 +134,12 @@ void SdlRenderer::begin_frame(int width, int height) {
     began_ = std::chrono::steady_clock::now();
     if (!asked_ahead_) {
         // From the first drawn frame on, every image is decoded ahead of its first room: the
-        // backdrops first, which take longest, then the sprites and fonts.
+        // backdrops first, which take longest, then the fonts, which every screen writes in,
+        // then the sprites as the manifest lists them, the cat and its world before the screens.
         asked_ahead_ = true;
-        for (const bool first : {true, false})
+        for (const int order : {kBackdropsAhead, kFontsAhead, kSpritesAhead})
             for (int i = 0; i < atlas_.image_count(); ++i)
-                if (tiled_[static_cast<std::size_t>(i)] == first) decoder_.ahead(i, false);
+                if (ahead_order_[static_cast<std::size_t>(i)] == order) decoder_.ahead(i, false);
     }
     kx_ = static_cast<double>(output_->w) / std::max(width, 1);
     ky_ = static_cast<double>(output_->h) / std::max(height, 1);

@@ -125,7 +125,8 @@ private:
     std::vector<RowCover> covers_;                 // per layer of a draw, what nearer layers cover
     std::vector<const TiledBackdrop::Row*> rows_;  // per layer of a draw, the row being drawn
     std::vector<std::uint32_t> line_;              // one output row being made
-    std::vector<bool> tiled_;                      // per image, whether a backdrop shows it
+    std::vector<bool> tiled_;
+    std::vector<int> ahead_order_;  // which comes first when images are decoded ahead                      // per image, whether a backdrop shows it
     bool asked_ahead_ = false;                     // every image asked of the decoder
     std::chrono::steady_clock::time_point began_;  // when this frame's drawing began
     // Last, so that its helpers stop before anything they use goes.

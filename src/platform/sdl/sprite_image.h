@@ -26,6 +26,10 @@ public:
     SpriteImage(const std::uint32_t* argb, int width, int height, int pitch);
     int width() const { return width_; }
     int height() const { return height_; }
+    // What it holds in memory.
+    std::size_t bytes() const {
+        return px_.size() * sizeof(std::uint32_t) + runs_.size() * sizeof(Run) + row_start_.size() * sizeof(std::uint32_t);
+    }
 
     void draw(const PixelTarget& out, const Placement& p) const;
 
