@@ -221,6 +221,14 @@ void SdlRenderer::plan() {
     // finished.
     for (int i = static_cast<int>(draws_.size()) - 1; i >= 0; --i) {
         const Draw& d = draws_[static_cast<std::size_t>(i)];
+        if (d.kind == Draw::image) {
+            // A picture opaque from edge to edge (the results board) hides what lies under it.
+            d.sprite->hidden_rows(d.place, out_.w, out_.h, [&](int y) {
+                int& until = hidden_until_[static_cast<std::size_t>(y)];
+                if (until < 0) until = i;
+            });
+            continue;
+        }
         if (d.kind != Draw::backdrops) continue;
         opaque_at_.assign(static_cast<std::size_t>(out_.h), -1);
         for (int l = d.first + d.count - 1; l >= d.first; --l) {
