@@ -1,11 +1,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <memory>
-#include <thread>
 
 #include "app/frame_stats.h"
 #include "app/dialog_view.h"
@@ -24,14 +24,24 @@ constexpr int kMaxCatchUp = 4;
 // How long before its time a frame is stepped and drawn: more than making one takes.
 constexpr double kDrawAhead = 0.008;
 
-// Sleeps until `clock()` reaches `t`. A long sleep can wake a millisecond or more late on a busy
-// machine, so it ends early and short sleeps finish the wait; they wake a tenth of a
-// millisecond late at worst. Spinning would be closer, but costs the processor.
-template <class Clock>
-void wait_until(Clock clock, double t) {
-    using std::chrono::duration;
-    for (double left = t - clock(); left > 0; left = t - clock())
-        std::this_thread::sleep_for(duration<double>(left > 0.002 ? left - 0.0015 : std::min(left, 0.0002)));
+// The monotonic clock in seconds, the one wait_until() sleeps by.
+double now() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
+}
+
+// Sleeps until now() reaches `t`, in one sleep to that time: it wakes within the kernel's
+// timer slack of it (a twentieth of a millisecond) when the machine is not busy. A chain of
+// short sleeps that closed in on the time woke a dozen times a frame and cost more processor
+// time than the waiting saved.
+void wait_until(double t) {
+    if (t <= now()) return;
+    timespec ts{};
+    ts.tv_sec = static_cast<time_t>(t);
+    ts.tv_nsec = static_cast<long>((t - static_cast<double>(ts.tv_sec)) * 1e9);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    }
 }
 
 // Writes every input as the --input format has it, with the frame that applies it.
@@ -394,8 +404,6 @@ int Desktop::run() {
 
     if (o_.frames) stats_.reserve(static_cast<std::size_t>(*o_.frames));
     launch_.session().start();
-    const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / tick; };
     double show_at = now() + kFrameSeconds;  // when the coming frame goes on the screen
     bool running = true;
     while (running && !quit_) {
@@ -419,10 +427,10 @@ int Desktop::run() {
         if (!running) break;
         // The frame is made a little ahead and shown at its time, so how long it takes to make
         // does not move it on the screen.
-        wait_until(now, show_at - kDrawAhead);
+        wait_until(show_at - kDrawAhead);
         stats_.begin_frame();
         running = step_frame(true);
-        wait_until(now, show_at);
+        wait_until(show_at);
         show();
         stats_.end_frame();
         show_at += kFrameSeconds;

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <time.h>
 
 #include "boot/session.h"
 #include "bot/bot.h"
@@ -45,5 +46,47 @@ static void BM_DrawnRunFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DrawnRunFrame)->Args({1280, 720})->Args({800, 480})->Unit(benchmark::kMicrosecond);
+
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The first drawn frame of a room whose backdrops nothing has drawn yet, as at the start of a
+// session or after a change of size: a new renderer draws one frame of the title. The time is
+// the wall clock's, the backdrops' pictures being decoded side by side on helpers; frame_cpu_ms
+// is the drawing thread's own CPU time.
+static void BM_FirstFrameOfARoom(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    engine::Atlas atlas;
+    std::string error;
+    if (!atlas.load_file(WD_BENCH_ASSETS, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::Game game(atlas, 1);
+    game.display() = {w, h, false};
+    Session session(game, "rm_menu");
+    Offscreen picture(w, h);
+    session.start();
+    game.canvas().set_enabled(false);
+    for (int i = 0; i < 5; ++i) game.step();
+    game.canvas().set_enabled(true);
+    double cpu = 0;
+    for (auto _ : state) {
+        SdlRenderer renderer(atlas);
+        game.canvas().attach(&renderer);
+        renderer.set_output(picture.surface());
+        const double c0 = thread_cpu_ms();
+        game.step();
+        cpu += thread_cpu_ms() - c0;
+        state.PauseTiming();
+        game.canvas().attach(nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["frame_cpu_ms"] = benchmark::Counter(cpu / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FirstFrameOfARoom)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -32,6 +32,9 @@ public:
     const Sprite* sprite(std::string_view name) const;
     const Sprite* sprite(int number) const;
     const Background* background(int number) const;
+    // Every background, by number.
+    const std::map<int, Background>& backgrounds() const { return backgrounds_; }
+    const std::deque<Font>& font_list() const { return fonts_; }
     const Font* font(std::string_view name) const;
 
     // Registers a font built by the game (a sprite font).

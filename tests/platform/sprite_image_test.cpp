@@ -163,3 +163,29 @@ TEST(SpriteImage, RowsThatALaterDrawCoversAreLeftAlone) {
         EXPECT_GT(channel(out.at(3, 4), 16), 200) << angle;
     }
 }
+
+// Rows a picture covers with opaque pixels from one edge of the output to the other: only
+// those, and only for an upright draw at full alpha, hide what was drawn under them.
+TEST(SpriteImage, OnlyRowsOpaqueFromEdgeToEdgeHideWhatIsUnder) {
+    // 12 wide, 6 high: row 3 has a clear pixel in the middle, row 0 is clear.
+    std::vector<std::uint32_t> argb(72, kRed);
+    for (int x = 0; x < 12; ++x) argb[static_cast<std::size_t>(x)] = 0;
+    argb[3 * 12 + 6] = 0x80FF0000u;
+    const SpriteImage img(argb.data(), 12, 6, 12);
+    auto hidden = [&](const Placement& p, int out_w) {
+        std::vector<int> rows;
+        img.hidden_rows(p, out_w, 10, [&](int y) { rows.push_back(y); });
+        return rows;
+    };
+    // Drawn over 10 output columns from x -1: every column inside the picture with room to filter.
+    const Placement wide = place(12, 6, -1, 2);
+    // Output row y shows picture rows y - 2 and y - 1: rows 1-2 and 4-5 are solid, 0 and 3 are not.
+    EXPECT_EQ(hidden(wide, 10), (std::vector<int>{3, 6}));
+    EXPECT_TRUE(hidden(wide, 11).empty());                 // the output reaches past its last column
+    Placement faint = wide;
+    faint.a = 200;
+    EXPECT_TRUE(hidden(faint, 10).empty());
+    Placement turned = wide;
+    turned.angle = 10;
+    EXPECT_TRUE(hidden(turned, 10).empty());
+}

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-// A backdrop tile filtered once to the output's scale, its rows made when first drawn.
+// A backdrop tile filtered once to the output's scale, its rows made when first drawn: what
+// shows at once, the rest ahead of need.
 namespace {
 constexpr std::uint32_t kBlack = 0xFF000000u;
 
@@ -27,9 +28,11 @@ struct Band {
 
 std::vector<std::uint32_t> drawn(TiledBackdrop& b, int y, int out_w, int x, const RowCover& hidden = {}) {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(out_w), kBlack);
-    if (const TiledBackdrop::Row* r = b.row(y)) b.draw(*r, out.data(), out_w, x, hidden);
+    if (const TiledBackdrop::Row* r = b.row(y, x, out_w)) b.draw(*r, out.data(), out_w, x, hidden);
     return out;
 }
+
+bool always() { return true; }
 }  // namespace
 
 // Copies of the tile meet without a seam at any scale: a tile of one colour stays that colour
@@ -40,9 +43,9 @@ TEST(TiledBackdrop, CopiesOfATileMeetWithoutASeam) {
         TiledBackdrop b(16, 8, 0, band.source());
         b.set_scale(k, k);
         for (int y = 0; y < b.period_y(); ++y) {
-            const TiledBackdrop::Row* r = b.row(y);
+            const TiledBackdrop::Row* r = b.row(y, 7, 100);
             ASSERT_TRUE(r) << k << " row " << y;
-            EXPECT_TRUE(r->opaque) << k << " row " << y;
+            EXPECT_TRUE(b.opaque(*r, 7, 100)) << k << " row " << y;
             for (const std::uint32_t px : drawn(b, y, 100, 7)) EXPECT_EQ(px, 0xFF336699u) << k << " row " << y;
         }
     }
@@ -69,32 +72,32 @@ TEST(TiledBackdrop, RowsOutsideTheBandAreEmptyAndItsEdgesFade) {
     Band band{4, 4, [](int, int) { return 0xFFFFFFFFu; }};
     TiledBackdrop b(4, 20, 10, band.source());
     b.set_scale(1, 1);
-    for (int y = 0; y < 20; ++y) EXPECT_EQ(b.row(y) != nullptr, y >= 10 && y < 14) << y;
+    for (int y = 0; y < 20; ++y) EXPECT_EQ(b.row(y, 0, 4) != nullptr, y >= 10 && y < 14) << y;
     // Output rows 19 and 20 sample a quarter and three quarters into the band's top row.
     b.set_scale(2, 2);
-    EXPECT_EQ(b.row(18), nullptr);
-    ASSERT_TRUE(b.row(19) && b.row(20) && b.row(21));
-    EXPECT_FALSE(b.row(19)->opaque);
+    EXPECT_EQ(b.row(18, 0, 8), nullptr);
+    ASSERT_TRUE(b.row(19, 0, 8) && b.row(20, 0, 8) && b.row(21, 0, 8));
+    EXPECT_FALSE(b.opaque(*b.row(19, 0, 8), 0, 8));
     EXPECT_EQ(drawn(b, 19, 8, 0)[3], 0xFF3F3F3Fu);
     EXPECT_EQ(drawn(b, 20, 8, 0)[3], 0xFFBFBFBFu);
-    EXPECT_TRUE(b.row(21)->opaque);
+    EXPECT_TRUE(b.opaque(*b.row(21, 0, 8), 0, 8));
 }
 
 TEST(TiledBackdrop, SourceIsFetchedOnlyToMakeRowsAndAgainAfterRelease) {
     Band band{4, 4, [](int, int) { return 0xFFFFFFFFu; }};
     TiledBackdrop b(4, 20, 10, band.source());
     b.set_scale(1, 1);
-    b.row(11);
-    b.row(12);
+    b.row(11, 0, 4);
+    b.row(12, 0, 4);
     EXPECT_EQ(band.fetched, 1);
     b.release();
-    b.row(12);  // made already
-    b.row(3);   // outside the band, which is known by now
+    b.row(12, 0, 4);  // made already
+    b.row(3, 0, 4);   // outside the band, which is known by now
     EXPECT_EQ(band.fetched, 1);
-    b.row(13);
+    b.row(13, 0, 4);
     EXPECT_EQ(band.fetched, 2);
     b.set_scale(2, 2);  // rows for another scale are made anew
-    b.row(22);
+    b.row(22, 0, 8);
     EXPECT_EQ(band.fetched, 2);  // still held since the last fetch
 }
 
@@ -103,8 +106,8 @@ TEST(TiledBackdrop, WhatIsHiddenIsLeftAloneAndTransparentPartsShowThrough) {
     Band band{64, 1, [](int x, int) { return x == 30 || x == 31 ? 0u : 0xFFFFFFFFu; }};
     TiledBackdrop b(64, 1, 0, band.source());
     b.set_scale(1, 1);
-    ASSERT_TRUE(b.row(0));
-    EXPECT_FALSE(b.row(0)->opaque);
+    ASSERT_TRUE(b.row(0, 0, 64));
+    EXPECT_FALSE(b.opaque(*b.row(0, 0, 64), 0, 64));
     RowCover hidden;
     hidden.add(40, 50);
     const std::vector<std::uint32_t> row = drawn(b, 0, 64, 0, hidden);
@@ -115,8 +118,71 @@ TEST(TiledBackdrop, WhatIsHiddenIsLeftAloneAndTransparentPartsShowThrough) {
     // What the row covers for the backdrops under it: everything but the hole. (Runs too short
     // to be worth tracking are not counted, and these are long.)
     RowCover cover;
-    b.cover(*b.row(0), 64, 0, cover);
+    b.cover(*b.row(0, 0, 64), 64, 0, cover);
     std::vector<std::pair<int, int>> gaps;
     cover.gaps(0, 64, [&](int a, int z) { gaps.emplace_back(a, z); });
     EXPECT_EQ(gaps, (std::vector<std::pair<int, int>>{{30, 32}}));
+}
+
+// A wide tile with an opaque texture, a flat stretch, a fade and a clear gap, at the window's
+// scale: wider than the output, so a row is first made only where it shows.
+std::uint32_t wide(int x, int y) {
+    if (x >= 1500 && x < 1520) return 0u;                                      // clear
+    if (x >= 1520 && x < 1560) return 0x80000000u | static_cast<std::uint32_t>(x - 1520);  // faded
+    if (x >= 600 && x < 1100) return 0xFF204060u;                              // flat
+    return 0xFF000000u | static_cast<std::uint32_t>((x * 7 + y * 13) & 0xFFFF);  // texture
+}
+
+TEST(TiledBackdrop, ARowMadeInPiecesIsTheRowMadeWhole) {
+    constexpr double k = 1280.0 / 718;
+    constexpr int out_w = 1280;
+    Band band{2048, 8, wide};
+    TiledBackdrop whole(2048, 8, 0, band.source());
+    whole.set_scale(k, k);
+    const int p = whole.period_x();
+    ASSERT_GT(p, 2 * out_w);
+    // As wide as the period, the output needs every piece at once.
+    std::vector<std::vector<std::uint32_t>> reference;
+    for (int y = 0; y < whole.period_y(); ++y) reference.push_back(drawn(whole, y, p, 0));
+    // The same rows first drawn at an offset and finished ahead, then drawn everywhere; and the
+    // pieces first made need not be the first pieces of the row.
+    for (const int first_x : {0, -1000, -2500, 1000}) {
+        TiledBackdrop b(2048, 8, 0, band.source());
+        b.set_scale(k, k);
+        for (int y = 0; y < b.period_y(); ++y) {
+            const std::vector<std::uint32_t> part = drawn(b, y, out_w, first_x);
+            for (int i = 0; i < out_w; ++i) {
+                const int c = (((i - first_x) % p) + p) % p;
+                ASSERT_EQ(part[static_cast<std::size_t>(i)], reference[static_cast<std::size_t>(y)][static_cast<std::size_t>(c)])
+                    << first_x << " row " << y << " column " << i;
+            }
+        }
+        EXPECT_TRUE(b.make_ahead(always));
+        for (int y = 0; y < b.period_y(); ++y)
+            EXPECT_EQ(drawn(b, y, p, 0), reference[static_cast<std::size_t>(y)]) << first_x << " row " << y;
+    }
+}
+
+TEST(TiledBackdrop, FlatRunsKeepOnePixelAndTheSourceStaysUntilRowsAreFinished) {
+    constexpr double k = 1280.0 / 718;
+    Band band{2048, 8, wide};
+    TiledBackdrop b(2048, 8, 0, band.source());
+    b.set_scale(k, k);
+    const TiledBackdrop::Row* r = b.row(3, 0, 1280);
+    ASSERT_TRUE(r);
+    EXPECT_NE(r->made, 0u);
+    b.release();  // rows are unfinished: the source stays
+    b.want(5);    // hidden for now
+    EXPECT_FALSE(b.make_ahead([] { return false; }));
+    EXPECT_TRUE(b.make_ahead(always));
+    EXPECT_EQ(band.fetched, 1);
+    // The flat stretch, some 890 output columns, is kept as one pixel.
+    EXPECT_LT(r->pixels_kept(), static_cast<std::size_t>(b.period_x() - 850));
+    // Both rows finished, the wanted one without being drawn; the source can go.
+    b.release();
+    const TiledBackdrop::Row* wanted = b.row(5, 0, 1280);
+    ASSERT_TRUE(wanted);
+    EXPECT_EQ(band.fetched, 1);
+    b.row(6, 0, 1280);
+    EXPECT_EQ(band.fetched, 2);
 }

@@ -61,6 +61,57 @@ inline std::uint32_t tint(std::uint32_t p, std::uint32_t r, std::uint32_t g, std
     return rb | ag << 8;
 }
 
+#if defined(__SSE2__)
+// The 16-bit channels of two pixels times m / 255 per lane, rounded as div255_pair rounds.
+inline __m128i scale16(__m128i c, __m128i m) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(c, m), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// lerp() of two pixels' 16-bit channels, the weight of b (0..256) in every lane of w.
+inline __m128i lerp16(__m128i a, __m128i b, __m128i w) {
+    const __m128i iw = _mm_sub_epi16(_mm_set1_epi16(256), w);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, iw), _mm_mullo_epi16(b, w)), 8);
+}
+#endif
+
+// lerp() along two rows: out[i] = lerp(a[i], b[i], w).
+inline void lerp_rows(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b, int n, std::uint32_t w) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), wv = _mm_set1_epi16(static_cast<short>(w));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i lo = lerp16(_mm_unpacklo_epi8(va, zero), _mm_unpacklo_epi8(vb, zero), wv);
+        const __m128i hi = lerp16(_mm_unpackhi_epi8(va, zero), _mm_unpackhi_epi8(vb, zero), wv);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) out[i] = lerp(a[i], b[i], w);
+}
+
+// over() along a row: out[i] = over(src[i], out[i]).
+inline void over_row(std::uint32_t* out, const std::uint32_t* src, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    // Per pixel, 255 minus its alpha in each of its four lanes.
+    auto inverse_alpha = [&](__m128i s16) {
+        return _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+        const __m128i lo = _mm_add_epi16(slo, scale16(_mm_unpacklo_epi8(d, zero), inverse_alpha(slo)));
+        const __m128i hi = _mm_add_epi16(shi, scale16(_mm_unpackhi_epi8(d, zero), inverse_alpha(shi)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) out[i] = over(src[i], out[i]);
+}
+
 // Copies a finished row to the output past the caches: the output is written once a frame
 // and read by the screen, and keeping it cached would push out the backdrops the next frame
 // copies from. Call fence() before anyone else reads the output.

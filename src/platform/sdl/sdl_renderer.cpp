@@ -4,16 +4,29 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/atlas.h"
 
 namespace {
 constexpr std::uint32_t kBlack = 0xFF000000u;
+// How long into its drawing a frame may go on making the rest of the backdrop rows it drew in
+// part: the rows come in over a few frames after a room starts, each frame staying well inside
+// its time, and a frame that is busy already makes none.
+constexpr std::chrono::microseconds kAhead{3000};
+// Helpers decoding images: the first frame's five backdrops take about 50 ms one after another.
+constexpr int kHelpers = 3;
+// Images decoded ahead and not drawn yet are held up to this much: all the sprites and fonts
+// (about 8 MB) and the backdrops of the rooms not seen yet, but not every backdrop (15 MB).
+constexpr std::size_t kHoldAhead = 10u << 20;
+// The order images are decoded ahead in.
+constexpr int kBackdropsAhead = 0, kFontsAhead = 1, kSpritesAhead = 2;
 
 std::uint32_t byte_of(double alpha) {
-    return static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    return static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
 }
 
 long long wrap(long long v, long long n) {
@@ -28,7 +41,20 @@ double cover(int i, double a, double b) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(const engine::Atlas& atlas)
-    : atlas_(atlas), images_(static_cast<std::size_t>(atlas.image_count())) {}
+    : atlas_(atlas),
+      images_(static_cast<std::size_t>(atlas.image_count())),
+      tiled_(images_.size(), false),
+      ahead_order_(images_.size(), kSpritesAhead),
+      decoder_([this](int image, ImageDecoder::Picture& out) { decode(image, out); }, kHelpers, kHoldAhead) {
+    auto known = [&](int image) { return image >= 0 && image < atlas.image_count(); };
+    for (const auto& [number, b] : atlas.backgrounds()) {
+        if (!known(b.image)) continue;
+        tiled_[static_cast<std::size_t>(b.image)] = true;
+        ahead_order_[static_cast<std::size_t>(b.image)] = kBackdropsAhead;
+    }
+    for (const engine::Font& f : atlas.font_list())
+        if (known(f.image)) ahead_order_[static_cast<std::size_t>(f.image)] = kFontsAhead;
+}
 
 SdlRenderer::~SdlRenderer() {
     if (locked_) SDL_UnlockSurface(locked_);
@@ -50,6 +76,19 @@ bool SdlRenderer::load(int image, std::vector<std::uint32_t>& argb, int& width, 
     return ok;
 }
 
+void SdlRenderer::decode(int image, ImageDecoder::Picture& out) const {
+    out.ok = load(image, out.px, out.width, out.height);
+    if (!out.ok) return;
+    if (tiled_[static_cast<std::size_t>(image)]) {
+        for (std::uint32_t& p : out.px) p = pixels::premultiply(p);
+    } else {
+        // A sprite is made ready to draw where it is decoded, most often on a helper, so that
+        // the first frame to draw it has only to take it.
+        out.sprite = std::make_unique<SpriteImage>(out.px.data(), out.width, out.height, out.width);
+        std::vector<std::uint32_t>().swap(out.px);
+    }
+}
+
 SdlRenderer::Image* SdlRenderer::slot(int image) {
     if (image < 0 || static_cast<std::size_t>(image) >= images_.size()) return nullptr;
     return &images_[static_cast<std::size_t>(image)];
@@ -60,9 +99,9 @@ const SpriteImage* SdlRenderer::sprite(int image) {
     if (!img) return nullptr;
     if (!img->tried_sprite) {
         img->tried_sprite = true;
-        std::vector<std::uint32_t> argb;
-        int w = 0, h = 0;
-        if (load(image, argb, w, h)) img->sprite = std::make_unique<SpriteImage>(argb.data(), w, h, w);
+        ImageDecoder::Picture p;
+        if (!decoder_.take(image, p)) decode(image, p);
+        img->sprite = std::move(p.sprite);
     }
     return img->sprite.get();
 }
@@ -75,9 +114,12 @@ TiledBackdrop* SdlRenderer::backdrop(int image, int tile_w, int tile_h, int band
         // or a change of size: holding every backdrop's pixels for that would be most of the
         // game's memory.
         auto source = [this, image](std::vector<std::uint32_t>& px, int& w, int& h) {
-            if (!load(image, px, w, h)) return false;
-            for (std::uint32_t& p : px) p = pixels::premultiply(p);
-            return true;
+            ImageDecoder::Picture p;
+            if (!decoder_.take(image, p)) decode(image, p);
+            px = std::move(p.px);
+            w = p.width;
+            h = p.height;
+            return p.ok;
         };
         img->backdrop = std::make_unique<TiledBackdrop>(tile_w, tile_h, band_top, source);
     }
@@ -89,6 +131,16 @@ void SdlRenderer::begin_frame(int width, int height) {
     layers_.clear();
     out_ = PixelTarget{};
     if (!output_ || output_->w <= 0 || output_->h <= 0) return;
+    began_ = std::chrono::steady_clock::now();
+    if (!asked_ahead_) {
+        // From the first drawn frame on, every image is decoded ahead of its first room: the
+        // backdrops first, which take longest, then the fonts, which every screen writes in,
+        // then the sprites as the manifest lists them, the cat and its world before the screens.
+        asked_ahead_ = true;
+        for (const int order : {kBackdropsAhead, kFontsAhead, kSpritesAhead})
+            for (int i = 0; i < atlas_.image_count(); ++i)
+                if (ahead_order_[static_cast<std::size_t>(i)] == order) decoder_.ahead(i, false);
+    }
     kx_ = static_cast<double>(output_->w) / std::max(width, 1);
     ky_ = static_cast<double>(output_->h) / std::max(height, 1);
     const Uint32 fmt = output_->format->format;
@@ -126,7 +178,9 @@ void SdlRenderer::tile_band(int image, int tile_w, int tile_h, int band_top, dou
     if (!out_.px || tile_w <= 0 || tile_h <= 0) return;
     TiledBackdrop* b = backdrop(image, tile_w, tile_h, band_top);
     if (!b) return;
-    b->set_scale(kx_, ky_);
+    // New rows will be made from its pixels at the end of the frame: they are decoded side by
+    // side with the other backdrops' meanwhile.
+    if (b->set_scale(kx_, ky_) && !b->holding()) decoder_.ahead(image, true);
     const long long ox = std::llround(x * kx_), oy = std::llround(y * ky_);
     if (draws_.empty() || draws_.back().kind != Draw::backdrops) {
         draws_.emplace_back(Draw::backdrops);
@@ -146,25 +200,50 @@ void SdlRenderer::fill_rect(double x1, double y1, double x2, double y2, int bgr,
     draws_.push_back(d);
 }
 
-const TiledBackdrop::Row* SdlRenderer::row_of(const Layer& l, int y) {
-    return l.backdrop->row(static_cast<int>(wrap(y - l.y, l.backdrop->period_y())));
+int SdlRenderer::tile_row(const Layer& l, int y) {
+    return static_cast<int>(wrap(y - l.y, l.backdrop->period_y()));
+}
+
+const TiledBackdrop::Row* SdlRenderer::row_of(const Layer& l, int y) const {
+    return l.backdrop->row(tile_row(l, y), l.x, out_.w);
+}
+
+bool SdlRenderer::opaque(const Layer& l, const TiledBackdrop::Row* r) const {
+    return r && l.backdrop->opaque(*r, l.x, out_.w);
 }
 
 void SdlRenderer::plan() {
     hidden_until_.assign(static_cast<std::size_t>(out_.h), -1);
+    const std::size_t h = static_cast<std::size_t>(out_.h);
+    planned_.assign(layers_.size() * h, Planned{});
     // From the last draw back: a row that a later backdrop covers is never looked at again, and
-    // within a draw the nearest layer first, each letting its source pixels go when done.
+    // within a draw the nearest layer first, each letting its source pixels go once its rows are
+    // finished.
     for (int i = static_cast<int>(draws_.size()) - 1; i >= 0; --i) {
         const Draw& d = draws_[static_cast<std::size_t>(i)];
+        if (d.kind == Draw::image) {
+            // A picture opaque from edge to edge (the results board) hides what lies under it.
+            d.sprite->hidden_rows(d.place, out_.w, out_.h, [&](int y) {
+                int& until = hidden_until_[static_cast<std::size_t>(y)];
+                if (until < 0) until = i;
+            });
+            continue;
+        }
         if (d.kind != Draw::backdrops) continue;
         opaque_at_.assign(static_cast<std::size_t>(out_.h), -1);
         for (int l = d.first + d.count - 1; l >= d.first; --l) {
             const Layer& layer = layers_[static_cast<std::size_t>(l)];
             for (int y = 0; y < out_.h; ++y) {
                 const std::size_t yi = static_cast<std::size_t>(y);
-                if (hidden_until_[yi] >= 0 || opaque_at_[yi] >= 0) continue;
-                const TiledBackdrop::Row* r = row_of(layer, y);
-                if (r && r->opaque) opaque_at_[yi] = l;
+                if (hidden_until_[yi] >= 0 || opaque_at_[yi] >= 0) {
+                    // Scrolling can bring it out from under what hides it now.
+                    layer.backdrop->want(tile_row(layer, y));
+                    continue;
+                }
+                Planned& p = planned_[static_cast<std::size_t>(l) * h + yi];
+                p.row = row_of(layer, y);
+                p.opaque = opaque(layer, p.row);
+                if (p.opaque) opaque_at_[yi] = l;
             }
             layer.backdrop->release();
         }
@@ -184,16 +263,19 @@ void SdlRenderer::plan() {
 
 void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
     const std::size_t n = static_cast<std::size_t>(d.count);
+    const std::size_t h = static_cast<std::size_t>(out.h);
     if (covers_.size() < n + 1) covers_.resize(n + 1);
     rows_.resize(n);
     RowCover& nearer = covers_[n];
     for (int y = 0; y < out.h; ++y) {
         if (!out.shows(y)) continue;
-        // This output row of each layer, and the nearest layer that is opaque all across it.
+        // This output row of each layer, and the nearest layer that is opaque all across it, as
+        // planned: the layers under that one were not looked at.
+        const Planned* at = planned_.data() + static_cast<std::size_t>(d.first) * h + static_cast<std::size_t>(y);
         std::size_t from = 0;
         for (std::size_t l = 0; l < n; ++l) {
-            rows_[l] = row_of(layers_[static_cast<std::size_t>(d.first) + l], y);
-            if (rows_[l] && rows_[l]->opaque) from = l;
+            rows_[l] = at[l * h].row;
+            if (at[l * h].opaque) from = l;
         }
         nearer.clear();
         for (std::size_t l = n; l-- > from;) {
@@ -203,7 +285,7 @@ void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
         }
         // A row that starts here is made aside and streamed out whole; one with something
         // under it is drawn over that in place.
-        const bool fresh = out.hidden_until[y] == out.order && rows_[from] && rows_[from]->opaque;
+        const bool fresh = out.hidden_until[y] == out.order && at[from * h].opaque;
         if (fresh) line_.resize(static_cast<std::size_t>(out.w));
         std::uint32_t* row = fresh ? line_.data() : out.row(y);
         for (std::size_t l = from; l < n; ++l) {
@@ -211,13 +293,13 @@ void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
             if (rows_[l]) layer.backdrop->draw(*rows_[l], row, out.w, layer.x, covers_[l]);
         }
         if (fresh) pixels::stream(out.row(y), row, out.w);
-        // The next row's pixels are rarely still cached (the screen has just read the whole
-        // output): asking for them now overlaps the wait with this row's work.
+        // Asking for the next row's pixels now overlaps the wait for them with this row's work.
         if (y + 1 < out.h)
-            for (std::size_t l = from; l < n; ++l) {
-                const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
-                if (const TiledBackdrop::Row* r = row_of(layer, y + 1)) layer.backdrop->prefetch(*r, out.w, layer.x);
-            }
+            for (std::size_t l = from; l < n; ++l)
+                if (const TiledBackdrop::Row* r = at[l * h + 1].row) {
+                    const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
+                    layer.backdrop->prefetch(*r, out.w, layer.x);
+                }
     }
     pixels::fence();
 }
@@ -229,19 +311,38 @@ void SdlRenderer::draw_box(const Draw& d, const PixelTarget& out) const {
     const int X1 = std::clamp(static_cast<int>(std::ceil(right)), 0, out.w);
     const int Y0 = std::clamp(static_cast<int>(std::floor(top)), 0, out.h);
     const int Y1 = std::clamp(static_cast<int>(std::ceil(bottom)), 0, out.h);
-    // Edges that fall inside a pixel cover part of it, so a box keeps its size at any scale.
+    if (X0 >= X1 || Y0 >= Y1) return;
+    // Edges that fall inside a pixel cover part of it, so a box keeps its size at any scale. Only
+    // the first and the last column can be covered in part; those between are covered whole.
+    const double first = cover(X0, left, right), last = cover(X1 - 1, left, right);
+    auto put = [&](std::uint32_t* o, std::uint32_t k) {
+        if (k == 255)
+            *o = d.colour;
+        else if (k)
+            *o = pixels::over(pixels::scale(d.colour, k), *o);
+    };
     for (int y = Y0; y < Y1; ++y) {
         if (!out.shows(y)) continue;
         const double cy = cover(y, top, bottom) * d.alpha;
         std::uint32_t* o = out.row(y);
-        for (int x = X0; x < X1; ++x) {
-            const std::uint32_t k = byte_of(cy * cover(x, left, right));
-            if (k == 255)
-                o[x] = d.colour;
-            else if (k)
-                o[x] = pixels::over(pixels::scale(d.colour, k), o[x]);
+        put(o + X0, byte_of(cy * first));
+        if (X1 - X0 == 1) continue;
+        const std::uint32_t inner = byte_of(cy);
+        if (inner == 255) {
+            std::fill(o + X0 + 1, o + X1 - 1, d.colour);
+        } else if (inner) {
+            const std::uint32_t c = pixels::scale(d.colour, inner);
+            for (int x = X0 + 1; x < X1 - 1; ++x) o[x] = pixels::over(c, o[x]);
         }
+        put(o + X1 - 1, byte_of(cy * last));
     }
+}
+
+void SdlRenderer::make_ahead() {
+    const auto until = began_ + kAhead;
+    auto more = [&] { return std::chrono::steady_clock::now() < until; };
+    for (Image& img : images_)
+        if (img.backdrop && img.backdrop->make_ahead(more)) img.backdrop->release();
 }
 
 void SdlRenderer::end_frame() {
@@ -258,9 +359,14 @@ void SdlRenderer::end_frame() {
             case Draw::box: draw_box(d, t); break;
         }
     }
-    for (const Layer& l : layers_) l.backdrop->release();
+    make_ahead();
     draws_.clear();
     layers_.clear();
+    finish_output();
+}
+
+// The picture drawn aside goes to the output in its own format, and the output is let go.
+void SdlRenderer::finish_output() {
     if (converting_)
         SDL_ConvertPixels(out_.w, out_.h, SDL_PIXELFORMAT_ARGB8888, aside_.data(), out_.w * 4, output_->format->format,
                           output_->pixels, output_->pitch);
@@ -308,13 +414,7 @@ void SdlRenderer::end_overlay() {
             case Draw::backdrops: break;  // backdrops belong to the game's frame, not over it
         }
     }
-    // The picture goes to the output as a frame's does.
     draws_.clear();
     clips_.clear();
-    if (converting_)
-        SDL_ConvertPixels(out_.w, out_.h, SDL_PIXELFORMAT_ARGB8888, aside_.data(), out_.w * 4, output_->format->format,
-                          output_->pixels, output_->pitch);
-    if (locked_) SDL_UnlockSurface(locked_);
-    locked_ = nullptr;
-    out_ = PixelTarget{};
+    finish_output();
 }

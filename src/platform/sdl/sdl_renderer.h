@@ -1,10 +1,12 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/services.h"
+#include "platform/sdl/image_decoder.h"
 #include "platform/sdl/pixels.h"
 #include "platform/sdl/row_cover.h"
 #include "platform/sdl/sprite_image.h"
@@ -25,7 +27,8 @@ class Atlas;
 // A frame's draws are kept until its end and then made in order, leaving out whatever a later
 // opaque backdrop row hides (a backdrop under the ground strip, a sprite behind it) and, among
 // backdrops drawn one after another, the parts of a row that a nearer one covers: most of the
-// output is then written once. Images load on first use.
+// output is then written once. Images are decoded ahead on helper threads from the first drawn
+// frame on, and each is made ready for drawing on its first use.
 class SdlRenderer : public engine::Renderer {
 public:
     explicit SdlRenderer(const engine::Atlas& atlas);
@@ -76,14 +79,24 @@ private:
     Image* slot(int image);
     // The image as straight ARGB pixels, or false (and one line saying so).
     bool load(int image, std::vector<std::uint32_t>& argb, int& width, int& height) const;
+    // An image as the renderer keeps it: a backdrop's premultiplied, a sprite's straight. On
+    // the decoder's helpers, or here when none has it.
+    void decode(int image, ImageDecoder::Picture& out) const;
     const SpriteImage* sprite(int image);
     TiledBackdrop* backdrop(int image, int tile_w, int tile_h, int band_top);
-    // Row y of a layer's tile that lands on output row y.
-    static const TiledBackdrop::Row* row_of(const Layer& l, int y);
+    // The row of a layer's tile that lands on output row y.
+    static int tile_row(const Layer& l, int y);
+    // That row, with what shows of it made.
+    const TiledBackdrop::Row* row_of(const Layer& l, int y) const;
+    // Whether that row covers the output's row.
+    bool opaque(const Layer& l, const TiledBackdrop::Row* r) const;
+    // Makes the rest of the backdrop rows drawn in part, for a little while.
+    void make_ahead();
     // Which rows each draw can leave out, making every backdrop row that will show.
     void plan();
     void draw_layers(const Draw& d, const PixelTarget& out);
     void draw_box(const Draw& d, const PixelTarget& out) const;
+    void finish_output();
 
     const engine::Atlas& atlas_;
     std::vector<Image> images_;
@@ -100,9 +113,22 @@ private:
     };
     std::vector<Clip> clips_;
     std::vector<Layer> layers_;
+    // Per layer and output row, what plan() found: the row (null where it is hidden or empty)
+    // and whether it is opaque all across.
+    struct Planned {
+        const TiledBackdrop::Row* row = nullptr;
+        bool opaque = false;
+    };
+    std::vector<Planned> planned_;
     std::vector<int> hidden_until_;                // per output row, the last draw that covers it, else 0
     std::vector<int> opaque_at_;                   // per output row, the nearest opaque layer of a draw
     std::vector<RowCover> covers_;                 // per layer of a draw, what nearer layers cover
     std::vector<const TiledBackdrop::Row*> rows_;  // per layer of a draw, the row being drawn
     std::vector<std::uint32_t> line_;              // one output row being made
+    std::vector<bool> tiled_;
+    std::vector<int> ahead_order_;  // which comes first when images are decoded ahead                      // per image, whether a backdrop shows it
+    bool asked_ahead_ = false;                     // every image asked of the decoder
+    std::chrono::steady_clock::time_point began_;  // when this frame's drawing began
+    // Last, so that its helpers stop before anything they use goes.
+    ImageDecoder decoder_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -95,6 +96,15 @@ SpriteImage::SpriteImage(const std::uint32_t* argb, int width, int height, int p
         row_start_.push_back(static_cast<std::uint32_t>(runs_.size()));
         // Premultiplied, a pixel with no alpha is all zero: filtering never brings its colour in.
         for (int x = 0; x < width; ++x) out[x] = pixels::premultiply(in[x]);
+        // The widest stretch of wholly opaque pixels, which hides whatever lies under it.
+        Run solid{0, 0};
+        for (int x = 0; x < width;) {
+            int end = x;
+            while (end < width && (out[end] >> 24) == 255) ++end;
+            if (end - x > solid.x1 - solid.x0) solid = {x, end};
+            x = end + 1;
+        }
+        solid_.push_back(solid);
         for (int x = 0; x < width;) {
             if (!(out[x] >> 24)) {
                 ++x;
@@ -107,6 +117,31 @@ SpriteImage::SpriteImage(const std::uint32_t* argb, int width, int height, int p
         }
     }
     row_start_.push_back(static_cast<std::uint32_t>(runs_.size()));
+}
+
+void SpriteImage::hidden_rows(const Placement& p, int out_w, int out_h, const std::function<void(int)>& row) const {
+    // Only an upright draw at full alpha hides anything; a tint changes colour, not coverage.
+    if (p.angle != 0 || p.a != 255 || p.dw <= 0 || p.dh <= 0) return;
+    const double ux = p.sw / (p.dw * p.kx), vy = p.sh / (p.dh * p.ky);
+    const double u0 = (0.5 / p.kx - p.dx) * p.sw / p.dw - 0.5, v0 = (0.5 / p.ky - p.dy) * p.sh / p.dh - 0.5;
+    // The source columns the output's first and last columns filter from, and their right-hand
+    // neighbours (mirrored draws are left alone: none of them is wide enough to matter).
+    if (p.flip_x || p.flip_y) return;
+    const int c0 = static_cast<int>(std::floor(u0)) + p.sx;
+    const int c1 = static_cast<int>(std::floor((out_w - 1) * ux + u0)) + 1 + p.sx;
+    if (c0 < std::max(p.sx, 0) || c1 >= std::min(p.sx + p.sw, width_)) return;
+    const int from = std::max(0, static_cast<int>(std::ceil((-v0) / vy)));
+    const int to = std::min(out_h, static_cast<int>(std::floor((p.sh - 1 - v0) / vy)) + 1);
+    auto solid = [&](int y) {
+        if (y < std::max(p.sy, 0) || y >= std::min(p.sy + p.sh, height_)) return false;
+        const Run& r = solid_[static_cast<std::size_t>(y)];
+        return r.x0 <= c0 && c1 < r.x1;
+    };
+    for (int Y = from; Y < to; ++Y) {
+        const double v = Y * vy + v0;
+        const int r = static_cast<int>(std::floor(v)) + p.sy;
+        if (solid(r) && solid(r + 1)) row(Y);
+    }
 }
 
 void SpriteImage::ink(int y, int x0, int x1, int& first, int& last) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/sdl/pixels.h"
@@ -26,8 +27,16 @@ public:
     SpriteImage(const std::uint32_t* argb, int width, int height, int pitch);
     int width() const { return width_; }
     int height() const { return height_; }
+    // What it holds in memory.
+    std::size_t bytes() const {
+        return px_.size() * sizeof(std::uint32_t) + (runs_.size() + solid_.size()) * sizeof(Run) +
+               row_start_.size() * sizeof(std::uint32_t);
+    }
 
     void draw(const PixelTarget& out, const Placement& p) const;
+    // Calls `row` with each output row that this draw covers with opaque pixels from edge to
+    // edge, so that nothing drawn before it need be drawn there.
+    void hidden_rows(const Placement& p, int out_w, int out_h, const std::function<void(int)>& row) const;
 
 private:
     void draw_upright(const PixelTarget& out, const Placement& p) const;
@@ -44,4 +53,5 @@ private:
     std::vector<std::uint32_t> px_;
     std::vector<Run> runs_;
     std::vector<std::uint32_t> row_start_;  // first run of each row; one more at the end
+    std::vector<Run> solid_;                // the widest wholly opaque stretch of each row
 };

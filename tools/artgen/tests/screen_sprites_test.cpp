@@ -26,12 +26,15 @@ struct Frame {
 };
 
 TEST(ScreenSprites, HaveTheGeometryTheScreensPlaceThemBy) {
-    // All are drawn twice as finely as they are placed; buttons are touched anywhere in them.
+    // All but the results board are drawn twice as finely as they are placed (the board's wood
+    // grain reads as well plain, and it is the biggest picture on the screen); buttons are
+    // touched anywhere in them.
     const struct {
         const char* name;
         std::size_t frames;
         int fw, fh, ox, oy;
         bool whole_frame_box;
+        int density = 2;
     } cases[] = {
         {"s_button_new", 2, 180, 56, 90, 28, true},
         {"s_button_texts", 10, 180, 56, 90, 28, true},
@@ -42,7 +45,7 @@ TEST(ScreenSprites, HaveTheGeometryTheScreensPlaceThemBy) {
         {"s_sound_onoff", 2, 96, 96, 48, 48, true},
         {"s_sell_btn", 2, 140, 52, 70, 26, true},
         {"s_sell_font", 1, 140, 52, 70, 26, true},
-        {"gameover_screen", 1, 1240, 300, 620, 150, false},
+        {"gameover_screen", 1, 1240, 300, 620, 150, false, 1},
         {"s_gui_coin", 6, 32, 32, 0, 0, false},
         {"s_ranks", 33, 40, 40, 20, 20, false},
         {"s_hatmenu_background_01", 1, 150, 170, 75, 85, false},
@@ -56,7 +59,7 @@ TEST(ScreenSprites, HaveTheGeometryTheScreensPlaceThemBy) {
     };
     for (const auto& c : cases) {
         const SpriteRecord& s = built_sprite(c.name);
-        EXPECT_EQ(s.density, 2) << c.name;
+        EXPECT_EQ(s.density, c.density) << c.name;
         EXPECT_EQ(s.frames.size(), c.frames) << c.name;
         EXPECT_EQ(s.fw, c.fw) << c.name;
         EXPECT_EQ(s.fh, c.fh) << c.name;
