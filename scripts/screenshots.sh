@@ -3,7 +3,9 @@
 #   screenshots.sh BINARY OUT_DIR [WINDOW]
 # Writes OUT_DIR/<size>/<screen>.png for the title, the run, the results mid-count, the name
 # dialog, the highscores, the hub, the options, the wardrobe and the shop, on 1280x720, 800x480,
-# a large screen at 800x600 and a portrait 800x960. With WINDOW set to 1 (and Xvfb installed) the
+# a large screen at 800x600 and a portrait 800x960; then, with hats from the redeem codes and a
+# purse filled by hand, the shop, a case rolling and revealed, the wardrobe with a hat on, the hub
+# dressed and the cat in its hat in a run (standing, jumping, walking, tumbling after its death). With WINDOW set to 1 (and Xvfb installed) the
 # same frames are also taken by the window, as OUT_DIR/<size>/<screen>-window.png.
 set -euo pipefail
 bin="$1"
@@ -64,5 +66,44 @@ for size in 1280x720 800x480 800x600-large 800x960; do
   shot "$size" name-dialog $((gone + 100)) "$save" --seed 7 --room testlevel --input "$tmp/loop.txt"
   shot "$size" highscores $((gone + 160)) "$save" --seed 7 --room testlevel --input "$tmp/loop.txt"
   for room in rm_character rm_options rm_hats rm_shop; do shot "$size" "$room" 40 "$save" --room "$room"; done
+
+  # The view in room pixels, as the game sizes it, to turn room points into display points.
+  read -r vw vh < <(awk -v w="$w" -v h="$h" -v large="${#large[@]}" 'BEGIN {
+    bw = large ? 960 : 720; bh = large ? 540 : 404
+    if (w < h) { vw = bw < w ? bw : w; vh = vw * h / w } else { vh = bh < h ? bh : h; vw = vh * w / h }
+    printf "%d %d\n", vw, vh }')
+  # at FX FY [DX DY]: the display point of view share (FX, FY) moved by (DX, DY) room pixels.
+  at() { awk -v fx="$1" -v fy="$2" -v dx="${3:-0}" -v dy="${4:-0}" -v vw="$vw" -v vh="$vh" -v w="$w" -v h="$h" \
+           'BEGIN { printf "%d %d", (fx * vw + dx) / vw * w, (fy * vh + dy) / vh * h }'; }
+  tap() { printf '%d down %s\n%d up\n' "$1" "$(at "${@:2}")" $(($1 + 1)); }
+  hats="$tmp/$size-hats"
+  mkdir -p "$hats"
+  printf '[money]\ncash=2000\n' > "$hats/Save.ini"
+  {
+    f=20
+    for code in velmorath trundavo glimcup4812 zemb '!moonrakes_tusk'; do
+      tap $f 0.5 0.4; echo "$((f + 4)) text ok $code"; f=$((f + 10))
+    done
+    tap 80 0.5 0.85  # back to the hub: the room start stores them
+  } > "$tmp/codes.txt"
+  "$bin" --headless --frames 90 --display "${w}x$h" "${large[@]}" --room rm_options --save-dir "$hats" --input "$tmp/codes.txt"
+  # The first offer, then the Random Box; its OK, and back to the hub to store it all.
+  { tap 30 0.15 0.4 0 15; tap 50 0.15 0.4 512 15; tap 260 0.8 0.9; tap 270 0.8 0.86; } > "$tmp/shop.txt"
+  shot "$size" shop-bought 40 "$hats" --room rm_shop --input "$tmp/shop.txt"
+  shot "$size" case-rolling 110 "$hats" --room rm_shop --input "$tmp/shop.txt"
+  shot "$size" case-revealed 240 "$hats" --room rm_shop --input "$tmp/shop.txt"
+  "$bin" --headless --frames 280 --display "${w}x$h" "${large[@]}" --room rm_shop --save-dir "$hats" --input "$tmp/shop.txt"
+  { tap 30 0.45 0.3 15 15; tap 50 0.8 0.86; } > "$tmp/wear.txt"  # the first slot's hat on, then back
+  shot "$size" wardrobe-worn 40 "$hats" --room rm_hats --input "$tmp/wear.txt"
+  "$bin" --headless --frames 60 --display "${w}x$h" "${large[@]}" --room rm_hats --save-dir "$hats" --input "$tmp/wear.txt"
+  shot "$size" hub-dressed 40 "$hats" --room rm_character
+  printf '30 down %s\n34 up\n' "$(at 0.5 0.5)" > "$tmp/hop.txt"
+  shot "$size" hat-standing 20 "$hats" --room testlevel --input "$tmp/hop.txt"
+  shot "$size" hat-jumping 50 "$hats" --room testlevel --input "$tmp/hop.txt"
+  shot "$size" hat-walking 110 "$hats" --room testlevel --input "$tmp/hop.txt"
+  hit=$("$bin" --headless --frames 600 --display "${w}x$h" "${large[@]}" --room testlevel --save-dir "$hats" \
+          --input "$tmp/hop.txt" --trace "$tmp/hat.trace" > /dev/null; grep '"name":"sfx_death"' "$tmp/hat.trace" | head -1 |
+        sed 's/.*"frame":\([0-9]*\).*/\1/')
+  shot "$size" hat-tumbling $((${hit:-300} + 8)) "$hats" --room testlevel --input "$tmp/hop.txt"
 done
 echo "screenshots in $out"

@@ -73,6 +73,13 @@ void Canvas::text(const Font* f, double x, double y, std::string_view str, int b
     }
 }
 
+void Canvas::text_outlined(const Font* f, double x, double y, std::string_view str, int bgr, int outline_bgr) {
+    if (!active() || !f) return;
+    constexpr double kAround[][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& d : kAround) text(f, x + d[0], y + d[1], str, outline_bgr);
+    text(f, x, y, str, bgr);
+}
+
 void Canvas::text_wrapped(const Font* f, double x, double y, std::string_view str, double width, double line_step,
                           int bgr) {
     if (!active() || !f) return;

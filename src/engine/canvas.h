@@ -33,6 +33,8 @@ public:
     // Text with its top-left corner at (x, y).
     void text(const Font* f, double x, double y, std::string_view text, int bgr = 16777215, double alpha = 1,
               double scale = 1);
+    // Text with a one-pixel outline of another colour around it, so it reads on any ground.
+    void text_outlined(const Font* f, double x, double y, std::string_view text, int bgr, int outline_bgr);
     // Text broken into lines at spaces so that none is wider than `width` (a word wider than
     // that stands alone on its line), each line `line_step` below the one before.
     void text_wrapped(const Font* f, double x, double y, std::string_view text, double width, double line_step,

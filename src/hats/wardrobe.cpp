@@ -1,5 +1,6 @@
 #include "hats/wardrobe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,9 +13,15 @@
 
 namespace {
 constexpr int kBlack = 0, kWhite = 16777215;
+constexpr int kOutline = 0x1F2A4A;  // the art's outline brown, in blue-green-red
 constexpr int kCoinFrames = 5;
-constexpr double kTapReach = 32;  // a tap this close to a cell's centre, both ways, is on it
+constexpr double kTapReach = 32;
+constexpr double kPreviewAt = 0.45, kPreviewScale = 1.5;  // a tap this close to a cell's centre, both ways, is on it
 constexpr double kInfoWidth = 330, kInfoLineStep = 18;
+constexpr double kInfoPlateWidth = 350, kInfoPadding = 10;
+// The sell button's left edge, in view shares and room pixels from its centre: on a phone's view
+// a 330 px description would run under it, so it wraps short of it there.
+constexpr double kSellButtonAt = 0.55, kSellButtonHalf = 70, kGap = 8;
 
 bool worn(const Globals& g) { return g.activehat != 0; }
 
@@ -54,11 +61,17 @@ void draw_info_panel(control& c, const HatSlot& s) {
     const engine::View& v = game.view();
     const int colour = rarity(c.rarityequip).colour;
     canvas.sprite(atlas.sprite("s_hatmenu_background_names"), 0, v.across(0.2), v.down(0.25));
-    canvas.text(f, v.across(0.2) - f->width(c.hat.itemname) / 2, v.down(0.23), c.hat.itemname, colour);
+    // The rarity's colours run from white to deep blue: outlined, each reads on the plate and the
+    // pattern alike.
+    canvas.text_outlined(f, v.across(0.2) - f->width(c.hat.itemname) / 2, v.down(0.23), c.hat.itemname, colour,
+                         kOutline);
     const std::string value = "Value: " + number_text(std::floor(s.price / 2));
-    canvas.text(f, v.across(0.2) - f->width(value) / 2, v.down(0.7), value, colour);
-    canvas.sprite(atlas.sprite("s_hatmenu_background_info"), 0, v.across(0.05), v.down(0.85));
-    canvas.text_wrapped(f, v.across(0.05), v.down(0.8), c.hat.iteminfo, kInfoWidth, kInfoLineStep, kBlack);
+    canvas.text_outlined(f, v.across(0.2) - f->width(value) / 2, v.down(0.7), value, colour, kOutline);
+    const double width =
+        std::min(kInfoWidth, v.across(kSellButtonAt) - kSellButtonHalf - kGap - kInfoPadding - v.across(0.05));
+    canvas.sprite(atlas.sprite("s_hatmenu_background_info"), 0, v.across(0.05), v.down(0.85),
+                  (width + 2 * kInfoPadding) / kInfoPlateWidth, 1);
+    canvas.text_wrapped(f, v.across(0.05), v.down(0.8), c.hat.iteminfo, width, kInfoLineStep, kBlack);
 }
 
 // The cash a sale brought in, counted up coin by coin, until a hat is put on again.
@@ -104,7 +117,9 @@ void draw_wardrobe(control& c) {
 
     hat_stats(g.equippeditem, c.hat);
     canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, v.across(0.2), v.down(0.5));
-    draw_dressed_cat(game, v.across(0.2), v.down(0.35), 2, c.hat.itemsprite);
+    // The preview stands between the hat's name above it and its value below: our cat at double
+    // size would have its eyes under the name, so it is drawn at one and a half, a little lower.
+    draw_dressed_cat(game, v.across(0.2), v.down(kPreviewAt), kPreviewScale, c.hat.itemsprite);
 
     const engine::Sprite* frame = atlas.sprite("itemslot");
     const engine::Sprite* icons = atlas.sprite("s_hat_icons");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "control/control.h"
 #include "engine/random.h"
@@ -15,6 +16,7 @@ constexpr double kRolling = 1, kRevealed = 2;
 constexpr double kLastDraw = 35;  // the draw made once the roll counter has passed this is the prize
 constexpr double kOkButton = 8;
 constexpr int kWhite = 16777215;
+constexpr int kOutline = 0x1F2A4A;  // the art's outline brown, in blue-green-red
 
 using List = std::array<double, 5>;
 constexpr List kCheapA{37, 38, 39, 41, 22}, kCheapB{47, 49, 51, 22, 42};
@@ -78,12 +80,16 @@ void case_opening_step(control& c) {
         if (!canvas.active()) return;
         const engine::Font* f = atlas.font("scorefont_small");
         canvas.sprite(icons, c.randomcaseitem, v.across(0.5), v.down(0.5), 3, 3);
-        canvas.text(f, v.across(0.05), v.down(0.35), "Name:", kWhite);
-        canvas.text(f, v.across(0.15), v.down(0.35), c.hat.itemname, kWhite);
-        canvas.text(f, v.across(0.05), v.down(0.45), "Rarity:", kWhite);
+        // Outlined, as white would be lost on the shop's pale pattern.
+        auto say = [&](double fx, double fy, const std::string& text, int colour) {
+            canvas.text_outlined(f, v.across(fx), v.down(fy), text, colour, kOutline);
+        };
+        say(0.05, 0.35, "Name:", kWhite);
+        say(0.15, 0.35, c.hat.itemname, kWhite);
+        say(0.05, 0.45, "Rarity:", kWhite);
         const Rarity& r = rarity(c.hat.itemrarity);
-        canvas.text(f, v.across(0.2), v.down(0.45), r.name, r.colour);
-        canvas.text(f, v.across(0.05), v.down(0.55), "Item set:", kWhite);
-        canvas.text(f, v.across(0.23), v.down(0.55), c.hat.itemset, kWhite);
+        say(0.2, 0.45, r.name, r.colour);
+        say(0.05, 0.55, "Item set:", kWhite);
+        say(0.23, 0.55, c.hat.itemset, kWhite);
     }
 }
