@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <vector>
@@ -38,6 +39,7 @@ Verdict chi_square(const std::function<double()>& draw, const Odds& odds) {
     // The 99.9 % point of chi-square with k degrees of freedom (Wilson and Hilferty).
     const double k = static_cast<double>(odds.size()) - 1;
     v.limit = k * std::pow(1 - 2 / (9 * k) + kZ999 * std::sqrt(2 / (9 * k)), 3);
+    std::printf("  %zu outcomes, chi-square %.1f, limit %.1f\n", odds.size(), v.statistic, v.limit);
     return v;
 }
 

@@ -233,8 +233,10 @@ void SpriteImage::draw_upright(const PixelTarget& out, const Placement& p) const
         hi = std::min(hi, X1) - X0;
         if (lo >= hi) return;
         const std::uint32_t* src = px_.data() + static_cast<std::ptrdiff_t>(y) * width_;
-        std::fill(s.padded.begin(), s.padded.end(), 0u);
+        // Only the inked stretch and the clear pixel either side of it are read.
+        s.padded[static_cast<std::size_t>(first - p.sx)] = 0;
         std::copy(src + first, src + last, s.padded.begin() + (first - p.sx + 1));
+        s.padded[static_cast<std::size_t>(last - p.sx + 1)] = 0;
         std::uint32_t* dst = s.across[k].data();
         const std::uint32_t* pad = s.padded.data();
         int i = lo;
