@@ -2,7 +2,7 @@
 # Installs the Debian packages the game builds and tests with, when any is missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
-          libcairo2-dev libfreetype-dev libsndfile1-dev fonts-dejavu-core
+          libcairo2-dev libfreetype-dev libsndfile1-dev zlib1g-dev fonts-dejavu-core
           googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool time python3)
 missing=()
 for p in "${packages[@]}"; do
