@@ -1,8 +1,9 @@
 #include "engine/ini.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "engine/number_chars.h"
 
 namespace engine {
 
@@ -87,10 +88,9 @@ double Ini::number(std::string_view section, std::string_view key, double fallba
     std::string_view s = *v;
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
     double d = 0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), d);
     // A value that is not a number, lies beyond a double's range (1e999) or is not finite (nan,
     // inf) reads as if it were missing.
-    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(d)) return fallback;
+    if (!read_number(s, d) || !std::isfinite(d)) return fallback;
     return d == 0 ? 0 : d;  // a "-0" by hand is 0, as the writer never signs a zero
 }
 
@@ -114,9 +114,7 @@ std::string Ini::string(std::string_view section, std::string_view key, std::str
 void Ini::set_number(std::string_view section, std::string_view key, double v) {
     if (!std::isfinite(v)) v = 0;
     if (v == 0) v = 0;
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    set(section, key, std::string(buf, res.ptr));
+    set(section, key, shortest_text(v));
 }
 
 void Ini::set_string(std::string_view section, std::string_view key, std::string_view v) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/number_chars.h"
+
 namespace engine {
 
 void Json::separate() {
@@ -56,9 +58,12 @@ Json& Json::value(double v) {
     char buf[32];
     // Whole numbers as integers ("100000", not "1e+05"), anything else in its shortest form.
     const bool whole = std::abs(v) < 9007199254740992.0 && v == std::floor(v);
-    auto res = whole ? std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v))
-                     : std::to_chars(buf, buf + sizeof buf, v);
-    out_.append(buf, res.ptr);
+    if (whole) {
+        const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+        out_.append(buf, res.ptr);
+    } else {
+        out_ += shortest_text(v);
+    }
     return *this;
 }
 

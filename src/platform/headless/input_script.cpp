@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/number_chars.h"
+
 namespace {
 constexpr int kMaxDisplay = 16384;
 constexpr double kMaxCoordinate = 1e6;
@@ -26,8 +28,7 @@ bool whole(std::string_view w, std::int64_t& v) {
 
 bool real(std::string_view w, double& v) {
     if (w.empty()) return false;
-    auto r = std::from_chars(w.data(), w.data() + w.size(), v);
-    return r.ec == std::errc() && r.ptr == w.data() + w.size() && std::isfinite(v) && std::abs(v) <= kMaxCoordinate;
+    return engine::read_number(w, v) && std::isfinite(v) && std::abs(v) <= kMaxCoordinate;
 }
 
 bool size(std::string_view w, int& width, int& height) {
@@ -41,11 +42,7 @@ bool size(std::string_view w, int& width, int& height) {
     return true;
 }
 
-std::string number(double v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+std::string number(double v) { return engine::shortest_text(v); }
 }  // namespace
 
 bool parse_input_script(std::string_view text, std::vector<ScriptEvent>& out, std::string& error) {
