@@ -26,7 +26,7 @@ void fill(HatSlot& s, const HatRecord& h) {
 }
 
 // What a sale leaves in a slot.
-constexpr HatSlot kEmptied{0, 0, 0, 0, 0, "", 0, 0, 0, 0, "", ""};
+const HatSlot kEmptied{0, 0, 0, 0, 0, "", 0, 0, 0, 0, "", ""};
 }  // namespace
 
 bool grant_hat(Globals& g, double id) {
