@@ -6,7 +6,7 @@
 #include <utility>
 
 ImageDecoder::ImageDecoder(Decode decode, int helpers, std::size_t hold_bytes)
-    : decode_(std::move(decode)), helpers_wanted_(std::max(helpers, 1)), hold_bytes_(hold_bytes) {}
+    : decode_(std::move(decode)), helpers_wanted_(std::max(helpers, 0)), hold_bytes_(hold_bytes) {}
 
 ImageDecoder::~ImageDecoder() {
     {
@@ -18,6 +18,8 @@ ImageDecoder::~ImageDecoder() {
 }
 
 void ImageDecoder::ahead(int image, bool now) {
+    // Without helpers (a page with no threads) every image is decoded where it is first drawn.
+    if (helpers_wanted_ == 0) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.image == image; });
@@ -39,8 +41,10 @@ std::list<ImageDecoder::Job>::iterator ImageDecoder::next() {
 }
 
 void ImageDecoder::work() {
+#if defined(__linux__)
     // Named, so that a profile tells its time from the frame's.
     pthread_setname_np(pthread_self(), "wd-decode");
+#endif
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         start_.wait(lock, [&] { return stop_ || next() != jobs_.end(); });

@@ -31,6 +31,7 @@ public:
     // Decodes image into the picture; it is called on the helper threads.
     using Decode = std::function<void(int image, Picture& out)>;
 
+    // With no helpers nothing is decoded ahead: take() finds nothing and the caller decodes.
     ImageDecoder(Decode decode, int helpers, std::size_t hold_bytes);
     ~ImageDecoder();
     ImageDecoder(const ImageDecoder&) = delete;
