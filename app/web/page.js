@@ -1,0 +1,233 @@
+// The page around the game: loading with a progress bar, the save folder in IndexedDB, the
+// canvas, sound through Web Audio, the dialog overlays and the browser's back gesture. The game
+// calls in through Module.wd; the page answers through the program's exported functions.
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('game');
+  const loading = document.getElementById('loading');
+  const progress = document.getElementById('progress');
+  const statusLine = document.getElementById('status');
+  const dialog = document.getElementById('dialog');
+  const dialogForm = document.getElementById('dialog-form');
+  const dialogPrompt = document.getElementById('dialog-prompt');
+  const dialogField = document.getElementById('dialog-field');
+  const dialogOk = document.getElementById('dialog-ok');
+  const dialogCancel = document.getElementById('dialog-cancel');
+  const SAVE_FOLDER = '/save';
+
+  // The address may ask for a seed and for the bot (test aids): only exact forms are taken.
+  function programArguments() {
+    const query = new URLSearchParams(window.location.search);
+    const args = [];
+    if (query.get('bot') === '1') args.push('--bot');
+    const seed = query.get('seed');
+    if (seed !== null && /^[0-9]{1,19}$/.test(seed)) args.push('--seed', seed);
+    return args;
+  }
+
+  let context2d = null;
+  let storageOk = true;
+  let storageSaid = false;
+  let flushing = false;
+  let flushAgain = false;
+
+  function sayStorageOnce(why) {
+    storageOk = false;
+    if (storageSaid) return;
+    storageSaid = true;
+    console.warn('whisker-dash: the browser keeps no storage for this page (' + why +
+                 '): the game goes on in memory, without saving');
+  }
+
+  // Sound. The context starts suspended until the player first touches the page, as browsers
+  // ask; a one-off sound played before then is let go, a loop starts when sound does.
+  const audio = window.AudioContext ? new AudioContext() : null;
+  const buffers = [];
+  const voices = [];
+  let audioAllowed = false;
+  let audioPaused = false;
+  function unlockAudio() {
+    audioAllowed = true;
+    if (audio && !audioPaused && audio.state !== 'running') audio.resume();
+  }
+  for (const type of ['pointerdown', 'touchend', 'keydown', 'mousedown'])
+    window.addEventListener(type, unlockAudio, {capture: true, passive: true});
+
+  function stopVoice(n) {
+    const v = voices[n];
+    voices[n] = null;
+    if (!v) return;
+    v.source.onended = null;
+    try { v.source.stop(); } catch (e) { /* it had ended already */ }
+    v.source.disconnect();
+  }
+
+  // Assets come as one package whose download the bar follows.
+  function setStatus(text) {
+    const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+    if (m) progress.style.width = (100 * Number(m[1]) / Number(m[2])).toFixed(1) + '%';
+    if (text) statusLine.textContent = m ? 'Loading' : text;
+  }
+
+  const Module = {
+    canvas: canvas,
+    arguments: programArguments(),
+    print: (text) => console.log(text),
+    // What the game says on stderr is what its desktop says there: notices, not page errors.
+    printErr: (text) => console.warn(text),
+    setStatus: setStatus,
+    preRun: [function () {
+      // The save folder is IndexedDB's, read in before the game starts.
+      FS.mkdir(SAVE_FOLDER);
+      try {
+        FS.mount(IDBFS, {}, SAVE_FOLDER);
+      } catch (e) {
+        sayStorageOnce(String(e));
+        return;
+      }
+      addRunDependency('save-folder');
+      FS.syncfs(true, function (err) {
+        if (err) sayStorageOnce(String(err));
+        removeRunDependency('save-folder');
+      });
+    }],
+    onRuntimeInitialized: function () {
+      progress.style.width = '100%';
+      Module.callMain(Module.arguments);
+    },
+  };
+  window.Module = Module;
+
+  Module.wd = {
+    displayWidth: () => document.documentElement.clientWidth || window.innerWidth,
+    displayHeight: () => document.documentElement.clientHeight || window.innerHeight,
+    started: function () {
+      loading.remove();
+      // The browser's back gesture is the game's back key: one page of history stands in for
+      // it, and is put back each time it is used.
+      history.pushState({whiskerDash: true}, '');
+      window.addEventListener('popstate', function () {
+        history.pushState({whiskerDash: true}, '');
+        Module._wd_back();
+      });
+    },
+
+    canvasSize: function (w, h) {
+      canvas.width = w;
+      canvas.height = h;
+      context2d = canvas.getContext('2d', {alpha: false});
+    },
+    canvasPut: function (ptr, w, h) {
+      const pixels = new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4);
+      context2d.putImageData(new ImageData(pixels, w, h), 0, 0);
+    },
+
+    flushStorage: function () {
+      if (!storageOk) return;
+      if (flushing) {
+        flushAgain = true;
+        return;
+      }
+      flushing = true;
+      FS.syncfs(false, function (err) {
+        flushing = false;
+        if (err) sayStorageOnce(String(err));
+        if (flushAgain) {
+          flushAgain = false;
+          Module.wd.flushStorage();
+        }
+      });
+    },
+
+    audioLoad: function (n, path) {
+      if (!audio) return;
+      const bytes = FS.readFile(path);
+      audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
+          .then((b) => { buffers[n] = b; },
+                () => console.warn('whisker-dash: cannot decode ' + path));
+    },
+    audioPlaying: (n) => !!voices[n],
+    audioStart: function (n, buffer, loop, gain) {
+      stopVoice(n);
+      if (!audio || !buffers[buffer]) return;
+      if (!loop && (!audioAllowed || audioPaused)) return;
+      const source = audio.createBufferSource();
+      source.buffer = buffers[buffer];
+      source.loop = loop;
+      const level = audio.createGain();
+      level.gain.value = gain;
+      source.connect(level).connect(audio.destination);
+      source.onended = function () { if (voices[n] && voices[n].source === source) voices[n] = null; };
+      voices[n] = {source: source, level: level};
+      source.start();
+    },
+    audioStop: stopVoice,
+    audioGain: function (n, gain) { if (voices[n]) voices[n].level.gain.value = gain; },
+    audioPause: function (paused) {
+      audioPaused = paused;
+      if (!audio) return;
+      if (paused) audio.suspend();
+      else if (audioAllowed) audio.resume();
+    },
+
+    openAddress: (url) => window.open(url, '_blank', 'noopener,noreferrer'),
+
+    // Dialogs: the prompt is shown as text, never as markup; the answer goes back by id.
+    showText: function (id, prompt, text, maxChars) { openDialog(id, prompt, true, text, maxChars); },
+    showQuestion: function (id, prompt) { openDialog(id, prompt, false, '', 0); },
+    hideDialog: function () {
+      shownId = -1;
+      dialog.hidden = true;
+      dialogField.blur();
+    },
+  };
+
+  let shownId = -1;
+  let shownMax = 0;
+  function openDialog(id, prompt, isText, text, maxChars) {
+    shownId = id;
+    shownMax = maxChars;
+    dialogPrompt.textContent = prompt;
+    dialogField.hidden = !isText;
+    dialogOk.textContent = isText ? 'OK' : 'Yes';
+    dialogCancel.textContent = isText ? 'Cancel' : 'No';
+    dialog.hidden = false;
+    if (isText) {
+      dialogField.value = text;
+      dialogField.focus();
+      dialogField.select();
+    } else {
+      dialogOk.focus();
+    }
+  }
+  function answer(ok) {
+    if (shownId < 0) return;
+    const id = shownId;
+    const text = dialogField.hidden ? '' : dialogField.value;
+    Module.ccall('wd_dialog_answer', null, ['number', 'number', 'string'], [id, ok ? 1 : 0, text]);
+  }
+  // The cap counts characters, not the UTF-16 units maxlength would; an input method's
+  // composition is left whole until it commits.
+  dialogField.addEventListener('input', function (e) {
+    if (shownMax <= 0 || e.isComposing) return;
+    const chars = Array.from(dialogField.value);
+    if (chars.length > shownMax) dialogField.value = chars.slice(0, shownMax).join('');
+  });
+  dialogForm.addEventListener('submit', function (e) {
+    e.preventDefault();
+    answer(true);
+  });
+  dialogCancel.addEventListener('click', () => answer(false));
+  dialog.addEventListener('keydown', function (e) {
+    if (e.key === 'Escape') {
+      e.preventDefault();
+      answer(false);
+    } else if (e.key === 'Enter' && dialogField.hidden) {
+      e.preventDefault();
+      answer(true);
+    }
+  });
+  // A touch outside the box neither answers nor reaches the game.
+  dialog.addEventListener('touchmove', (e) => e.preventDefault(), {passive: false});
+})();

@@ -1,0 +1,35 @@
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/web_page.h"
+
+// The page starts the program once the assets are in and the save folder is read, with what
+// its address asked for (see page.js): "--seed N" and "--bot".
+int main(int argc, char** argv) {
+    WebPage::Setup setup;
+    setup.seed = static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--bot") setup.bot = true;
+        if (a == "--seed" && i + 1 < argc) setup.seed = std::strtoull(argv[++i], nullptr, 10);
+    }
+    static WebPage page;
+    std::string error;
+    if (!page.start(setup, error)) {
+        std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+extern "C" {
+// The page's answer to a dialog overlay.
+EMSCRIPTEN_KEEPALIVE void wd_dialog_answer(int id, int ok, const char* text) {
+    WebPage::the().answer(id, ok != 0, text ? text : "");
+}
+// The browser's back gesture: the game's back key.
+EMSCRIPTEN_KEEPALIVE void wd_back() { WebPage::the().back(); }
+}

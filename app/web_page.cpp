@@ -1,0 +1,249 @@
+#include "app/web_page.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/headless/script_player.h"
+#include "platform/soft/png_decoder.h"
+
+namespace {
+constexpr double kFrameMs = 1000.0 / engine::kFramesPerSecond;
+// As on the desktop: after a stall the loop catches up at most this many frames, then lets the
+// rest go.
+constexpr int kMaxCatchUp = 4;
+// An animation frame a little early still runs the frame due: the browser's frame times wander
+// by a fraction of a millisecond around the screen's refresh.
+constexpr double kEarlyMs = 1.0;
+const char* const kAssets = "/assets";
+const char* const kSaveFolder = "/save";
+const char* const kCanvas = "#game";
+
+WebPage* page_ = nullptr;
+
+EM_JS(double, page_css_width, (), { return Module.wd.displayWidth(); });
+EM_JS(double, page_css_height, (), { return Module.wd.displayHeight(); });
+EM_JS(void, page_started, (), { Module.wd.started(); });
+EM_JS(void, page_audio_pause, (int paused), { Module.wd.audioPause(paused != 0); });
+
+ScriptEvent of_type(ScriptEvent::Type t) {
+    ScriptEvent e;
+    e.type = t;
+    return e;
+}
+
+bool read_file(const std::string& path, std::vector<std::uint8_t>& out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::uint8_t buf[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    std::fclose(f);
+    return true;
+}
+
+// PNGs are read by our own decoder: the browser's would hand the pixels over only
+// asynchronously and, through a 2D canvas, premultiplied and so not the desktop's.
+bool load_png(const std::string& path, std::vector<std::uint32_t>& argb, int& w, int& h) {
+    std::vector<std::uint8_t> file;
+    std::string why;
+    if (read_file(path, file) && decode_png(file.data(), file.size(), argb, w, h, why)) return true;
+    std::fprintf(stderr, "whisker-dash: cannot load %s%s%s\n", path.c_str(), why.empty() ? "" : ": ", why.c_str());
+    return false;
+}
+
+// Display pixels are CSS pixels, the canvas's own: at least one of each.
+int display_side(double css) { return std::max(1, static_cast<int>(std::floor(css))); }
+}  // namespace
+
+WebPage& WebPage::the() { return *page_; }
+
+bool WebPage::start(const Setup& setup, std::string& error) {
+    page_ = this;
+    if (!atlas_.load_file(kAssets, error)) {
+        error = "cannot load the game's assets: " + error;
+        return false;
+    }
+    game_ = std::make_unique<engine::Game>(atlas_, setup.seed);
+    storage_ = std::make_unique<WebStorage>(kSaveFolder);
+    game_->attach_storage(storage_.get());
+    game_->dialogs().attach(&open_dialogs_);
+    open_dialogs_.set_clock([this] { return game_->frame(); });
+    dialogs_ = std::make_unique<WebDialogs>(open_dialogs_, [this](ScriptEvent e) { send(std::move(e)); });
+    game_->display() = {display_side(page_css_width()), display_side(page_css_height()), false};
+    canvas_.resize(game_->display().width, game_->display().height);
+    renderer_ = std::make_unique<SoftRenderer>(atlas_, load_png, 0);
+    game_->canvas().attach(renderer_.get());
+    audio_ = std::make_unique<WebAudio>(kAssets);
+    game_->audio().attach(audio_.get());
+    game_->attach_browser(&browser_);
+    bot_on_ = setup.bot;
+
+    // The events: touches and the mouse on the canvas, keys on the window. Each handled one is
+    // kept from the browser (no scrolling, no zoom, no mouse events made up after a touch).
+    emscripten_set_touchstart_callback(kCanvas, this, true, on_touch);
+    emscripten_set_touchmove_callback(kCanvas, this, true, on_touch);
+    emscripten_set_touchend_callback(kCanvas, this, true, on_touch);
+    emscripten_set_touchcancel_callback(kCanvas, this, true, on_touch);
+    emscripten_set_mousedown_callback(kCanvas, this, true, on_mouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_mouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_mouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_key);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_key);
+    emscripten_set_visibilitychange_callback(this, true, on_visibility);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_resize);
+
+    session_ = std::make_unique<Session>(*game_, "rm_menu");
+    session_->start();
+    page_started();
+    emscripten_request_animation_frame_loop(frame_callback, this);
+    return true;
+}
+
+void WebPage::send(ScriptEvent e) {
+    e.frame = frame_;
+    apply_event(*game_, &open_dialogs_, e);
+}
+
+// The canvas fills the page, so a point on it in CSS pixels is a display pixel.
+void WebPage::pointer(double css_x, double css_y, ScriptEvent::Type type) {
+    ScriptEvent e;
+    e.type = type;
+    e.x = pointer_x_ = css_x;
+    e.y = pointer_y_ = css_y;
+    send(e);
+}
+
+void WebPage::back() {
+    if (dialogs_->cancel_shown()) return;
+    send(of_type(ScriptEvent::Type::back));
+}
+
+// A new size (a rotation, a resized window) reaches the game at once, which sizes its view by
+// it at the next room start; the canvas follows at once, the view drawn stretched until then,
+// as the desktop's window does.
+void WebPage::follow_display() {
+    const int w = display_side(page_css_width()), h = display_side(page_css_height());
+    if (w == game_->display().width && h == game_->display().height) return;
+    ScriptEvent e = of_type(ScriptEvent::Type::resize);
+    e.width = w;
+    e.height = h;
+    send(e);
+    canvas_.resize(w, h);
+}
+
+int WebPage::on_touch(int type, const EmscriptenTouchEvent* e, void* p) {
+    WebPage& page = *static_cast<WebPage*>(p);
+    if (page.dialogs_->shown()) return false;  // the overlay's, not the game's
+    using T = ScriptEvent::Type;
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART && page.finger_ < 0) {
+            // The first finger down is the first touch point until it lifts; others are let be.
+            page.finger_ = t.identifier;
+            page.pointer(t.targetX, t.targetY, T::down);
+        } else if (t.identifier == page.finger_) {
+            if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+                page.pointer(t.targetX, t.targetY, T::move);
+            } else if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+                page.pointer(t.targetX, t.targetY, T::move);
+                page.send(of_type(T::up));
+                page.finger_ = -1;
+            }
+        }
+    }
+    return true;
+}
+
+int WebPage::on_mouse(int type, const EmscriptenMouseEvent* e, void* p) {
+    WebPage& page = *static_cast<WebPage*>(p);
+    if (page.dialogs_->shown()) return false;
+    using T = ScriptEvent::Type;
+    // Mouse positions are taken against the canvas, which fills the page from its corner.
+    const double x = e->clientX, y = e->clientY;
+    switch (type) {
+        case EMSCRIPTEN_EVENT_MOUSEDOWN:
+            if (e->button != 0) return false;
+            page.mouse_down_ = true;
+            page.pointer(x, y, T::down);
+            return true;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE: page.pointer(x, y, T::move); return false;
+        case EMSCRIPTEN_EVENT_MOUSEUP:
+            if (e->button != 0 || !page.mouse_down_) return false;
+            page.mouse_down_ = false;
+            page.pointer(x, y, T::up);
+            return true;
+        default: return false;
+    }
+}
+
+int WebPage::on_key(int type, const EmscriptenKeyboardEvent* e, void* p) {
+    WebPage& page = *static_cast<WebPage*>(p);
+    // While a dialog is up its input takes the keys (the overlay answers Enter and Escape).
+    if (page.dialogs_->shown()) return false;
+    using T = ScriptEvent::Type;
+    const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
+    if (std::strcmp(e->key, "Escape") == 0 || std::strcmp(e->key, "Backspace") == 0) {
+        if (down && !e->repeat) page.send(of_type(T::back));
+        return true;
+    }
+    if (std::strcmp(e->key, " ") == 0 || std::strcmp(e->key, "ArrowUp") == 0) {
+        // Jumping from the keyboard: the first touch point where the pointer is.
+        if (down && !e->repeat && !page.key_down_ && !page.mouse_down_ && page.finger_ < 0) {
+            page.key_down_ = true;
+            page.pointer(page.pointer_x_, page.pointer_y_, T::down);
+        } else if (!down && page.key_down_) {
+            page.key_down_ = false;
+            page.send(of_type(T::up));
+        }
+        return true;
+    }
+    return false;
+}
+
+// Nothing runs while the tab is away, and its return brings no burst of frames.
+int WebPage::on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void* p) {
+    WebPage& page = *static_cast<WebPage*>(p);
+    page.hidden_ = e->hidden;
+    page.next_ms_.reset();
+    page_audio_pause(e->hidden);
+    return false;
+}
+
+int WebPage::on_resize(int, const EmscriptenUiEvent*, void* p) {
+    static_cast<WebPage*>(p)->follow_display();
+    return false;
+}
+
+int WebPage::frame_callback(double time_ms, void* p) { return static_cast<WebPage*>(p)->frame(time_ms); }
+
+bool WebPage::frame(double now) {
+    if (hidden_) return true;
+    if (!next_ms_) next_ms_ = now;
+    if (now + kEarlyMs < *next_ms_) return true;  // a screen faster than the game: not yet
+    // The frames whose time has come: all but the last undrawn, a few at most after a stall.
+    int due = static_cast<int>(std::floor((now + kEarlyMs - *next_ms_) / kFrameMs)) + 1;
+    if (due > kMaxCatchUp + 1) {
+        *next_ms_ += (due - kMaxCatchUp - 1) * kFrameMs;
+        due = kMaxCatchUp + 1;
+    }
+    for (int i = 0; i < due && !game_->ended(); ++i) {
+        step(i + 1 == due);
+        *next_ms_ += kFrameMs;
+    }
+    return !game_->ended();
+}
+
+void WebPage::step(bool draw) {
+    if (bot_on_) bot_.before_frame(*game_);
+    game_->canvas().set_enabled(draw);
+    renderer_->set_output(draw ? canvas_.pixels() : nullptr, canvas_.width(), canvas_.height(), canvas_.width());
+    game_->step();
+    dialogs_->follow();
+    if (draw) canvas_.present();
+    ++frame_;
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "bot/bot.h"
+#include "boot/session.h"
+#include "engine/atlas.h"
+#include "engine/game.h"
+#include "platform/headless/input_script.h"
+#include "platform/headless/script_dialogs.h"
+#include "platform/soft/soft_renderer.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_browser.h"
+#include "platform/web/web_canvas.h"
+#include "platform/web/web_dialogs.h"
+#include "platform/web/web_storage.h"
+
+struct EmscriptenTouchEvent;
+struct EmscriptenMouseEvent;
+struct EmscriptenKeyboardEvent;
+struct EmscriptenVisibilityChangeEvent;
+struct EmscriptenUiEvent;
+
+// The game in a browser's page: the canvas, the page's events, and a frame loop on the
+// browser's animation frames with the desktop's fixed step. One per page.
+class WebPage {
+public:
+    struct Setup {
+        std::uint64_t seed = 1;
+        bool bot = false;  // the game plays itself, as --bot has it (a test aid)
+    };
+    // False with `error` set when the game cannot start (the assets are not there).
+    bool start(const Setup& setup, std::string& error);
+
+    // The page's calls: a dialog's answer, and the browser's back gesture.
+    void answer(int id, bool ok, std::string_view text) { dialogs_->answer(id, ok, text); }
+    void back();
+
+    static WebPage& the();
+
+private:
+    static int frame_callback(double time_ms, void* page);
+    static int on_touch(int type, const EmscriptenTouchEvent* e, void* page);
+    static int on_mouse(int type, const EmscriptenMouseEvent* e, void* page);
+    static int on_key(int type, const EmscriptenKeyboardEvent* e, void* page);
+    static int on_visibility(int type, const EmscriptenVisibilityChangeEvent* e, void* page);
+    static int on_resize(int type, const EmscriptenUiEvent* e, void* page);
+
+    bool frame(double now_ms);
+    void step(bool draw);
+    void send(ScriptEvent e);
+    void pointer(double css_x, double css_y, ScriptEvent::Type type);
+    void follow_display();
+
+    engine::Atlas atlas_;
+    std::unique_ptr<engine::Game> game_;
+    std::unique_ptr<Session> session_;
+    std::unique_ptr<WebStorage> storage_;
+    std::unique_ptr<WebAudio> audio_;
+    std::unique_ptr<SoftRenderer> renderer_;
+    std::unique_ptr<WebDialogs> dialogs_;
+    ScriptDialogs open_dialogs_;
+    WebBrowser browser_;
+    WebCanvas canvas_;
+    Bot bot_;
+    bool bot_on_ = false;
+    std::int64_t frame_ = 0;
+    std::optional<double> next_ms_;  // when the coming frame is due; none after a pause
+    bool hidden_ = false;
+    long finger_ = -1;  // the touch that is the first touch point, while it is down
+    bool mouse_down_ = false, key_down_ = false;
+    double pointer_x_ = 0, pointer_y_ = 0;  // where the pointer was last seen, display pixels
+};

@@ -1,0 +1,141 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/services.h"
+#include "platform/sdl/image_decoder.h"
+#include "platform/sdl/pixels.h"
+#include "platform/sdl/row_cover.h"
+#include "platform/sdl/sprite_image.h"
+#include "platform/sdl/tiled_backdrop.h"
+
+namespace engine {
+class Atlas;
+}
+
+// Draws each frame straight onto the output (a window's surface, or a picture's), the view
+// scaled to fill it: sprites, text and boxes are filtered onto it as they are drawn, the tiled
+// backdrops are filtered once at the output's scale and then copied. There is no picture at
+// the view's size and no scaling pass, and a window and a headless screenshot of the same
+// frame are the same picture.
+//
+// A frame's draws are kept until its end and then made in order, leaving out whatever a later
+// opaque backdrop row hides (a backdrop under the ground strip, a sprite behind it) and, among
+// backdrops drawn one after another, the parts of a row that a nearer one covers: most of the
+// output is then written once. Images are decoded ahead on helper threads from the first drawn
+// frame on, where there are helpers, and each is made ready for drawing on its first use.
+//
+// It knows no backend: the output is a block of ARGB pixels, and pictures come from a loader.
+class SoftRenderer : public engine::Renderer {
+public:
+    // Reads the picture file at `path` as straight ARGB pixels; false when it cannot.
+    using Loader = std::function<bool(const std::string& path, std::vector<std::uint32_t>& argb, int& width,
+                                      int& height)>;
+    // `helpers` threads decode pictures ahead; with none, each is decoded when first drawn.
+    SoftRenderer(const engine::Atlas& atlas, Loader loader, int helpers);
+    SoftRenderer(const SoftRenderer&) = delete;
+    SoftRenderer& operator=(const SoftRenderer&) = delete;
+
+    // Where the frames from now on are drawn: `pitch` pixels from one row to the next. Null
+    // draws nothing.
+    void set_output(std::uint32_t* px, int width, int height, int pitch) {
+        output_ = px ? Output{px, width, height, pitch} : Output{};
+    }
+
+    void begin_frame(int width, int height) override;
+    void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh, double angle,
+                    double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) override;
+    void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) override;
+    void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override;
+    void end_frame() override;
+
+    // A second pass after a frame, for what a front end puts over the game (a dialog): it draws
+    // over the picture the frame left, clearing and hiding nothing, and draw_image and
+    // fill_rect take output pixels. Each draw is cut to the clip rectangle in force when it
+    // was made, the whole output until clip_overlay narrows it.
+    void begin_overlay();
+    void clip_overlay(int x0, int y0, int x1, int y1);
+    void end_overlay();
+
+private:
+    struct Image {
+        std::unique_ptr<SpriteImage> sprite;
+        std::unique_ptr<TiledBackdrop> backdrop;
+        bool tried_sprite = false;
+    };
+    struct Layer {
+        TiledBackdrop* backdrop;
+        int x, y;  // the tile's corner on the output, within one period of it
+    };
+    // One draw of the frame: backdrops drawn one after another (layers [first, first + count)),
+    // an image, or a box.
+    struct Draw {
+        enum Kind { backdrops, image, box } kind;
+        explicit Draw(Kind k) : kind(k) {}
+        int first = 0, count = 0;
+        const SpriteImage* sprite = nullptr;
+        Placement place;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0, alpha = 0;
+        std::uint32_t colour = 0;
+    };
+    Image* slot(int image);
+    // The image as straight ARGB pixels, or false (and one line saying so).
+    bool load(int image, std::vector<std::uint32_t>& argb, int& width, int& height) const;
+    // An image as the renderer keeps it: a backdrop's premultiplied, a sprite's straight. On
+    // the decoder's helpers, or here when none has it.
+    void decode(int image, ImageDecoder::Picture& out) const;
+    const SpriteImage* sprite(int image);
+    TiledBackdrop* backdrop(int image, int tile_w, int tile_h, int band_top);
+    // The row of a layer's tile that lands on output row y.
+    static int tile_row(const Layer& l, int y);
+    // That row, with what shows of it made.
+    const TiledBackdrop::Row* row_of(const Layer& l, int y) const;
+    // Whether that row covers the output's row.
+    bool opaque(const Layer& l, const TiledBackdrop::Row* r) const;
+    // Makes the rest of the backdrop rows drawn in part, for a little while.
+    void make_ahead();
+    // Which rows each draw can leave out, making every backdrop row that will show.
+    void plan();
+    void draw_layers(const Draw& d, const PixelTarget& out);
+    void draw_box(const Draw& d, const PixelTarget& out) const;
+
+    struct Output {
+        std::uint32_t* px = nullptr;
+        int w = 0, h = 0, pitch = 0;
+    };
+    const engine::Atlas& atlas_;
+    Loader loader_;
+    std::vector<Image> images_;
+    Output output_;
+    PixelTarget out_;
+    double kx_ = 1, ky_ = 1;
+    std::vector<Draw> draws_;
+    struct Clip {
+        std::size_t from;  // the first overlay draw it cuts
+        int x0, y0, x1, y1;
+    };
+    std::vector<Clip> clips_;
+    std::vector<Layer> layers_;
+    // Per layer and output row, what plan() found: the row (null where it is hidden or empty)
+    // and whether it is opaque all across.
+    struct Planned {
+        const TiledBackdrop::Row* row = nullptr;
+        bool opaque = false;
+    };
+    std::vector<Planned> planned_;
+    std::vector<int> hidden_until_;                // per output row, the last draw that covers it, else 0
+    std::vector<int> opaque_at_;                   // per output row, the nearest opaque layer of a draw
+    std::vector<RowCover> covers_;                 // per layer of a draw, what nearer layers cover
+    std::vector<const TiledBackdrop::Row*> rows_;  // per layer of a draw, the row being drawn
+    std::vector<std::uint32_t> line_;              // one output row being made
+    std::vector<bool> tiled_;
+    std::vector<int> ahead_order_;  // which comes first when images are decoded ahead                      // per image, whether a backdrop shows it
+    bool asked_ahead_ = false;                     // every image asked of the decoder
+    std::chrono::steady_clock::time_point began_;  // when this frame's drawing began
+    // Last, so that its helpers stop before anything they use goes.
+    ImageDecoder decoder_;
+};

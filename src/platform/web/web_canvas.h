@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// The page's canvas: the frame is drawn into pixels kept here, at the canvas's size, and put
+// onto the canvas whole. The canvas's pixels are the page's CSS pixels, which the browser
+// scales to the screen's own: a phone's three screen pixels to one would triple the drawing for
+// a sharpness nobody sees at arm's length in a moving game.
+class WebCanvas {
+public:
+    // Makes the canvas this size (and the pixels with it) when it is not already.
+    void resize(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // ARGB, one row after another, the frame drawn into.
+    std::uint32_t* pixels() { return argb_.data(); }
+    // Puts the pixels onto the canvas.
+    void present();
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint32_t> argb_;
+    std::vector<std::uint32_t> rgba_;  // as the canvas takes them: bytes red, green, blue, alpha
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/storage.h"
+#include "platform/file_storage.h"
+
+// The save file in the browser's IndexedDB: the page mounts it as a folder before the game
+// starts and reads what it holds into memory; files are written there as on a desktop, and
+// every write is then flushed to IndexedDB. Where the browser keeps no storage (private
+// windows, a full quota) the folder lives in memory only; the page says so once on the console
+// and the game plays on.
+class WebStorage : public engine::Storage {
+public:
+    explicit WebStorage(std::string folder) : files_(std::move(folder)) {}
+    std::optional<std::string> read(std::string_view name) override { return files_.read(name); }
+    bool write(std::string_view name, std::string_view text) override;
+
+private:
+    FileStorage files_;
+};
