@@ -28,6 +28,8 @@ EM_JS(double, page_css_width, (), { return Module.wd.displayWidth(); });
 EM_JS(double, page_css_height, (), { return Module.wd.displayHeight(); });
 EM_JS(void, page_started, (), { Module.wd.started(); });
 EM_JS(void, page_audio_pause, (int paused), { Module.wd.audioPause(paused != 0); });
+EM_JS(void, page_room, (const char* name), { Module.wd.room(UTF8ToString(name)); });
+EM_JS(void, page_frame_time, (double ms, int steps), { Module.wd.frameTime(ms, steps); });
 
 ScriptEvent of_type(ScriptEvent::Type t) {
     ScriptEvent e;
@@ -231,10 +233,12 @@ bool WebPage::frame(double now) {
         *next_ms_ += (due - kMaxCatchUp - 1) * kFrameMs;
         due = kMaxCatchUp + 1;
     }
+    const double began = emscripten_get_now();
     for (int i = 0; i < due && !game_->ended(); ++i) {
         step(i + 1 == due);
         *next_ms_ += kFrameMs;
     }
+    page_frame_time(emscripten_get_now() - began, due);
     return !game_->ended();
 }
 
@@ -244,6 +248,10 @@ void WebPage::step(bool draw) {
     renderer_->set_output(draw ? canvas_.pixels() : nullptr, canvas_.width(), canvas_.height(), canvas_.width());
     game_->step();
     dialogs_->follow();
+    if (game_->room().name != room_) {
+        room_ = game_->room().name;
+        page_room(room_.c_str());
+    }
     if (draw) canvas_.present();
     ++frame_;
 }

@@ -66,6 +66,7 @@ private:
     Bot bot_;
     bool bot_on_ = false;
     std::int64_t frame_ = 0;
+    std::string room_;  // the room the page last said it shows
     std::optional<double> next_ms_;  // when the coming frame is due; none after a pause
     bool hidden_ = false;
     long finger_ = -1;  // the touch that is the first touch point, while it is down

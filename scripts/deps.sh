@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game builds and tests with, when any is missing.
+# Installs the Debian packages the game builds and tests with, when any is missing, and the web
+# page's test driver (playwright-core, pinned in tests/web/package-lock.json).
 set -euo pipefail
+cd "$(dirname "$0")/.."
+npm_ci() {
+  [ -d tests/web/node_modules/playwright-core ] && return 0
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+}
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
           libcairo2-dev libfreetype-dev libsndfile1-dev zlib1g-dev fonts-dejavu-core
-          googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool time python3)
+          googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool time python3
+          emscripten nodejs npm chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  npm_ci
+  exit 0
+fi
 echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+npm_ci

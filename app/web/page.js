@@ -27,6 +27,7 @@
   }
 
   let context2d = null;
+  let titleShown = false;
   let storageOk = true;
   let storageSaid = false;
   let flushing = false;
@@ -121,6 +122,10 @@
     canvasPut: function (ptr, w, h) {
       const pixels = new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4);
       context2d.putImageData(new ImageData(pixels, w, h), 0, 0);
+      if (!titleShown && document.body.dataset.room === 'rm_menu') {
+        titleShown = true;
+        performance.mark('wd-first-title-frame');
+      }
     },
 
     flushStorage: function () {
@@ -169,6 +174,17 @@
       if (!audio) return;
       if (paused) audio.suspend();
       else if (audioAllowed) audio.resume();
+    },
+
+    // The room on show, on the page's body as data-room: a test waits on it.
+    room: function (name) { document.body.dataset.room = name; },
+    // How long each animation frame's script took and how many game frames it stepped, for
+    // the benchmarks: the last ten minutes of them.
+    frames: [],
+    frameTime: function (ms, steps) {
+      const f = Module.wd.frames;
+      if (f.length >= 36000) f.shift();
+      f.push([performance.now(), ms, steps]);
     },
 
     openAddress: (url) => window.open(url, '_blank', 'noopener,noreferrer'),
