@@ -1,0 +1,115 @@
+// The web page's size and speed in Debian's chromium, headless, as a phone in landscape
+// (844x390): the transfer size with gzip, the first title frame after navigation, and the
+// frame script time and frame rate in the run room with the bot, each without and with the
+// CPU slowed down 4x through DevTools.
+//
+// usage: node bench/web_page.mjs SITE_DIR [SECONDS]   (bench/web.sh builds the site first)
+import { spawn } from 'node:child_process';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+const { chromium } = await import(new URL('../tests/web/node_modules/playwright-core/index.mjs', import.meta.url));
+const site = process.argv[2];
+const seconds = Number(process.argv[3] || 20);
+if (!site) {
+  console.error('usage: node bench/web_page.mjs SITE_DIR [SECONDS]');
+  process.exit(2);
+}
+const W = 844, H = 390;
+
+function serve(dir) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
+                         { stdio: ['ignore', 'pipe', 'pipe'] });
+    server.stdout.on('data', (d) => {
+      const m = /port (\d+)/.exec(String(d));
+      if (m) resolve({ server, url: 'http://127.0.0.1:' + m[1] + '/' });
+    });
+    server.on('exit', (code) => reject(new Error('the server stopped (' + code + ')')));
+  });
+}
+const quantile = (xs, q) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length ? s[Math.min(s.length - 1, Math.floor(q * s.length))] : NaN;
+};
+const median = (xs) => quantile(xs, 0.5);
+
+// Transfer size: every file the page loads, each gzipped as a server would send it.
+let raw = 0, packed = 0;
+const rows = [];
+for (const f of readdirSync(site)) {
+  const bytes = readFileSync(join(site, f));
+  const gz = gzipSync(bytes, { level: 9 }).length;
+  raw += bytes.length;
+  packed += gz;
+  rows.push([f, bytes.length, gz]);
+}
+console.log('file                      bytes     gzip');
+for (const [f, b, g] of rows) console.log(f.padEnd(22) + String(b).padStart(9) + String(g).padStart(9));
+console.log('total'.padEnd(22) + String(raw).padStart(9) + String(packed).padStart(9) +
+            `   (${(packed / 1e6).toFixed(2)} MB gzip)`);
+
+const { server, url } = await serve(site);
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+
+async function fresh(rate) {
+  const context = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true, isMobile: true,
+                                              deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  if (rate > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  return { context, page, cdp };
+}
+
+async function firstTitleFrame(rate) {
+  const { context, page } = await fresh(rate);
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName('wd-first-title-frame').length > 0,
+                             null, { timeout: 60000 });
+  const ms = await page.evaluate(() => performance.getEntriesByName('wd-first-title-frame')[0].startTime);
+  await context.close();
+  return ms;
+}
+
+async function runRoom(rate) {
+  const { context, page, cdp } = await fresh(rate);
+  await page.goto(url + '?bot=1&seed=3');
+  await page.waitForFunction(() => document.body.dataset.room === 'rm_menu', null, { timeout: 60000 });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: W / 2, y: H * 0.6 }] });
+  await page.waitForTimeout(150);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForFunction(() => document.body.dataset.room === 'testlevel', null, { timeout: 30000 });
+  // The run's first seconds make backdrop rows and decode pictures: measured from then on.
+  await page.waitForTimeout(3000);
+  const from = await page.evaluate(() => performance.now());
+  await page.waitForTimeout(seconds * 1000);
+  const frames = await page.evaluate((t) => Module.wd.frames.filter((f) => f[0] >= t), from);
+  const room = await page.evaluate(() => document.body.dataset.room);
+  await context.close();
+  const span = (frames[frames.length - 1][0] - frames[0][0]) / 1000;
+  const drawn = frames.filter((f) => f[2] > 0);
+  const stepped = frames.reduce((n, f) => n + f[2], 0);
+  return {
+    room,
+    p50: quantile(drawn.map((f) => f[1]), 0.5),
+    p99: quantile(drawn.map((f) => f[1]), 0.99),
+    drawnPerSecond: drawn.length / span,
+    steppedPerSecond: stepped / span,
+  };
+}
+
+console.log('\nCPU   first title frame (median of 5)   frame script p50 / p99   drawn/s   game frames/s');
+for (const rate of [1, 4]) {
+  const firsts = [];
+  for (let i = 0; i < 5; ++i) firsts.push(await firstTitleFrame(rate));
+  const run = await runRoom(rate);
+  console.log(`${rate}x`.padEnd(6) + `${median(firsts).toFixed(0)} ms`.padEnd(36) +
+              `${run.p50.toFixed(2)} / ${run.p99.toFixed(2)} ms`.padEnd(25) +
+              run.drawnPerSecond.toFixed(1).padEnd(10) + run.steppedPerSecond.toFixed(1) +
+              (run.room === 'testlevel' ? '' : '   (left the run room: ' + run.room + ')'));
+}
+await browser.close();
+server.kill();
