@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -98,7 +99,8 @@ bool WebPage::start(const Setup& setup, std::string& error) {
     emscripten_set_visibilitychange_callback(this, true, on_visibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_resize);
 
-    session_ = std::make_unique<Session>(*game_, "rm_menu");
+    session_ = std::make_unique<Session>(*game_, setup.room.empty() ? "rm_menu" : setup.room);
+    if (game_->room_index(session_->first_room()) < 0) return error = "there is no room called " + setup.room, false;
     session_->start();
     page_started();
     emscripten_request_animation_frame_loop(frame_callback, this);
@@ -110,12 +112,19 @@ void WebPage::send(ScriptEvent e) {
     apply_event(*game_, &open_dialogs_, e);
 }
 
-// The canvas fills the page, so a point on it in CSS pixels is a display pixel.
+// The canvas fills the page, so a point on it in CSS pixels is a display pixel. After a turn of
+// the phone the room on show keeps the port it started with, stretched over the new shape until
+// the next room starts: a touch lands where the player sees it when it is taken as the same
+// share of that port.
 void WebPage::pointer(double css_x, double css_y, ScriptEvent::Type type) {
+    const double kx = static_cast<double>(game_->port_width()) / std::max(canvas_.width(), 1);
+    const double ky = static_cast<double>(game_->port_height()) / std::max(canvas_.height(), 1);
     ScriptEvent e;
     e.type = type;
-    e.x = pointer_x_ = css_x;
-    e.y = pointer_y_ = css_y;
+    pointer_x_ = css_x;
+    pointer_y_ = css_y;
+    e.x = css_x * (kx > 0 ? kx : 1);
+    e.y = css_y * (ky > 0 ? ky : 1);
     send(e);
 }
 

@@ -29,6 +29,9 @@ public:
     struct Setup {
         std::uint64_t seed = 1;
         bool bot = false;  // the game plays itself, as --bot has it (a test aid)
+        // The room boot moves on to instead of the title, as --room has it (a test aid); one
+        // the game does not have stops the start, as on the desktop.
+        std::string room;
     };
     // False with `error` set when the game cannot start (the assets are not there).
     bool start(const Setup& setup, std::string& error);

@@ -16,13 +16,16 @@
   const dialogCancel = document.getElementById('dialog-cancel');
   const SAVE_FOLDER = '/save';
 
-  // The address may ask for a seed and for the bot (test aids): only exact forms are taken.
+  // The address may ask for a seed, the bot and a first room (test aids): only exact forms are
+  // taken.
   function programArguments() {
     const query = new URLSearchParams(window.location.search);
     const args = [];
     if (query.get('bot') === '1') args.push('--bot');
     const seed = query.get('seed');
     if (seed !== null && /^[0-9]{1,19}$/.test(seed)) args.push('--seed', seed);
+    const room = query.get('room');
+    if (room !== null && /^[a-z_]{1,32}$/.test(room)) args.push('--room', room);
     return args;
   }
 
