@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "app/frame_stats.h"
 #include "app/dialog_view.h"
@@ -93,6 +94,8 @@ private:
     SDL_Texture* frame_tex_ = nullptr;
     std::unique_ptr<Offscreen> picture_;  // the window's picture, under --renderer auto
     std::unique_ptr<SdlRenderer> renderer_;
+    bool show_all_ = true;         // the window's pixels are to go up whole: it was uncovered or resized
+    std::vector<SDL_Rect> rects_;  // the rows of the window to show
     std::unique_ptr<SdlAudio> audio_;
     SdlBrowser browser_;
     std::unique_ptr<DialogView> dialog_view_;
@@ -248,7 +251,9 @@ void Desktop::handle(const SDL_Event& ev) {
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_FOCUS_GAINED: paused_ = false; break;
+                case SDL_WINDOWEVENT_EXPOSED: show_all_ = true; break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    show_all_ = true;
                     int w = 1, h = 1;
                     drawable_size(window_, sdl_, w, h);
                     ScriptEvent e;
@@ -326,7 +331,17 @@ SDL_Surface* Desktop::output() {
 // with --renderer auto the picture goes up as a texture of the same size.
 void Desktop::show() {
     if (!sdl_) {
-        SDL_UpdateWindowSurface(window_);
+        // Only the rows the frame drew changed; the rest of the window shows what it showed.
+        if (show_all_) {
+            show_all_ = false;
+            SDL_UpdateWindowSurface(window_);
+            return;
+        }
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        if (!s) return;
+        rects_.clear();
+        for (const SdlRenderer::Rows& r : renderer_->changed_rows()) rects_.push_back({0, r.y0, s->w, r.y1 - r.y0});
+        if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
         return;
     }
     if (!picture_ || !picture_->ok()) return;

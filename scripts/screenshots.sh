@@ -34,10 +34,11 @@ shot() {
   "$bin" --headless --frames $((frame + 1)) --display "${w}x$h" "${large[@]}" --save-dir "$save" \
     --screenshot "$out/$size/$name.png@$frame" "$@"
   if [ "$window" = 1 ]; then
-    # The window starts from the same save as the headless run did.
+    # The window starts from the same save as the headless run did, with the headless run's seed
+    # unless the shot gives one (a later --seed wins): the shop's offers are drawn at boot.
     if [ -f "$tmp/before.ini" ]; then cp "$tmp/before.ini" "$save/Save.ini"; else rm -f "$save/Save.ini"; fi
     DISPLAY="$display" "$bin" --frames $((frame + 1)) --display "${w}x$h" "${large[@]}" --save-dir "$save" \
-      --screenshot "$out/$size/$name-window.png@$frame" "$@"
+      --screenshot "$out/$size/$name-window.png@$frame" --seed 1 "$@"
   fi
 }
 

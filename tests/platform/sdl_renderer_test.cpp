@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "bot/bot.h"
 #include "engine/atlas.h"
 #include "fixture.h"
 #include "platform/sdl/offscreen.h"
@@ -71,4 +73,112 @@ TEST(SdlRenderer, TheSameFrameDrawnTwiceIsTheSamePicture) {
     const std::vector<std::uint32_t> first = f.rows(0, 720);
     f.draw(Frame::in_front);
     EXPECT_EQ(f.rows(0, 720), first);
+}
+
+namespace {
+// Hands every call to two renderers: the game's frames drawn as the window draws them, one
+// after another on one output, and the same frame drawn by a renderer that has drawn nothing yet.
+struct Both : engine::Renderer {
+    engine::Renderer *a = nullptr, *b = nullptr;
+    void begin_frame(int w, int h) override { a->begin_frame(w, h), b ? b->begin_frame(w, h) : void(); }
+    void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,
+                    double angle, double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) override {
+        for (engine::Renderer* r : {a, b})
+            if (r) r->draw_image(image, sx, sy, sw, sh, dx, dy, dw, dh, angle, cx, cy, flip_x, flip_y, bgr, alpha);
+    }
+    void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) override {
+        for (engine::Renderer* r : {a, b})
+            if (r) r->tile_band(image, tile_w, tile_h, band_top, x, y);
+    }
+    void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override {
+        for (engine::Renderer* r : {a, b})
+            if (r) r->fill_rect(x1, y1, x2, y2, bgr, alpha);
+    }
+    void end_frame() override { a->end_frame(), b ? b->end_frame() : void(); }
+};
+
+std::vector<std::uint32_t> pixels_of(const Offscreen& o) {
+    const SDL_Surface* s = o.surface();
+    std::vector<std::uint32_t> v;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(s->pixels) + y * (s->pitch / 4);
+        v.insert(v.end(), row, row + s->w);
+    }
+    return v;
+}
+}  // namespace
+
+// Frame after frame the renderer redraws only the rows whose draws changed and blends the
+// sprites that stay put from what it filtered before: every picture is still exactly the one
+// a renderer drawing that frame from nothing makes. A moving cat over still ground, then the
+// game's menus over their drifting backdrops, a case rolling, and a run.
+TEST(SdlRenderer, FramesDrawnOverTheLastOneAreThePicturesDrawnFromNothing) {
+    {
+        Frame f;
+        const engine::Background* ground = game_atlas().background(1);
+        const engine::Sprite* s = game_atlas().sprite("s_player_idle");
+        for (int i = 0; i < 6; ++i) {
+            SdlRenderer fresh(game_atlas());
+            Offscreen picture(1280, 720);
+            fresh.set_output(picture.surface());
+            for (SdlRenderer* r : {&f.renderer, &fresh}) {
+                r->begin_frame(kViewW, kViewH);
+                r->tile_band(ground->image, ground->tile_width, ground->tile_height, ground->band_top, 0, 36);
+                r->draw_image(s->image, 0, 0, s->frame_width * s->density, s->frame_height * s->density, 100 + i / 2 * 7.3,
+                              280 - i / 2 * 23.5, s->frame_width, s->frame_height, 0, 0, 0, false, false, 16777215, 1);
+                r->fill_rect(10, 10, 60 + i % 3, 40, 255, 0.5);
+                r->end_frame();
+            }
+            ASSERT_EQ(f.rows(0, 720), pixels_of(picture)) << i;
+            // Only where the cat and the box were or are now was anything drawn.
+            int drawn = 0;
+            for (const SdlRenderer::Rows& r : f.renderer.changed_rows()) drawn += r.y1 - r.y0;
+            if (i == 0) {
+                EXPECT_EQ(drawn, 720);
+            } else if (i % 2 == 1) {
+                EXPECT_GT(drawn, 0) << i;  // the box's rows, the cat standing still
+                EXPECT_LT(drawn, 100) << i;
+            }
+        }
+    }
+    GameRun run("rm_hats");
+    SdlRenderer window(game_atlas());
+    Offscreen shown(1280, 720);
+    window.set_output(shown.surface());
+    Both both;
+    both.a = &window;
+    run.game.canvas().attach(&both);
+    Bot bot;
+    int compared = 0;
+    auto compare_now = [&] {
+        SdlRenderer fresh(game_atlas());
+        Offscreen picture(1280, 720);
+        fresh.set_output(picture.surface());
+        both.b = &fresh;
+        run.step();
+        both.b = nullptr;
+        ++compared;
+        ASSERT_EQ(pixels_of(shown), pixels_of(picture)) << run.game.room().name << " frame " << run.game.frames_run();
+    };
+    for (int i = 0; i < 40; ++i) run.step();
+    compare_now();
+    run.g().cash = 1000;
+    run.game.goto_room("rm_shop");
+    ASSERT_TRUE(run.reach("rm_shop"));
+    for (int i = 0; i < 30; ++i) run.step();
+    compare_now();
+    run.tap(1105.0 / 1280, 315.0 / 720);  // the Random Box: the roll starts
+    for (int i = 0; i < 20; ++i) run.step();
+    compare_now();
+    for (int i = 0; i < 60; ++i) run.step();
+    compare_now();
+    run.game.goto_room("testlevel");
+    ASSERT_TRUE(run.reach("testlevel"));
+    for (int i = 0; i < 200; ++i) {
+        bot.before_frame(run.game);
+        run.step();
+    }
+    compare_now();
+    run.game.canvas().attach(nullptr);
+    EXPECT_EQ(compared, 5);
 }

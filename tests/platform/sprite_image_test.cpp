@@ -189,3 +189,51 @@ TEST(SpriteImage, OnlyRowsOpaqueFromEdgeToEdgeHideWhatIsUnder) {
     turned.angle = 10;
     EXPECT_TRUE(hidden(turned, 10).empty());
 }
+
+// A draw kept filtered and blended again lands exactly as drawing it afresh does, over anything,
+// with any tint: the renderer redraws a menu's still sprites that way every frame.
+TEST(SpriteImage, AKeptDrawBlendsExactlyAsAFreshOne) {
+    // 7 x 5 of soft edges and part alpha, premultiplied on the way in.
+    std::vector<std::uint32_t> img;
+    for (std::uint32_t i = 0; i < 35; ++i) img.push_back(((i * 37u) % 256u) << 24 | (i * 0x0A1B2Cu & 0xFFFFFFu));
+    SpriteImage s(img.data(), 7, 5, 7);
+    struct Case {
+        double dx, dy, dw, dh, k;
+        bool flip_x, flip_y;
+        int sx, sw;
+    };
+    const Case cases[] = {
+        {3, 2, 7, 5, 1, false, false, 0, 7},          // pixel for pixel
+        {3.3, 2.7, 7, 5, 1.78, false, false, 0, 7},   // a menu's scale, off the pixel grid
+        {-2.5, 1.25, 21, 9, 2.5, true, false, 0, 7},  // up, mirrored, over the left edge
+        {10, -1.5, 3.5, 2.5, 0.75, false, true, 0, 7},
+        {20, 12, 14, 10, 1.5, false, false, 0, 7},    // partly past the right and bottom edges
+        {4.1, 3.9, 4, 5, 1.78, true, true, 2, 4},     // part of the image
+    };
+    for (const Case& c : cases) {
+        Placement p;
+        p.sx = c.sx, p.sw = c.sw, p.sh = 5;
+        p.dx = c.dx, p.dy = c.dy, p.dw = c.dw, p.dh = c.dh;
+        p.kx = p.ky = c.k;
+        p.flip_x = c.flip_x, p.flip_y = c.flip_y;
+        auto under = [] {
+            Picture pic(40, 24);
+            for (std::size_t i = 0; i < pic.px.size(); ++i) pic.px[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x10305u);
+            return pic;
+        };
+        Picture fresh = under(), keeping = under();
+        s.draw(fresh.target(), p);
+        FilteredDraw kept;
+        s.draw(keeping.target(), p, &kept);
+        EXPECT_EQ(keeping.px, fresh.px) << c.dx;
+        EXPECT_FALSE(kept.rows.empty()) << c.dx;
+        for (const auto& [r, a] : {std::pair{255u, 255u}, std::pair{40u, 128u}}) {
+            Placement tinted = p;
+            tinted.r = r, tinted.a = a;
+            Picture again = under(), afresh = under();
+            kept.draw(again.target(), tinted);
+            s.draw(afresh.target(), tinted);
+            EXPECT_EQ(again.px, afresh.px) << c.dx << " tint " << r;
+        }
+    }
+}

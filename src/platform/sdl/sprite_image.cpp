@@ -162,15 +162,21 @@ std::uint32_t SpriteImage::at(int x, int y, int x0, int y0, int x1, int y1) cons
     return px_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
 }
 
-void SpriteImage::draw(const PixelTarget& out, const Placement& p) const {
+void FilteredDraw::draw(const PixelTarget& out, const Placement& p) const {
+    for (const Row& r : rows)
+        if (r.y < out.h && out.shows(r.y)) blend_row(out.row(r.y) + r.x, px.data() + r.from, px.data() + r.from, r.n, 0, p);
+}
+
+void SpriteImage::draw(const PixelTarget& out, const Placement& p, FilteredDraw* keep) const {
+    if (keep) *keep = FilteredDraw{};
     if (p.sw <= 0 || p.sh <= 0 || p.dw <= 0 || p.dh <= 0 || p.a == 0 || p.kx <= 0 || p.ky <= 0) return;
     if (std::fmod(p.angle, 360.0) == 0)
-        draw_upright(out, p);
+        draw_upright(out, p, keep);
     else
         draw_turned(out, p);
 }
 
-void SpriteImage::draw_upright(const PixelTarget& out, const Placement& p) const {
+void SpriteImage::draw_upright(const PixelTarget& out, const Placement& p, FilteredDraw* keep) const {
     // The source rectangle's pixels that exist; the rest of it is transparent.
     const int x0 = std::max(p.sx, 0), x1 = std::min(p.sx + p.sw, width_);
     const int y0 = std::max(p.sy, 0), y1 = std::min(p.sy + p.sh, height_);
@@ -275,10 +281,11 @@ void SpriteImage::draw_upright(const PixelTarget& out, const Placement& p) const
     };
 
     for (int Y = Y0; Y < Y1; ++Y) {
-        if (!out.shows(Y)) continue;
+        const bool shows = out.shows(Y);
+        if (!shows && !keep) continue;
         const int v = fixed(Y * vys + v0);
         const int r = v >> 8;
-        const std::uint32_t w = static_cast<std::uint32_t>(v & 255);
+        std::uint32_t w = static_cast<std::uint32_t>(v & 255);
         // Going down the output the lower row becomes the upper one, so each source row is
         // filtered once (twice at most when the picture is flipped).
         int upper = find(r), lower = w ? find(r + 1) : upper;
@@ -288,7 +295,17 @@ void SpriteImage::draw_upright(const PixelTarget& out, const Placement& p) const
         if (!a_ink && !b_ink) continue;
         const int lo = std::min(a_ink ? s.from[upper] : n, b_ink ? s.from[lower] : n);
         const int hi = std::max(a_ink ? s.to[upper] : 0, b_ink ? s.to[lower] : 0);
-        blend_row(out.row(Y) + X0 + lo, s.across[upper].data() + lo, s.across[lower].data() + lo, hi - lo, w, p);
+        const std::uint32_t *a = s.across[upper].data() + lo, *b = s.across[lower].data() + lo;
+        if (keep) {
+            // Filtered down here and blended as a kept draw would be, so that it is the same.
+            const std::size_t from = keep->px.size();
+            keep->px.resize(from + static_cast<std::size_t>(hi - lo));
+            pixels::lerp_rows(keep->px.data() + from, a, b, hi - lo, w);
+            keep->rows.push_back({Y, X0 + lo, hi - lo, from});
+            a = b = keep->px.data() + from;
+            w = 0;
+        }
+        if (shows) blend_row(out.row(Y) + X0 + lo, a, b, hi - lo, w, p);
     }
 }
 

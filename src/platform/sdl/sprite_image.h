@@ -15,6 +15,22 @@ struct Placement {
     bool flip_x = false, flip_y = false;
     std::uint32_t r = 255, g = 255, b = 255, a = 255;  // tint and alpha
     double kx = 1, ky = 1;                             // output pixels per view pixel
+    bool operator==(const Placement&) const = default;
+};
+
+// What an upright draw filtered, row by row, before tint and blending: the same placement of the
+// same image filters to the same rows, so a draw that is made again frame after frame (a menu's
+// buttons and texts over a moving backdrop) is filtered once and afterwards only blended.
+struct FilteredDraw {
+    struct Row {
+        int y, x, n;       // output row, first column, how many pixels
+        std::size_t from;  // where they start in px
+    };
+    std::vector<Row> rows;
+    std::vector<std::uint32_t> px;
+    std::size_t bytes() const { return rows.size() * sizeof(Row) + px.size() * sizeof(std::uint32_t); }
+    // Blends the rows onto the output as the draw they were kept from would, tinted by p.
+    void draw(const PixelTarget& out, const Placement& p) const;
 };
 
 // An atlas image kept premultiplied, with the runs of each row that hold any ink, so that a
@@ -33,13 +49,15 @@ public:
                row_start_.size() * sizeof(std::uint32_t);
     }
 
-    void draw(const PixelTarget& out, const Placement& p) const;
+    // With `keep`, an upright draw also keeps what it filtered there, every row of it, shown
+    // or not; a turned draw keeps nothing and leaves `keep` empty.
+    void draw(const PixelTarget& out, const Placement& p, FilteredDraw* keep = nullptr) const;
     // Calls `row` with each output row that this draw covers with opaque pixels from edge to
     // edge, so that nothing drawn before it need be drawn there.
     void hidden_rows(const Placement& p, int out_w, int out_h, const std::function<void(int)>& row) const;
 
 private:
-    void draw_upright(const PixelTarget& out, const Placement& p) const;
+    void draw_upright(const PixelTarget& out, const Placement& p, FilteredDraw* keep) const;
     void draw_turned(const PixelTarget& out, const Placement& p) const;
     // The premultiplied pixel, transparent outside [x0, x1) x [y0, y1).
     std::uint32_t at(int x, int y, int x0, int y0, int x1, int y1) const;
