@@ -1,4 +1,4 @@
-#include "platform/sdl/image_decoder.h"
+#include "platform/soft/image_decoder.h"
 
 #include <gtest/gtest.h>
 

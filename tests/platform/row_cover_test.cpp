@@ -1,4 +1,4 @@
-#include "platform/sdl/row_cover.h"
+#include "platform/soft/row_cover.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/sprite_image.h"
+#include "platform/soft/sprite_image.h"
 
 #include <gtest/gtest.h>
 

@@ -3,70 +3,20 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <climits>
 #include <cstdio>
-#include <utility>
-
-#include "engine/atlas.h"
 
 namespace {
-constexpr std::uint32_t kBlack = 0xFF000000u;
-// How long into its drawing a frame may go on making the rest of the backdrop rows it drew in
-// part: the rows come in over a few frames after a room starts, each frame staying well inside
-// its time, and a frame that is busy already makes none.
-constexpr std::chrono::microseconds kAhead{3000};
 // Helpers decoding images: the first frame's five backdrops take about 50 ms one after another.
 constexpr int kHelpers = 3;
-// Images decoded ahead and not drawn yet are held up to this much: all the sprites and fonts
-// (about 8 MB) and the backdrops of the rooms not seen yet, but not every backdrop (15 MB).
-constexpr std::size_t kHoldAhead = 10u << 20;
-// The order images are decoded ahead in.
-constexpr int kBackdropsAhead = 0, kFontsAhead = 1, kSpritesAhead = 2;
-// The most the kept draws may hold: a screen's worth of sprites a few times over.
-constexpr std::size_t kKeepBytes = 16u << 20;
-// A row no draw of this frame touches: the output keeps what the last frame left there.
-constexpr int kKept = INT_MAX;
-
-std::uint32_t byte_of(double alpha) {
-    return static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
-}
-
-long long wrap(long long v, long long n) {
-    const long long m = v % n;
-    return m < 0 ? m + n : m;
-}
-
-// How much of output pixel i the interval [a, b) covers, 0..1.
-double cover(int i, double a, double b) {
-    return std::clamp(std::min<double>(i + 1, b) - std::max<double>(i, a), 0.0, 1.0);
-}
 }  // namespace
 
-SdlRenderer::SdlRenderer(const engine::Atlas& atlas)
-    : atlas_(atlas),
-      images_(static_cast<std::size_t>(atlas.image_count())),
-      tiled_(images_.size(), false),
-      ahead_order_(images_.size(), kSpritesAhead),
-      decoder_([this](int image, ImageDecoder::Picture& out) { decode(image, out); }, kHelpers, kHoldAhead) {
-    auto known = [&](int image) { return image >= 0 && image < atlas.image_count(); };
-    for (const auto& [number, b] : atlas.backgrounds()) {
-        if (!known(b.image)) continue;
-        tiled_[static_cast<std::size_t>(b.image)] = true;
-        ahead_order_[static_cast<std::size_t>(b.image)] = kBackdropsAhead;
-    }
-    for (const engine::Font& f : atlas.font_list())
-        if (known(f.image)) ahead_order_[static_cast<std::size_t>(f.image)] = kFontsAhead;
-}
+SdlRenderer::SdlRenderer(const engine::Atlas& atlas) : soft_(atlas, load, kHelpers) {}
 
 SdlRenderer::~SdlRenderer() {
     if (locked_) SDL_UnlockSurface(locked_);
 }
 
-bool SdlRenderer::load(int image, std::vector<std::uint32_t>& argb, int& width, int& height) const {
-    const std::string path = atlas_.folder() + "/" + atlas_.image_file(image);
+bool SdlRenderer::load(const std::string& path, std::vector<std::uint32_t>& argb, int& width, int& height) {
     SDL_Surface* s = IMG_Load(path.c_str());
     bool ok = s != nullptr;
     if (s) {
@@ -81,481 +31,48 @@ bool SdlRenderer::load(int image, std::vector<std::uint32_t>& argb, int& width, 
     return ok;
 }
 
-void SdlRenderer::decode(int image, ImageDecoder::Picture& out) const {
-    out.ok = load(image, out.px, out.width, out.height);
-    if (!out.ok) return;
-    if (tiled_[static_cast<std::size_t>(image)]) {
-        for (std::uint32_t& p : out.px) p = pixels::premultiply(p);
-    } else {
-        // A sprite is made ready to draw where it is decoded, most often on a helper, so that
-        // the first frame to draw it has only to take it.
-        out.sprite = std::make_unique<SpriteImage>(out.px.data(), out.width, out.height, out.width);
-        std::vector<std::uint32_t>().swap(out.px);
+void SdlRenderer::attach() {
+    if (!output_ || output_->w <= 0 || output_->h <= 0) {
+        soft_.set_output(nullptr, 0, 0, 0);
+        return;
     }
+    const Uint32 fmt = output_->format->format;
+    if (fmt != SDL_PIXELFORMAT_ARGB8888 && fmt != SDL_PIXELFORMAT_RGB888) {
+        aside_.resize(static_cast<std::size_t>(output_->w) * static_cast<std::size_t>(output_->h));
+        aside_for_ = output_;
+        soft_.set_output(aside_.data(), output_->w, output_->h, output_->w);
+        return;
+    }
+    aside_for_ = nullptr;
+    if (SDL_MUSTLOCK(output_) && SDL_LockSurface(output_) == 0) locked_ = output_;
+    soft_.set_output(static_cast<std::uint32_t*>(output_->pixels), output_->w, output_->h, output_->pitch / 4);
 }
 
-SdlRenderer::Image* SdlRenderer::slot(int image) {
-    if (image < 0 || static_cast<std::size_t>(image) >= images_.size()) return nullptr;
-    return &images_[static_cast<std::size_t>(image)];
-}
-
-const SpriteImage* SdlRenderer::sprite(int image) {
-    Image* img = slot(image);
-    if (!img) return nullptr;
-    if (!img->tried_sprite) {
-        img->tried_sprite = true;
-        ImageDecoder::Picture p;
-        if (!decoder_.take(image, p)) decode(image, p);
-        img->sprite = std::move(p.sprite);
-    }
-    return img->sprite.get();
-}
-
-TiledBackdrop* SdlRenderer::backdrop(int image, int tile_w, int tile_h, int band_top) {
-    Image* img = slot(image);
-    if (!img) return nullptr;
-    if (!img->backdrop || !img->backdrop->same_tile(tile_w, tile_h, band_top)) {
-        // The pixels are fetched again whenever new rows are wanted, which is at a room start
-        // or a change of size: holding every backdrop's pixels for that would be most of the
-        // game's memory.
-        auto source = [this, image](std::vector<std::uint32_t>& px, int& w, int& h) {
-            ImageDecoder::Picture p;
-            if (!decoder_.take(image, p)) decode(image, p);
-            px = std::move(p.px);
-            w = p.width;
-            h = p.height;
-            return p.ok;
-        };
-        img->backdrop = std::make_unique<TiledBackdrop>(tile_w, tile_h, band_top, source);
-        ++backdrops_made_;
-    }
-    return img->backdrop.get();
+void SdlRenderer::detach() {
+    if (aside_for_)
+        SDL_ConvertPixels(aside_for_->w, aside_for_->h, SDL_PIXELFORMAT_ARGB8888, aside_.data(), aside_for_->w * 4,
+                          aside_for_->format->format, aside_for_->pixels, aside_for_->pitch);
+    aside_for_ = nullptr;
+    if (locked_) SDL_UnlockSurface(locked_);
+    locked_ = nullptr;
 }
 
 void SdlRenderer::begin_frame(int width, int height) {
-    draws_.clear();
-    layers_.clear();
-    out_ = PixelTarget{};
-    if (!output_ || output_->w <= 0 || output_->h <= 0) return;
-    began_ = std::chrono::steady_clock::now();
-    if (!asked_ahead_) {
-        // From the first drawn frame on, every image is decoded ahead of its first room: the
-        // backdrops first, which take longest, then the fonts, which every screen writes in,
-        // then the sprites as the manifest lists them, the cat and its world before the screens.
-        asked_ahead_ = true;
-        for (const int order : {kBackdropsAhead, kFontsAhead, kSpritesAhead})
-            for (int i = 0; i < atlas_.image_count(); ++i)
-                if (ahead_order_[static_cast<std::size_t>(i)] == order) decoder_.ahead(i, false);
-    }
-    kx_ = static_cast<double>(output_->w) / std::max(width, 1);
-    ky_ = static_cast<double>(output_->h) / std::max(height, 1);
-    const Uint32 fmt = output_->format->format;
-    converting_ = fmt != SDL_PIXELFORMAT_ARGB8888 && fmt != SDL_PIXELFORMAT_RGB888;
-    if (converting_) {
-        aside_.resize(static_cast<std::size_t>(output_->w) * static_cast<std::size_t>(output_->h));
-        out_ = {aside_.data(), output_->w, output_->h, output_->w};
-    } else {
-        if (SDL_MUSTLOCK(output_) && SDL_LockSurface(output_) == 0) locked_ = output_;
-        out_ = {static_cast<std::uint32_t*>(output_->pixels), output_->w, output_->h, output_->pitch / 4};
-    }
-}
-
-void SdlRenderer::draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,
-                             double angle, double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) {
-    if (!out_.px) return;
-    const SpriteImage* img = sprite(image);
-    if (!img) return;
-    Draw d(Draw::image);
-    d.sprite = img;
-    Placement& p = d.place;
-    p.sx = sx, p.sy = sy, p.sw = sw, p.sh = sh;
-    p.dx = dx, p.dy = dy, p.dw = dw, p.dh = dh;
-    p.angle = angle, p.cx = cx, p.cy = cy;
-    p.flip_x = flip_x, p.flip_y = flip_y;
-    p.r = static_cast<std::uint32_t>(bgr & 255);
-    p.g = static_cast<std::uint32_t>((bgr >> 8) & 255);
-    p.b = static_cast<std::uint32_t>((bgr >> 16) & 255);
-    p.a = byte_of(alpha);
-    p.kx = kx_, p.ky = ky_;
-    draws_.push_back(d);
-}
-
-void SdlRenderer::tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) {
-    if (!out_.px || tile_w <= 0 || tile_h <= 0) return;
-    TiledBackdrop* b = backdrop(image, tile_w, tile_h, band_top);
-    if (!b) return;
-    // New rows will be made from its pixels at the end of the frame: they are decoded side by
-    // side with the other backdrops' meanwhile.
-    if (b->set_scale(kx_, ky_) && !b->holding()) decoder_.ahead(image, true);
-    const long long ox = std::llround(x * kx_), oy = std::llround(y * ky_);
-    if (draws_.empty() || draws_.back().kind != Draw::backdrops) {
-        draws_.emplace_back(Draw::backdrops);
-        draws_.back().first = static_cast<int>(layers_.size());
-    }
-    ++draws_.back().count;
-    layers_.push_back({b, static_cast<int>(wrap(ox, b->period_x())), static_cast<int>(wrap(oy, b->period_y()))});
-}
-
-void SdlRenderer::fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) {
-    if (!out_.px) return;
-    Draw d(Draw::box);
-    d.x1 = x1, d.y1 = y1, d.x2 = x2, d.y2 = y2;
-    d.colour = 0xFF000000u | static_cast<std::uint32_t>(bgr & 255) << 16 | static_cast<std::uint32_t>(bgr & 0xFF00) |
-               static_cast<std::uint32_t>((bgr >> 16) & 255);
-    d.alpha = std::clamp(alpha, 0.0, 1.0);
-    draws_.push_back(d);
-}
-
-int SdlRenderer::tile_row(const Layer& l, int y) {
-    return static_cast<int>(wrap(y - l.y, l.backdrop->period_y()));
-}
-
-const TiledBackdrop::Row* SdlRenderer::row_of(const Layer& l, int y) const {
-    return l.backdrop->row(tile_row(l, y), l.x, out_.w);
-}
-
-bool SdlRenderer::opaque(const Layer& l, const TiledBackdrop::Row* r) const {
-    return r && l.backdrop->opaque(*r, l.x, out_.w);
-}
-
-void SdlRenderer::plan() {
-    hidden_until_.resize(static_cast<std::size_t>(out_.h));
-    for (std::size_t y = 0; y < hidden_until_.size(); ++y) hidden_until_[y] = redraw_[y] ? -1 : kKept;
-    const std::size_t h = static_cast<std::size_t>(out_.h);
-    planned_.assign(layers_.size() * h, Planned{});
-    // From the last draw back: a row that a later backdrop covers is never looked at again, and
-    // within a draw the nearest layer first, each letting its source pixels go once its rows are
-    // finished.
-    for (int i = static_cast<int>(draws_.size()) - 1; i >= 0; --i) {
-        const Draw& d = draws_[static_cast<std::size_t>(i)];
-        if (d.kind == Draw::image) {
-            // A picture opaque from edge to edge (the results board) hides what lies under it.
-            d.sprite->hidden_rows(d.place, out_.w, out_.h, [&](int y) {
-                int& until = hidden_until_[static_cast<std::size_t>(y)];
-                if (until < 0) until = i;
-            });
-            continue;
-        }
-        if (d.kind != Draw::backdrops) continue;
-        opaque_at_.assign(static_cast<std::size_t>(out_.h), -1);
-        for (int l = d.first + d.count - 1; l >= d.first; --l) {
-            const Layer& layer = layers_[static_cast<std::size_t>(l)];
-            for (int y = 0; y < out_.h; ++y) {
-                const std::size_t yi = static_cast<std::size_t>(y);
-                if (hidden_until_[yi] == kKept) continue;
-                if (hidden_until_[yi] >= 0 || opaque_at_[yi] >= 0) {
-                    // Scrolling can bring it out from under what hides it now.
-                    layer.backdrop->want(tile_row(layer, y));
-                    continue;
-                }
-                Planned& p = planned_[static_cast<std::size_t>(l) * h + yi];
-                p.row = row_of(layer, y);
-                p.opaque = opaque(layer, p.row);
-                if (p.opaque) opaque_at_[yi] = l;
-            }
-            layer.backdrop->release();
-        }
-        for (int y = 0; y < out_.h; ++y) {
-            const std::size_t yi = static_cast<std::size_t>(y);
-            if (hidden_until_[yi] < 0 && opaque_at_[yi] >= 0) hidden_until_[yi] = i;
-        }
-    }
-    // What nothing covers starts black.
-    for (int y = 0; y < out_.h; ++y) {
-        int& h = hidden_until_[static_cast<std::size_t>(y)];
-        if (h >= 0) continue;
-        h = 0;
-        std::fill_n(out_.row(y), out_.w, kBlack);
-    }
-}
-
-void SdlRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
-    const std::size_t n = static_cast<std::size_t>(d.count);
-    const std::size_t h = static_cast<std::size_t>(out.h);
-    if (covers_.size() < n + 1) covers_.resize(n + 1);
-    rows_.resize(n);
-    RowCover& nearer = covers_[n];
-    for (int y = 0; y < out.h; ++y) {
-        if (!out.shows(y)) continue;
-        // This output row of each layer, and the nearest layer that is opaque all across it, as
-        // planned: the layers under that one were not looked at.
-        const Planned* at = planned_.data() + static_cast<std::size_t>(d.first) * h + static_cast<std::size_t>(y);
-        std::size_t from = 0;
-        for (std::size_t l = 0; l < n; ++l) {
-            rows_[l] = at[l * h].row;
-            if (at[l * h].opaque) from = l;
-        }
-        nearer.clear();
-        for (std::size_t l = n; l-- > from;) {
-            covers_[l] = nearer;
-            const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
-            if (rows_[l] && l > from) layer.backdrop->cover(*rows_[l], out.w, layer.x, nearer);
-        }
-        // A row that starts here is made aside and streamed out whole; one with something
-        // under it is drawn over that in place.
-        const bool fresh = out.hidden_until[y] == out.order && at[from * h].opaque;
-        if (fresh) line_.resize(static_cast<std::size_t>(out.w));
-        std::uint32_t* row = fresh ? line_.data() : out.row(y);
-        for (std::size_t l = from; l < n; ++l) {
-            const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
-            if (rows_[l]) layer.backdrop->draw(*rows_[l], row, out.w, layer.x, covers_[l]);
-        }
-        if (fresh) pixels::stream(out.row(y), row, out.w);
-        // Asking for the next row's pixels now overlaps the wait for them with this row's work.
-        if (y + 1 < out.h)
-            for (std::size_t l = from; l < n; ++l)
-                if (const TiledBackdrop::Row* r = at[l * h + 1].row) {
-                    const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
-                    layer.backdrop->prefetch(*r, out.w, layer.x);
-                }
-    }
-    pixels::fence();
-}
-
-void SdlRenderer::draw_box(const Draw& d, const PixelTarget& out) const {
-    const double left = std::min(d.x1, d.x2) * kx_, right = std::max(d.x1, d.x2) * kx_;
-    const double top = std::min(d.y1, d.y2) * ky_, bottom = std::max(d.y1, d.y2) * ky_;
-    const int X0 = std::clamp(static_cast<int>(std::floor(left)), 0, out.w);
-    const int X1 = std::clamp(static_cast<int>(std::ceil(right)), 0, out.w);
-    const int Y0 = std::clamp(static_cast<int>(std::floor(top)), 0, out.h);
-    const int Y1 = std::clamp(static_cast<int>(std::ceil(bottom)), 0, out.h);
-    if (X0 >= X1 || Y0 >= Y1) return;
-    // Edges that fall inside a pixel cover part of it, so a box keeps its size at any scale. Only
-    // the first and the last column can be covered in part; those between are covered whole.
-    const double first = cover(X0, left, right), last = cover(X1 - 1, left, right);
-    auto put = [&](std::uint32_t* o, std::uint32_t k) {
-        if (k == 255)
-            *o = d.colour;
-        else if (k)
-            *o = pixels::over(pixels::scale(d.colour, k), *o);
-    };
-    for (int y = Y0; y < Y1; ++y) {
-        if (!out.shows(y)) continue;
-        const double cy = cover(y, top, bottom) * d.alpha;
-        std::uint32_t* o = out.row(y);
-        put(o + X0, byte_of(cy * first));
-        if (X1 - X0 == 1) continue;
-        const std::uint32_t inner = byte_of(cy);
-        if (inner == 255) {
-            std::fill(o + X0 + 1, o + X1 - 1, d.colour);
-        } else if (inner) {
-            const std::uint32_t c = pixels::scale(d.colour, inner);
-            for (int x = X0 + 1; x < X1 - 1; ++x) o[x] = pixels::over(c, o[x]);
-        }
-        put(o + X1 - 1, byte_of(cy * last));
-    }
-}
-
-void SdlRenderer::make_ahead() {
-    const auto until = began_ + kAhead;
-    auto more = [&] { return std::chrono::steady_clock::now() < until; };
-    for (Image& img : images_)
-        if (img.backdrop && img.backdrop->make_ahead(more)) img.backdrop->release();
-}
-
-bool SdlRenderer::same(const Draw& a, const std::vector<Layer>& la, const Draw& b,
-                       const std::vector<Layer>& lb) const {
-    if (a.kind != b.kind) return false;
-    switch (a.kind) {
-        case Draw::backdrops:
-            return a.count == b.count && std::equal(la.begin() + a.first, la.begin() + a.first + a.count,
-                                                    lb.begin() + b.first);
-        case Draw::image: return a.sprite == b.sprite && a.place == b.place;
-        case Draw::box:
-            return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.alpha == b.alpha &&
-                   a.colour == b.colour;
-    }
-    return false;
-}
-
-SdlRenderer::Rows SdlRenderer::rows_of(const Draw& d) const {
-    auto clamped = [&](double top, double bottom) {
-        return Rows{std::clamp(static_cast<int>(std::floor(top)), 0, out_.h),
-                    std::clamp(static_cast<int>(std::ceil(bottom)), 0, out_.h)};
-    };
-    switch (d.kind) {
-        case Draw::backdrops: return {0, out_.h};
-        case Draw::box: return clamped(std::min(d.y1, d.y2) * ky_, std::max(d.y1, d.y2) * ky_);
-        case Draw::image: break;
-    }
-    // The destination turned about its centre of turning, widened by how far filtering carries
-    // an edge: half a source pixel, which a draw scaled up makes several output pixels.
-    const Placement& p = d.place;
-    constexpr double kPi = 3.14159265358979323846;
-    const double rad = p.angle * kPi / 180.0, c = std::cos(rad), sn = std::sin(rad);
-    double lo = 1e300, hi = -1e300;
-    for (const double cx : {-p.cx, p.dw - p.cx})
-        for (const double cy : {-p.cy, p.dh - p.cy}) {
-            const double y = p.dy + p.cy - cx * sn + cy * c;
-            lo = std::min(lo, y), hi = std::max(hi, y);
-        }
-    const double reach = 0.5 * std::max(p.dw / std::max(p.sw, 1), p.dh / std::max(p.sh, 1)) * p.ky + 2;
-    return clamped(lo * p.ky - reach, hi * p.ky + reach);
-}
-
-void SdlRenderer::find_changes() {
-    const std::size_t h = static_cast<std::size_t>(out_.h);
-    const bool all = !shown_.valid || shown_.pixels != out_.px || shown_.w != out_.w || shown_.h != out_.h ||
-                     shown_.pitch != out_.pitch || shown_.kx != kx_ || shown_.ky != ky_ ||
-                     shown_.backdrops_made != backdrops_made_;
-    redraw_.assign(h, all ? 1 : 0);
-    if (!all) {
-        auto mark = [&](const Draw& d) {
-            const Rows r = rows_of(d);
-            std::fill(redraw_.begin() + r.y0, redraw_.begin() + std::max(r.y0, r.y1), 1);
-        };
-        const std::vector<Draw>& was = shown_.draws;
-        for (std::size_t i = 0; i < std::max(was.size(), draws_.size()); ++i) {
-            const bool old = i < was.size(), now = i < draws_.size();
-            if (old && now && same(was[i], shown_.layers, draws_[i], layers_)) continue;
-            // Where it was is uncovered, where it is now is covered.
-            if (old) mark(was[i]);
-            if (now) mark(draws_[i]);
-        }
-    }
-    changed_.clear();
-    for (int y = 0; y < out_.h;) {
-        if (!redraw_[static_cast<std::size_t>(y)]) {
-            ++y;
-            continue;
-        }
-        const int from = y;
-        while (y < out_.h && redraw_[static_cast<std::size_t>(y)]) ++y;
-        changed_.push_back({from, y});
-    }
-}
-
-std::size_t SdlRenderer::KeptHash::operator()(const KeptKey& k) const {
-    std::size_t h = std::hash<const void*>()(k.sprite);
-    auto mix = [&h](auto v) { h ^= std::hash<decltype(v)>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-    const Placement& p = k.place;
-    for (const int v : {p.sx, p.sy, p.sw, p.sh}) mix(v);
-    for (const double v : {p.dx, p.dy, p.dw, p.dh, p.angle, p.kx, p.ky}) mix(v);
-    return h;
-}
-
-void SdlRenderer::draw_sprite(const Draw& d, const PixelTarget& out) {
-    // A turned draw is filtered pixel by pixel and never kept: none stays put for long.
-    if (std::fmod(d.place.angle, 360.0) != 0) {
-        d.sprite->draw(out, d.place);
-        return;
-    }
-    KeptKey key{d.sprite, d.place};
-    key.place.r = key.place.g = key.place.b = key.place.a = 0;
-    auto [it, fresh] = kept_.try_emplace(key);
-    Kept& k = it->second;
-    k.frame = frames_;
-    if (k.filtered) {
-        k.rows.draw(out, d.place);
-    } else if (!fresh && kept_bytes_ < kKeepBytes) {
-        // Made the frame before as well (or it would have been let go).
-        d.sprite->draw(out, d.place, &k.rows);
-        k.filtered = true;
-        kept_bytes_ += k.rows.bytes();
-    } else {
-        d.sprite->draw(out, d.place);
-    }
-}
-
-void SdlRenderer::forget_unused() {
-    for (auto it = kept_.begin(); it != kept_.end();) {
-        if (it->second.frame == frames_) {
-            ++it;
-            continue;
-        }
-        kept_bytes_ -= it->second.rows.bytes();
-        it = kept_.erase(it);
-    }
-    ++frames_;
+    attach();
+    soft_.begin_frame(width, height);
 }
 
 void SdlRenderer::end_frame() {
-    if (!out_.px) return;
-    if (out_.w != kept_w_ || out_.h != kept_h_) {
-        kept_.clear();
-        kept_bytes_ = 0;
-        kept_w_ = out_.w, kept_h_ = out_.h;
-    }
-    find_changes();
-    plan();
-    PixelTarget t = out_;
-    t.hidden_until = hidden_until_.data();
-    for (std::size_t i = 0; i < draws_.size(); ++i) {
-        const Draw& d = draws_[i];
-        t.order = static_cast<int>(i);
-        switch (d.kind) {
-            case Draw::backdrops: draw_layers(d, t); break;
-            case Draw::image: draw_sprite(d, t); break;
-            case Draw::box: draw_box(d, t); break;
-        }
-    }
-    forget_unused();
-    make_ahead();
-    shown_.valid = true;
-    shown_.pixels = out_.px;
-    shown_.w = out_.w, shown_.h = out_.h, shown_.pitch = out_.pitch;
-    shown_.kx = kx_, shown_.ky = ky_;
-    shown_.backdrops_made = backdrops_made_;
-    shown_.draws.swap(draws_);
-    shown_.layers.swap(layers_);
-    draws_.clear();
-    layers_.clear();
-    finish_output();
-}
-
-// The picture drawn aside goes to the output in its own format, and the output is let go.
-void SdlRenderer::finish_output() {
-    if (converting_)
-        SDL_ConvertPixels(out_.w, out_.h, SDL_PIXELFORMAT_ARGB8888, aside_.data(), out_.w * 4, output_->format->format,
-                          output_->pixels, output_->pitch);
-    if (locked_) SDL_UnlockSurface(locked_);
-    locked_ = nullptr;
-    out_ = PixelTarget{};
+    soft_.end_frame();
+    detach();
 }
 
 void SdlRenderer::begin_overlay() {
-    if (!output_) return;
-    // A view as large as the output: one view pixel is one output pixel.
-    begin_frame(output_->w, output_->h);
-    clips_.assign(1, {0, 0, 0, out_.w, out_.h});
-}
-
-void SdlRenderer::clip_overlay(int x0, int y0, int x1, int y1) {
-    if (!out_.px) return;
-    x0 = std::clamp(x0, 0, out_.w), x1 = std::clamp(x1, x0, out_.w);
-    y0 = std::clamp(y0, 0, out_.h), y1 = std::clamp(y1, y0, out_.h);
-    clips_.push_back({draws_.size(), x0, y0, x1, y1});
+    attach();
+    soft_.begin_overlay();
 }
 
 void SdlRenderer::end_overlay() {
-    if (!out_.px) return;
-    std::size_t c = 0;
-    for (std::size_t i = 0; i < draws_.size(); ++i) {
-        while (c + 1 < clips_.size() && clips_[c + 1].from <= i) ++c;
-        const Clip& k = clips_[c];
-        if (k.x0 >= k.x1 || k.y0 >= k.y1) continue;
-        // The clip rectangle as an output of its own, with the draw moved by its corner: every
-        // pixel lands where it would on the whole output, and nothing lands outside.
-        const PixelTarget t{out_.row(k.y0) + k.x0, k.x1 - k.x0, k.y1 - k.y0, out_.pitch};
-        Draw d = draws_[i];
-        switch (d.kind) {
-            case Draw::image:
-                d.place.dx -= k.x0;
-                d.place.dy -= k.y0;
-                d.sprite->draw(t, d.place);
-                break;
-            case Draw::box:
-                d.x1 -= k.x0, d.x2 -= k.x0;
-                d.y1 -= k.y0, d.y2 -= k.y0;
-                draw_box(d, t);
-                break;
-            case Draw::backdrops: break;  // backdrops belong to the game's frame, not over it
-        }
-    }
-    draws_.clear();
-    clips_.clear();
-    // The picture under it is not the frame's any more, and all of it is to be shown again.
-    shown_.valid = false;
-    changed_.assign(1, {0, out_.h});
-    finish_output();
+    soft_.end_overlay();
+    detach();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <climits>
 #include <cstdio>
 #include <utility>
 
@@ -19,6 +20,10 @@ constexpr std::chrono::microseconds kAhead{3000};
 constexpr std::size_t kHoldAhead = 10u << 20;
 // The order images are decoded ahead in.
 constexpr int kBackdropsAhead = 0, kFontsAhead = 1, kSpritesAhead = 2;
+// The most the kept draws may hold: a screen's worth of sprites a few times over.
+constexpr std::size_t kKeepBytes = 16u << 20;
+// A row no draw of this frame touches: the output keeps what the last frame left there.
+constexpr int kKept = INT_MAX;
 
 std::uint32_t byte_of(double alpha) {
     return static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
@@ -102,6 +107,7 @@ TiledBackdrop* SoftRenderer::backdrop(int image, int tile_w, int tile_h, int ban
             return p.ok;
         };
         img->backdrop = std::make_unique<TiledBackdrop>(tile_w, tile_h, band_top, source);
+        ++backdrops_made_;
     }
     return img->backdrop.get();
 }
@@ -185,7 +191,8 @@ bool SoftRenderer::opaque(const Layer& l, const TiledBackdrop::Row* r) const {
 }
 
 void SoftRenderer::plan() {
-    hidden_until_.assign(static_cast<std::size_t>(out_.h), -1);
+    hidden_until_.resize(static_cast<std::size_t>(out_.h));
+    for (std::size_t y = 0; y < hidden_until_.size(); ++y) hidden_until_[y] = redraw_[y] ? -1 : kKept;
     const std::size_t h = static_cast<std::size_t>(out_.h);
     planned_.assign(layers_.size() * h, Planned{});
     // From the last draw back: a row that a later backdrop covers is never looked at again, and
@@ -207,6 +214,7 @@ void SoftRenderer::plan() {
             const Layer& layer = layers_[static_cast<std::size_t>(l)];
             for (int y = 0; y < out_.h; ++y) {
                 const std::size_t yi = static_cast<std::size_t>(y);
+                if (hidden_until_[yi] == kKept) continue;
                 if (hidden_until_[yi] >= 0 || opaque_at_[yi] >= 0) {
                     // Scrolling can bring it out from under what hides it now.
                     layer.backdrop->want(tile_row(layer, y));
@@ -317,8 +325,130 @@ void SoftRenderer::make_ahead() {
         if (img.backdrop && img.backdrop->make_ahead(more)) img.backdrop->release();
 }
 
+bool SoftRenderer::same(const Draw& a, const std::vector<Layer>& la, const Draw& b,
+                       const std::vector<Layer>& lb) const {
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+        case Draw::backdrops:
+            return a.count == b.count && std::equal(la.begin() + a.first, la.begin() + a.first + a.count,
+                                                    lb.begin() + b.first);
+        case Draw::image: return a.sprite == b.sprite && a.place == b.place;
+        case Draw::box:
+            return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.alpha == b.alpha &&
+                   a.colour == b.colour;
+    }
+    return false;
+}
+
+SoftRenderer::Rows SoftRenderer::rows_of(const Draw& d) const {
+    auto clamped = [&](double top, double bottom) {
+        return Rows{std::clamp(static_cast<int>(std::floor(top)), 0, out_.h),
+                    std::clamp(static_cast<int>(std::ceil(bottom)), 0, out_.h)};
+    };
+    switch (d.kind) {
+        case Draw::backdrops: return {0, out_.h};
+        case Draw::box: return clamped(std::min(d.y1, d.y2) * ky_, std::max(d.y1, d.y2) * ky_);
+        case Draw::image: break;
+    }
+    // The destination turned about its centre of turning, widened by how far filtering carries
+    // an edge: half a source pixel, which a draw scaled up makes several output pixels.
+    const Placement& p = d.place;
+    constexpr double kPi = 3.14159265358979323846;
+    const double rad = p.angle * kPi / 180.0, c = std::cos(rad), sn = std::sin(rad);
+    double lo = 1e300, hi = -1e300;
+    for (const double cx : {-p.cx, p.dw - p.cx})
+        for (const double cy : {-p.cy, p.dh - p.cy}) {
+            const double y = p.dy + p.cy - cx * sn + cy * c;
+            lo = std::min(lo, y), hi = std::max(hi, y);
+        }
+    const double reach = 0.5 * std::max(p.dw / std::max(p.sw, 1), p.dh / std::max(p.sh, 1)) * p.ky + 2;
+    return clamped(lo * p.ky - reach, hi * p.ky + reach);
+}
+
+void SoftRenderer::find_changes() {
+    const std::size_t h = static_cast<std::size_t>(out_.h);
+    const bool all = !shown_.valid || shown_.pixels != out_.px || shown_.w != out_.w || shown_.h != out_.h ||
+                     shown_.pitch != out_.pitch || shown_.kx != kx_ || shown_.ky != ky_ ||
+                     shown_.backdrops_made != backdrops_made_;
+    redraw_.assign(h, all ? 1 : 0);
+    if (!all) {
+        auto mark = [&](const Draw& d) {
+            const Rows r = rows_of(d);
+            std::fill(redraw_.begin() + r.y0, redraw_.begin() + std::max(r.y0, r.y1), 1);
+        };
+        const std::vector<Draw>& was = shown_.draws;
+        for (std::size_t i = 0; i < std::max(was.size(), draws_.size()); ++i) {
+            const bool old = i < was.size(), now = i < draws_.size();
+            if (old && now && same(was[i], shown_.layers, draws_[i], layers_)) continue;
+            // Where it was is uncovered, where it is now is covered.
+            if (old) mark(was[i]);
+            if (now) mark(draws_[i]);
+        }
+    }
+    changed_.clear();
+    for (int y = 0; y < out_.h;) {
+        if (!redraw_[static_cast<std::size_t>(y)]) {
+            ++y;
+            continue;
+        }
+        const int from = y;
+        while (y < out_.h && redraw_[static_cast<std::size_t>(y)]) ++y;
+        changed_.push_back({from, y});
+    }
+}
+
+std::size_t SoftRenderer::KeptHash::operator()(const KeptKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.sprite);
+    auto mix = [&h](auto v) { h ^= std::hash<decltype(v)>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    const Placement& p = k.place;
+    for (const int v : {p.sx, p.sy, p.sw, p.sh}) mix(v);
+    for (const double v : {p.dx, p.dy, p.dw, p.dh, p.angle, p.kx, p.ky}) mix(v);
+    return h;
+}
+
+void SoftRenderer::draw_sprite(const Draw& d, const PixelTarget& out) {
+    // A turned draw is filtered pixel by pixel and never kept: none stays put for long.
+    if (std::fmod(d.place.angle, 360.0) != 0) {
+        d.sprite->draw(out, d.place);
+        return;
+    }
+    KeptKey key{d.sprite, d.place};
+    key.place.r = key.place.g = key.place.b = key.place.a = 0;
+    auto [it, fresh] = kept_.try_emplace(key);
+    Kept& k = it->second;
+    k.frame = frames_;
+    if (k.filtered) {
+        k.rows.draw(out, d.place);
+    } else if (!fresh && kept_bytes_ < kKeepBytes) {
+        // Made the frame before as well (or it would have been let go).
+        d.sprite->draw(out, d.place, &k.rows);
+        k.filtered = true;
+        kept_bytes_ += k.rows.bytes();
+    } else {
+        d.sprite->draw(out, d.place);
+    }
+}
+
+void SoftRenderer::forget_unused() {
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (it->second.frame == frames_) {
+            ++it;
+            continue;
+        }
+        kept_bytes_ -= it->second.rows.bytes();
+        it = kept_.erase(it);
+    }
+    ++frames_;
+}
+
 void SoftRenderer::end_frame() {
     if (!out_.px) return;
+    if (out_.w != kept_w_ || out_.h != kept_h_) {
+        kept_.clear();
+        kept_bytes_ = 0;
+        kept_w_ = out_.w, kept_h_ = out_.h;
+    }
+    find_changes();
     plan();
     PixelTarget t = out_;
     t.hidden_until = hidden_until_.data();
@@ -327,11 +457,19 @@ void SoftRenderer::end_frame() {
         t.order = static_cast<int>(i);
         switch (d.kind) {
             case Draw::backdrops: draw_layers(d, t); break;
-            case Draw::image: d.sprite->draw(t, d.place); break;
+            case Draw::image: draw_sprite(d, t); break;
             case Draw::box: draw_box(d, t); break;
         }
     }
+    forget_unused();
     make_ahead();
+    shown_.valid = true;
+    shown_.pixels = out_.px;
+    shown_.w = out_.w, shown_.h = out_.h, shown_.pitch = out_.pitch;
+    shown_.kx = kx_, shown_.ky = ky_;
+    shown_.backdrops_made = backdrops_made_;
+    shown_.draws.swap(draws_);
+    shown_.layers.swap(layers_);
     draws_.clear();
     layers_.clear();
     out_ = PixelTarget{};
@@ -378,5 +516,8 @@ void SoftRenderer::end_overlay() {
     }
     draws_.clear();
     clips_.clear();
+    // The picture under it is not the frame's any more, and all of it is to be shown again.
+    shown_.valid = false;
+    changed_.assign(1, {0, out_.h});
     out_ = PixelTarget{};
 }

@@ -4,20 +4,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/services.h"
-#include "platform/sdl/image_decoder.h"
-#include "platform/sdl/pixels.h"
-#include "platform/sdl/row_cover.h"
-#include "platform/sdl/sprite_image.h"
-#include "platform/sdl/tiled_backdrop.h"
+#include "platform/soft/image_decoder.h"
+#include "platform/soft/pixels.h"
+#include "platform/soft/row_cover.h"
+#include "platform/soft/sprite_image.h"
+#include "platform/soft/tiled_backdrop.h"
 
 namespace engine {
 class Atlas;
 }
 
-// Draws each frame straight onto the output (a window's surface, or a picture's), the view
+// Draws each frame straight onto the output (a window's pixels, a picture's, a canvas's), the view
 // scaled to fill it: sprites, text and boxes are filtered onto it as they are drawn, the tiled
 // backdrops are filtered once at the output's scale and then copied. There is no picture at
 // the view's size and no scaling pass, and a window and a headless screenshot of the same
@@ -30,6 +31,11 @@ class Atlas;
 // frame on, where there are helpers, and each is made ready for drawing on its first use.
 //
 // It knows no backend: the output is a block of ARGB pixels, and pictures come from a loader.
+//
+// The output is expected to keep the picture of the last frame drawn on it: a frame redraws
+// only the output rows where its draws differ from that frame's (a menu's coin turning, a
+// cat's idle), and says which rows those were, so that only they need showing. Whatever else
+// writes on the output (an overlay) or replaces it makes the next frame draw every row.
 class SoftRenderer : public engine::Renderer {
 public:
     // Reads the picture file at `path` as straight ARGB pixels; false when it cannot.
@@ -53,6 +59,16 @@ public:
     void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override;
     void end_frame() override;
 
+    // Output rows [y0, y1).
+    struct Rows {
+        int y0, y1;
+    };
+    // The rows the last frame or overlay drew, top down: all of them, some, or none.
+    const std::vector<Rows>& changed_rows() const { return changed_; }
+    // The next frame draws every row: the output no longer holds the last frame (it was shown
+    // anew, say, or written on by something else).
+    void redraw_all() { shown_.valid = false; }
+
     // A second pass after a frame, for what a front end puts over the game (a dialog): it draws
     // over the picture the frame left, clearing and hiding nothing, and draw_image and
     // fill_rect take output pixels. Each draw is cut to the clip rectangle in force when it
@@ -70,6 +86,7 @@ private:
     struct Layer {
         TiledBackdrop* backdrop;
         int x, y;  // the tile's corner on the output, within one period of it
+        bool operator==(const Layer&) const = default;
     };
     // One draw of the frame: backdrops drawn one after another (layers [first, first + count)),
     // an image, or a box.
@@ -100,7 +117,16 @@ private:
     void make_ahead();
     // Which rows each draw can leave out, making every backdrop row that will show.
     void plan();
+    // Which output rows this frame must draw, from how its draws differ from the last frame's.
+    void find_changes();
+    bool same(const Draw& a, const std::vector<Layer>& la, const Draw& b, const std::vector<Layer>& lb) const;
+    // The output rows a draw may touch, or all of them for backdrops.
+    Rows rows_of(const Draw& d) const;
     void draw_layers(const Draw& d, const PixelTarget& out);
+    // An image's draw, filtered afresh or blended from what the same draw filtered before.
+    void draw_sprite(const Draw& d, const PixelTarget& out);
+    // Lets go of the kept draws this frame did not make again.
+    void forget_unused();
     void draw_box(const Draw& d, const PixelTarget& out) const;
 
     struct Output {
@@ -127,13 +153,46 @@ private:
         bool opaque = false;
     };
     std::vector<Planned> planned_;
+    // What the output holds: the last frame's draws, on which output, at which scale.
+    struct Shown {
+        bool valid = false;
+        const void* pixels = nullptr;
+        int w = 0, h = 0, pitch = 0;
+        double kx = 0, ky = 0;
+        unsigned backdrops_made = 0;
+        std::vector<Draw> draws;
+        std::vector<Layer> layers;
+    } shown_;
+    // Draws kept filtered, by image and placement (the tint and alpha aside, which only blending
+    // uses). A draw is kept the second frame in a row it is made, and let go the first frame it
+    // is not: a draw that moves every frame is never kept.
+    struct KeptKey {
+        const SpriteImage* sprite;
+        Placement place;
+        bool operator==(const KeptKey&) const = default;
+    };
+    struct KeptHash {
+        std::size_t operator()(const KeptKey& k) const;
+    };
+    struct Kept {
+        unsigned frame = 0;  // the last frame that made it
+        bool filtered = false;
+        FilteredDraw rows;
+    };
+    std::unordered_map<KeptKey, Kept, KeptHash> kept_;
+    std::size_t kept_bytes_ = 0;
+    unsigned frames_ = 0;  // frames drawn
+    int kept_w_ = 0, kept_h_ = 0;  // the output's size the kept draws were filtered for
+    unsigned backdrops_made_ = 0;  // backdrops made so far: a new one may take an old one's place
+    std::vector<char> redraw_;     // per output row, whether this frame draws it
+    std::vector<Rows> changed_;
     std::vector<int> hidden_until_;                // per output row, the last draw that covers it, else 0
     std::vector<int> opaque_at_;                   // per output row, the nearest opaque layer of a draw
     std::vector<RowCover> covers_;                 // per layer of a draw, what nearer layers cover
     std::vector<const TiledBackdrop::Row*> rows_;  // per layer of a draw, the row being drawn
     std::vector<std::uint32_t> line_;              // one output row being made
-    std::vector<bool> tiled_;
-    std::vector<int> ahead_order_;  // which comes first when images are decoded ahead                      // per image, whether a backdrop shows it
+    std::vector<bool> tiled_;       // per image, whether a backdrop shows it
+    std::vector<int> ahead_order_;  // which comes first when images are decoded ahead
     bool asked_ahead_ = false;                     // every image asked of the decoder
     std::chrono::steady_clock::time_point began_;  // when this frame's drawing began
     // Last, so that its helpers stop before anything they use goes.

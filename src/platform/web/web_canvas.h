@@ -2,8 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-// The page's canvas: the frame is drawn into pixels kept here, at the canvas's size, and put
-// onto the canvas whole. The canvas's pixels are the page's CSS pixels, which the browser
+// The page's canvas: the frame is drawn into pixels kept here, at the canvas's size, which
+// keep the last frame as the renderer expects, and the rows the frame changed are put onto the
+// canvas. The canvas's pixels are the page's CSS pixels, which the browser
 // scales to the screen's own: a phone's three screen pixels to one would triple the drawing for
 // a sharpness nobody sees at arm's length in a moving game.
 class WebCanvas {
@@ -14,8 +15,8 @@ public:
     int height() const { return height_; }
     // ARGB, one row after another, the frame drawn into.
     std::uint32_t* pixels() { return argb_.data(); }
-    // Puts the pixels onto the canvas.
-    void present();
+    // Puts the pixels of rows [y0, y1) onto the canvas; the rest of it keeps what it shows.
+    void present(int y0, int y1);
 
 private:
     int width_ = 0, height_ = 0;

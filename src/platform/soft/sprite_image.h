@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/sdl/pixels.h"
+#include "platform/soft/pixels.h"
 
 // Where and how one rectangle of an image lands on the output. The game places it in view
 // pixels; the output is the view scaled by (kx, ky), and the image is filtered straight onto

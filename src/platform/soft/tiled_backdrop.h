@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/sdl/pixels.h"
-#include "platform/sdl/row_cover.h"
+#include "platform/soft/pixels.h"
+#include "platform/soft/row_cover.h"
 
 // A backdrop tile filtered once to the output's scale and then only copied: the backdrops
 // cover the whole output every frame, so filtering them every frame would be most of the work.

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/sdl/sprite_image.h"
+#include "platform/soft/sprite_image.h"
 
 // Decodes images on helper threads ahead of need. A backdrop's picture takes longer to decode
 // than a frame lasts, so the frame that first draws it (the first of the session, the first

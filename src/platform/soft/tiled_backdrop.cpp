@@ -1,4 +1,4 @@
-#include "platform/sdl/tiled_backdrop.h"
+#include "platform/soft/tiled_backdrop.h"
 
 #include <algorithm>
 #include <cmath>
