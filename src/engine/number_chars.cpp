@@ -41,8 +41,11 @@ std::string shortest_text_by_printf(double v) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     const int n = static_cast<int>(digits.size());
 
-    std::string scientific = digits.substr(0, 1);
-    if (n > 1) scientific += "." + digits.substr(1);
+    std::string scientific(1, digits[0]);
+    if (n > 1) {
+        scientific += '.';
+        scientific.append(digits, 1, std::string::npos);
+    }
     char e[16];
     std::snprintf(e, sizeof e, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     scientific += e;
