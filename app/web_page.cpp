@@ -261,6 +261,7 @@ void WebPage::step(bool draw) {
         room_ = game_->room().name;
         page_room(room_.c_str());
     }
-    if (draw) canvas_.present();
+    if (draw)
+        for (const SoftRenderer::Rows& r : renderer_->changed_rows()) canvas_.present(r.y0, r.y1);
     ++frame_;
 }

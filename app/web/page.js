@@ -122,9 +122,9 @@
       canvas.height = h;
       context2d = canvas.getContext('2d', {alpha: false});
     },
-    canvasPut: function (ptr, w, h) {
+    canvasPut: function (ptr, w, h, y0, y1) {
       const pixels = new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4);
-      context2d.putImageData(new ImageData(pixels, w, h), 0, 0);
+      context2d.putImageData(new ImageData(pixels, w, h), 0, 0, 0, y0, w, y1 - y0);
       if (!titleShown && document.body.dataset.room === 'rm_menu') {
         titleShown = true;
         performance.mark('wd-first-title-frame');
