@@ -7,7 +7,7 @@
 #include "app/web_page.h"
 
 // The page starts the program once the assets are in and the save folder is read, with what
-// its address asked for (see page.js): "--seed N", "--bot" and "--room NAME".
+// its address asked for (see page.js): "--seed N", "--bot", "--room NAME" and "--frames N".
 int main(int argc, char** argv) {
     WebPage::Setup setup;
     setup.seed = static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         if (a == "--bot") setup.bot = true;
         if (a == "--seed" && i + 1 < argc) setup.seed = std::strtoull(argv[++i], nullptr, 10);
         if (a == "--room" && i + 1 < argc) setup.room = argv[++i];
+        if (a == "--frames" && i + 1 < argc) setup.frames = std::strtoll(argv[++i], nullptr, 10);
     }
     static WebPage page;
     std::string error;

@@ -31,6 +31,7 @@ EM_JS(void, page_started, (), { Module.wd.started(); });
 EM_JS(void, page_audio_pause, (int paused), { Module.wd.audioPause(paused != 0); });
 EM_JS(void, page_room, (const char* name), { Module.wd.room(UTF8ToString(name)); });
 EM_JS(void, page_frame_time, (double ms, int steps), { Module.wd.frameTime(ms, steps); });
+EM_JS(void, page_stopped, (), { Module.wd.stopped(); });
 
 ScriptEvent of_type(ScriptEvent::Type t) {
     ScriptEvent e;
@@ -84,6 +85,7 @@ bool WebPage::start(const Setup& setup, std::string& error) {
     game_->audio().attach(audio_.get());
     game_->attach_browser(&browser_);
     bot_on_ = setup.bot;
+    frames_ = setup.frames;
 
     // The events: touches and the mouse on the canvas, keys on the window. Each handled one is
     // kept from the browser (no scrolling, no zoom, no mouse events made up after a touch).
@@ -242,12 +244,18 @@ bool WebPage::frame(double now) {
         *next_ms_ += (due - kMaxCatchUp - 1) * kFrameMs;
         due = kMaxCatchUp + 1;
     }
+    // With a last frame asked for, that one is drawn.
+    if (frames_ > 0) due = static_cast<int>(std::min<std::int64_t>(due, frames_ - frame_));
     const double began = emscripten_get_now();
     for (int i = 0; i < due && !game_->ended(); ++i) {
         step(i + 1 == due);
         *next_ms_ += kFrameMs;
     }
     page_frame_time(emscripten_get_now() - began, due);
+    if (frames_ > 0 && frame_ >= frames_) {
+        page_stopped();
+        return false;
+    }
     return !game_->ended();
 }
 

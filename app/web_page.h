@@ -32,6 +32,9 @@ public:
         // The room boot moves on to instead of the title, as --room has it (a test aid); one
         // the game does not have stops the start, as on the desktop.
         std::string room;
+        // Frames 0 to frames - 1 run and then the page stands still on the last, as --frames
+        // has it (a test aid, to compare the page's picture with the headless runner's); 0 runs on.
+        std::int64_t frames = 0;
     };
     // False with `error` set when the game cannot start (the assets are not there).
     bool start(const Setup& setup, std::string& error);
@@ -68,6 +71,7 @@ private:
     WebCanvas canvas_;
     Bot bot_;
     bool bot_on_ = false;
+    std::int64_t frames_ = 0;  // Setup::frames
     std::int64_t frame_ = 0;
     std::string room_;  // the room the page last said it shows
     std::optional<double> next_ms_;  // when the coming frame is due; none after a pause

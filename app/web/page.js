@@ -16,8 +16,8 @@
   const dialogCancel = document.getElementById('dialog-cancel');
   const SAVE_FOLDER = '/save';
 
-  // The address may ask for a seed, the bot and a first room (test aids): only exact forms are
-  // taken.
+  // The address may ask for a seed, the bot, a first room and a last frame (test aids): only
+  // exact forms are taken.
   function programArguments() {
     const query = new URLSearchParams(window.location.search);
     const args = [];
@@ -26,6 +26,8 @@
     if (seed !== null && /^[0-9]{1,19}$/.test(seed)) args.push('--seed', seed);
     const room = query.get('room');
     if (room !== null && /^[a-z_]{1,32}$/.test(room)) args.push('--room', room);
+    const frames = query.get('frames');
+    if (frames !== null && /^[1-9][0-9]{0,8}$/.test(frames)) args.push('--frames', frames);
     return args;
   }
 
@@ -181,6 +183,8 @@
 
     // The room on show, on the page's body as data-room: a test waits on it.
     room: function (name) { document.body.dataset.room = name; },
+    // The last frame asked for by ?frames=N is on the canvas.
+    stopped: function () { document.body.dataset.stopped = '1'; },
     // How long each animation frame's script took and how many game frames it stepped, for
     // the benchmarks: the last ten minutes of them.
     frames: [],

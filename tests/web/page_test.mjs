@@ -1,17 +1,22 @@
 // The web page in Debian's chromium, headless, as a phone in landscape: the page boots, a tap
 // leaves the title, the bot plays a run to its end, the name dialog takes a name, the highscore
 // table shows it, the shop sells a hat, and after a reload the name, the cash and the hat are
-// still there. The console holds no error throughout.
+// still there. The console holds no error throughout. And the page draws what the desktop
+// draws: its title and a frame of the bot's run are the headless runner's pictures of the same
+// frames, pixel for pixel, in landscape and in portrait.
 //
-// usage: node page_test.mjs SITE_DIR [SHOT_DIR]
-import { spawn } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
+// usage: node page_test.mjs SITE_DIR HEADLESS_BINARY [SHOT_DIR]
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 
 const site = process.argv[2];
-const shots = process.argv[3] || null;
-if (!site) {
-  console.error('usage: node page_test.mjs SITE_DIR [SHOT_DIR]');
+const headless = process.argv[3];
+const shots = process.argv[4] || null;
+if (!site || !headless) {
+  console.error('usage: node page_test.mjs SITE_DIR HEADLESS_BINARY [SHOT_DIR]');
   process.exit(2);
 }
 if (shots) mkdirSync(shots, { recursive: true });
@@ -151,6 +156,49 @@ try {
   await page.waitForTimeout(500);
   await shot('after_reload');
   check('the console holds no error', errors.length === 0, errors.join(' | '));
+  await context.close();
+
+  // The same frames from the headless runner and from the page, which stands still on the last
+  // frame asked for: the seed, the display and, for the run, the bot's touches are the same.
+  const pictures = [['the title', '?seed=7&frames=41', ['--frames', '41', '--seed', '7']],
+                    ['the run', '?seed=7&frames=401&room=testlevel&bot=1',
+                     ['--frames', '401', '--seed', '7', '--room', 'testlevel', '--bot']]];
+  for (const [what, query, args] of pictures) {
+    for (const [w, h] of [[W, H], [H, W]]) {
+      const dir = mkdtempSync(join(tmpdir(), 'wd-web-'));
+      execFileSync(headless, ['--headless', '--display', `${w}x${h}`, '--save-dir', dir,
+                              '--screenshot', join(dir, 'frame.png'), ...args]);
+      const png = readFileSync(join(dir, 'frame.png')).toString('base64');
+      rmSync(dir, { recursive: true });
+      const c = await browser.newContext({ viewport: { width: w, height: h }, hasTouch: true, isMobile: true,
+                                           deviceScaleFactor: 1 });
+      const p = await c.newPage();
+      p.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+      await p.goto(url + query);
+      await p.waitForFunction(() => document.body.dataset.stopped === '1', null, { timeout: 60000 });
+      // Both pictures are opaque, so the canvas hands back exactly the pixels put on it.
+      const r = await p.evaluate(async (b64) => {
+        const bytes = Uint8Array.from(atob(b64), (ch) => ch.charCodeAt(0));
+        const bmp = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+                                            { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+        const off = new OffscreenCanvas(bmp.width, bmp.height).getContext('2d');
+        off.drawImage(bmp, 0, 0);
+        const theirs = off.getImageData(0, 0, bmp.width, bmp.height).data;
+        const game = document.getElementById('game');
+        if (game.width !== bmp.width || game.height !== bmp.height)
+          return { differ: -1, size: `${game.width}x${game.height} against ${bmp.width}x${bmp.height}` };
+        const ours = game.getContext('2d').getImageData(0, 0, game.width, game.height).data;
+        let differ = 0;
+        for (let i = 0; i < ours.length; i += 4)
+          if (ours[i] !== theirs[i] || ours[i + 1] !== theirs[i + 1] || ours[i + 2] !== theirs[i + 2]) ++differ;
+        return { differ, size: '' };
+      }, png);
+      check(`${what} at ${w}x${h} is the headless runner's picture`, r.differ === 0,
+            r.differ < 0 ? r.size : r.differ + ' pixels differ');
+      await c.close();
+    }
+  }
+  check('the console holds no error in the pictures', errors.length === 0, errors.join(' | '));
 } finally {
   await browser.close();
   server.kill();
