@@ -265,11 +265,12 @@ void WebPage::step(bool draw) {
     renderer_->set_output(draw ? canvas_.pixels() : nullptr, canvas_.width(), canvas_.height(), canvas_.width());
     game_->step();
     dialogs_->follow();
+    if (draw)
+        for (const SoftRenderer::Rows& r : renderer_->changed_rows()) canvas_.present(r.y0, r.y1);
+    // Said after the frame is on the canvas, so that a frame put there is the room's it names.
     if (game_->room().name != room_) {
         room_ = game_->room().name;
         page_room(room_.c_str());
     }
-    if (draw)
-        for (const SoftRenderer::Rows& r : renderer_->changed_rows()) canvas_.present(r.y0, r.y1);
     ++frame_;
 }

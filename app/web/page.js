@@ -109,6 +109,7 @@
     displayWidth: () => document.documentElement.clientWidth || window.innerWidth,
     displayHeight: () => document.documentElement.clientHeight || window.innerHeight,
     started: function () {
+      performance.mark('wd-game-started');
       loading.remove();
       // The browser's back gesture is the game's back key: one page of history stands in for
       // it, and is put back each time it is used.
