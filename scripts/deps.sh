@@ -10,8 +10,11 @@ npm_ci() {
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
           libcairo2-dev libfreetype-dev libsndfile1-dev zlib1g-dev fonts-dejavu-core
           googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool time python3
-          emscripten nodejs npm chromium)
+          emscripten nodejs chromium)
 missing=()
+# A node that brings its own npm (as nodesource's does) stands in for Debian's npm, which
+# would conflict with it.
+command -v npm > /dev/null 2>&1 || packages+=(npm)
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done

@@ -1,6 +1,8 @@
 #include "platform/soft/inflate.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 // Codes up to this many bits are looked up in one step; longer ones, which are rare, are walked.
@@ -167,14 +169,29 @@ bool dynamic_codes(Bits& in, Code& lit, Code& dist) {
     return lit.build(both.data(), nlit) && dist.build(both.data() + nlit, ndist);
 }
 
-bool codes_block(Bits& in, const Code& lit, const Code& dist, std::vector<std::uint8_t>& out, std::size_t start,
+// The longest a single code writes.
+constexpr std::size_t kLongestCopy = 258;
+
+// Makes room in `out` for n more bytes after pos, doubling it, but never past `end`.
+void make_room(std::vector<std::uint8_t>& out, std::size_t pos, std::size_t n, std::size_t end) {
+    if (out.size() - pos >= n) return;
+    out.resize(std::min(end, std::max(out.size() * 2, pos + n)));
+}
+
+// Decodes one block's codes into out[pos, limit), moving pos on.
+bool codes_block(Bits& in, const Code& lit, const Code& dist, std::vector<std::uint8_t>& buffer, std::size_t& pos,
                  std::size_t limit) {
+    std::uint8_t* out = buffer.data();
     for (;;) {
+        if (buffer.size() - pos < kLongestCopy && buffer.size() < limit) {
+            make_room(buffer, pos, kLongestCopy, limit);
+            out = buffer.data();
+        }
         int s = lit.decode(in);
         if (s < 0 || in.overrun()) return false;
         if (s < 256) {
-            if (out.size() - start >= limit) return false;
-            out.push_back(static_cast<std::uint8_t>(s));
+            if (pos >= buffer.size()) return false;
+            out[pos++] = static_cast<std::uint8_t>(s);
             continue;
         }
         if (s == 256) return true;
@@ -184,13 +201,16 @@ bool codes_block(Bits& in, const Code& lit, const Code& dist, std::vector<std::u
         const int d = dist.decode(in);
         if (d < 0 || d >= 30) return false;
         const std::size_t back = kDistBase[static_cast<std::size_t>(d)] + in.take(kDistExtra[static_cast<std::size_t>(d)]);
-        if (back > out.size() - start || out.size() - start + len > limit) return false;
-        // Byte by byte: a copy may overlap what it writes (a run of one byte repeated).
-        std::size_t from = out.size() - back;
-        out.resize(out.size() + len);
-        std::uint8_t* o = out.data() + out.size() - len;
-        const std::uint8_t* src = out.data() + from;
-        for (std::size_t i = 0; i < len; ++i) o[i] = src[i];
+        if (back > pos || len > buffer.size() - pos) return false;
+        std::uint8_t* o = out + pos;
+        const std::uint8_t* src = o - back;
+        if (back >= len) {
+            std::memcpy(o, src, len);
+        } else {
+            // The copy overlaps what it writes (a run of one byte repeated, say): byte by byte.
+            for (std::size_t i = 0; i < len; ++i) o[i] = src[i];
+        }
+        pos += len;
     }
 }
 
@@ -218,7 +238,11 @@ bool inflate_zlib(const std::uint8_t* data, std::size_t size, std::vector<std::u
     const unsigned cmf = data[0], flg = data[1];
     if ((cmf & 15) != 8 || (cmf >> 4) > 7 || (cmf * 256 + flg) % 31 != 0 || (flg & 0x20)) return false;
     const std::size_t start = out.size();
-    out.reserve(start + (expected < limit ? expected : limit));
+    // Written in place up to the limit, then cut to what came; `expected` is how much room to
+    // make at first.
+    out.resize(start + (expected < limit ? expected : limit));
+    std::size_t pos = start;
+    const std::size_t end = start + limit;
     Bits in(data + 2, size - 6);
     bool last = false;
     while (!last) {
@@ -231,18 +255,21 @@ bool inflate_zlib(const std::uint8_t* data, std::size_t size, std::vector<std::u
             const std::size_t len = p[0] | p[1] << 8;
             if ((len ^ (p[2] | p[3] << 8)) != 0xFFFF) return false;
             p += 4;
-            if (static_cast<std::size_t>(in.end() - p) < len || out.size() - start + len > limit) return false;
-            out.insert(out.end(), p, p + len);
+            if (static_cast<std::size_t>(in.end() - p) < len || len > end - pos) return false;
+            make_room(out, pos, len, end);
+            std::memcpy(out.data() + pos, p, len);
+            pos += len;
             in.seek(p + len);
         } else if (type == 1 || type == 2) {
             Code lit, dist;
             if (!(type == 1 ? fixed_codes(lit, dist) : dynamic_codes(in, lit, dist))) return false;
-            if (!codes_block(in, lit, dist, out, start, limit)) return false;
+            if (!codes_block(in, lit, dist, out, pos, end)) return false;
         } else {
             return false;
         }
         if (in.overrun()) return false;
     }
+    out.resize(pos);
     const std::uint8_t* s = data + size - 4;
     const std::uint32_t sum = static_cast<std::uint32_t>(s[0]) << 24 | s[1] << 16 | s[2] << 8 | s[3];
     return sum == adler32(out.data() + start, out.size() - start);
