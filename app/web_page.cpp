@@ -32,6 +32,7 @@ EM_JS(void, page_audio_pause, (int paused), { Module.wd.audioPause(paused != 0);
 EM_JS(void, page_room, (const char* name), { Module.wd.room(UTF8ToString(name)); });
 EM_JS(void, page_frame_time, (double ms, int steps), { Module.wd.frameTime(ms, steps); });
 EM_JS(void, page_stopped, (), { Module.wd.stopped(); });
+EM_JS(void, page_ended, (), { Module.wd.ended(); });
 
 ScriptEvent of_type(ScriptEvent::Type t) {
     ScriptEvent e;
@@ -256,7 +257,13 @@ bool WebPage::frame(double now) {
         page_stopped();
         return false;
     }
-    return !game_->ended();
+    if (game_->ended()) {
+        // A page cannot close its own tab: it says the game is over instead.
+        page_ended();
+        page_audio_pause(1);
+        return false;
+    }
+    return true;
 }
 
 void WebPage::step(bool draw) {

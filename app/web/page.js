@@ -184,6 +184,14 @@
 
     // The room on show, on the page's body as data-room: a test waits on it.
     room: function (name) { document.body.dataset.room = name; },
+    // The player left the game (the exit question's yes): the page says how to come back.
+    ended: function () {
+      const note = document.createElement('div');
+      note.id = 'ended';
+      note.textContent = 'Whisker Dash has ended. Reload the page to play again.';
+      document.body.appendChild(note);
+      document.body.dataset.room = '';
+    },
     // The last frame asked for by ?frames=N is on the canvas.
     stopped: function () { document.body.dataset.stopped = '1'; },
     // How long each animation frame's script took and how many game frames it stepped, for

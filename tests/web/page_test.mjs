@@ -1,7 +1,9 @@
 // The web page in Debian's chromium, headless, as a phone in landscape: the page boots, a tap
 // leaves the title, the bot plays a run to its end, the name dialog takes a name, the highscore
 // table shows it, the shop sells a hat, and after a reload the name, the cash and the hat are
-// still there. The console holds no error throughout. And the page draws what the desktop
+// still there; the back key asks the exit question, whose yes ends the game. The console holds
+// no error throughout; where the browser keeps no storage the game plays on in memory and says
+// so once. And the page draws what the desktop
 // draws: its title and a frame of the bot's run are the headless runner's pictures of the same
 // frames, pixel for pixel, in landscape and in portrait.
 //
@@ -152,9 +154,14 @@ try {
   check('the name is still there', again.includes(SAVED_NAME));
   check('the cash is still there', value(again, 'money', 'cash') === cash, value(again, 'money', 'cash') + ' != ' + cash);
   check('the hat is still there', holds(again, FREE_HAT_ID));
-  await tap(0.5, 0.6);
-  await page.waitForTimeout(500);
   await shot('after_reload');
+  // The back key asks the exit question; yes ends the game, and the page says so.
+  await page.keyboard.press('Escape');
+  const question = await page.waitForSelector('#dialog:not([hidden])', { timeout: 5000 }).then(() => true, () => false);
+  check('the back key asks the exit question', question && await page.isHidden('#dialog-field'));
+  await page.keyboard.press('Enter');
+  check('yes ends the game', await page.waitForSelector('#ended', { timeout: 5000 }).then(() => true, () => false));
+  await shot('ended');
   check('the console holds no error', errors.length === 0, errors.join(' | '));
   await context.close();
 
@@ -199,6 +206,29 @@ try {
     }
   }
   check('the console holds no error in the pictures', errors.length === 0, errors.join(' | '));
+
+  // A browser that keeps no storage for the page: the game plays in memory and says so once.
+  const bare = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true, isMobile: true });
+  await bare.addInitScript(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
+  const p = await bare.newPage();
+  const said = [];
+  p.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+    if (/keeps no storage/.test(m.text())) said.push(m.text());
+  });
+  await p.goto(url + '?seed=3');
+  const plays = await p.waitForFunction(() => document.body.dataset.room === 'rm_menu', null, { timeout: 30000 })
+      .then(() => true, () => false);
+  const bareTap = await bare.newCDPSession(p);
+  await bareTap.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: W / 2, y: H * 0.6 }] });
+  await p.waitForTimeout(120);
+  await bareTap.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  const moved = await p.waitForFunction(() => document.body.dataset.room === 'testlevel', null, { timeout: 10000 })
+      .then(() => true, () => false);
+  check('without storage the game plays in memory', plays && moved);
+  check('without storage the page says so once', said.length === 1, said.length + ' times');
+  await bare.close();
+  check('the console holds no error without storage', errors.length === 0, errors.join(' | '));
 } finally {
   await browser.close();
   server.kill();
