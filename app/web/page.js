@@ -86,6 +86,14 @@
     preRun: [function () {
       // The save folder is IndexedDB's, read in before the game starts.
       FS.mkdir(SAVE_FOLDER);
+      // Without IndexedDB at all the file system would stop the program, so it is not mounted:
+      // the folder stays in memory.
+      let idb = null;
+      try { idb = window.indexedDB; } catch (e) { /* refused outright */ }
+      if (!idb) {
+        sayStorageOnce('no IndexedDB');
+        return;
+      }
       try {
         FS.mount(IDBFS, {}, SAVE_FOLDER);
       } catch (e) {

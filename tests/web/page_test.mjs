@@ -219,13 +219,15 @@ try {
   await p.goto(url + '?seed=3');
   const plays = await p.waitForFunction(() => document.body.dataset.room === 'rm_menu', null, { timeout: 30000 })
       .then(() => true, () => false);
+  await p.waitForTimeout(500);
   const bareTap = await bare.newCDPSession(p);
   await bareTap.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: W / 2, y: H * 0.6 }] });
   await p.waitForTimeout(120);
   await bareTap.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   const moved = await p.waitForFunction(() => document.body.dataset.room === 'testlevel', null, { timeout: 10000 })
       .then(() => true, () => false);
-  check('without storage the game plays in memory', plays && moved);
+  check('without storage the game boots', plays);
+  check('without storage the game plays in memory', moved, 'room ' + await p.evaluate(() => document.body.dataset.room));
   check('without storage the page says so once', said.length === 1, said.length + ' times');
   await bare.close();
   check('the console holds no error without storage', errors.length === 0, errors.join(' | '));
