@@ -231,6 +231,28 @@ try {
   check('without storage the page says so once', said.length === 1, said.length + ' times');
   await bare.close();
   check('the console holds no error without storage', errors.length === 0, errors.join(' | '));
+
+  // A phone turned in the hub: the hub's picture is stretched over the new shape until the next
+  // room starts, and a touch lands on what it shows there.
+  const turned = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true, isMobile: true });
+  const t = await turned.newPage();
+  t.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await t.goto(url + '?seed=3&room=rm_character');
+  await t.waitForFunction(() => document.body.dataset.room === 'rm_character', null, { timeout: 30000 });
+  await t.waitForTimeout(300);
+  await t.setViewportSize({ width: H, height: W });
+  await t.waitForTimeout(300);
+  const turnedTap = await turned.newCDPSession(t);
+  const shop = { x: Math.round(0.8 * H), y: Math.round(0.8 * W) };  // the shop button's share of the view
+  await turnedTap.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [shop] });
+  await t.waitForTimeout(120);
+  await turnedTap.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  const reached = await t.waitForFunction(() => document.body.dataset.room === 'rm_shop', null, { timeout: 5000 })
+      .then(() => true, () => false);
+  check('after a turn a touch on the stretched picture reaches its button', reached);
+  const canvas = await t.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
+  check('the canvas follows the turn', canvas[0] === H && canvas[1] === W, canvas.join('x'));
+  await turned.close();
 } finally {
   await browser.close();
   server.kill();
