@@ -33,6 +33,7 @@
 
   let context2d = null;
   let titleShown = false;
+  let audioAsked = false;
   let storageOk = true;
   let storageSaid = false;
   let flushing = false;
@@ -46,24 +47,55 @@
                  '): the game goes on in memory, without saving');
   }
 
-  // Sound. The context starts suspended until the player first touches the page, as browsers
-  // ask; a one-off sound played before then is let go, a loop starts when sound does.
-  const audio = window.AudioContext ? new AudioContext() : null;
+  // Sound. Making the audio context holds the page up for a long moment, so it is made once
+  // the title is on the screen (or at the first touch, if that comes first), and the sounds are
+  // decoded into it then. It starts suspended until the player first touches the page, as
+  // browsers ask: a one-off sound played before then is let go. A loop asked for before its
+  // sound is ready (the title's music) starts when it is.
+  let audio = null;
+  const pendingLoads = [];  // [buffer number, path], until there is a context
   const buffers = [];
-  const voices = [];
+  const voices = [];  // per voice: {buffer, loop, gain, source, level}; source null until it plays
   let audioAllowed = false;
   let audioPaused = false;
+  function ensureAudio() {
+    if (audio || !window.AudioContext) return;
+    audio = new AudioContext();
+    if (audioPaused) audio.suspend();
+    for (const [n, path] of pendingLoads.splice(0)) decodeSound(n, path);
+  }
   function unlockAudio() {
     audioAllowed = true;
+    ensureAudio();
     if (audio && !audioPaused && audio.state !== 'running') audio.resume();
   }
   for (const type of ['pointerdown', 'touchend', 'keydown', 'mousedown'])
     window.addEventListener(type, unlockAudio, {capture: true, passive: true});
 
+  function startVoice(n, v) {
+    const source = audio.createBufferSource();
+    source.buffer = buffers[v.buffer];
+    source.loop = v.loop;
+    const level = audio.createGain();
+    level.gain.value = v.gain;
+    source.connect(level).connect(audio.destination);
+    source.onended = function () { if (voices[n] === v) voices[n] = null; };
+    v.source = source;
+    v.level = level;
+    source.start();
+  }
+  function decodeSound(n, path) {
+    const bytes = FS.readFile(path);
+    audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
+        .then(function (b) {
+          buffers[n] = b;
+          voices.forEach(function (v, k) { if (v && !v.source && v.buffer === n) startVoice(k, v); });
+        }, () => console.warn('whisker-dash: cannot decode ' + path));
+  }
   function stopVoice(n) {
     const v = voices[n];
     voices[n] = null;
-    if (!v) return;
+    if (!v || !v.source) return;
     v.source.onended = null;
     try { v.source.stop(); } catch (e) { /* it had ended already */ }
     v.source.disconnect();
@@ -140,6 +172,11 @@
         titleShown = true;
         performance.mark('wd-first-title-frame');
       }
+      // The first room's first frame: sound is made once that frame has been painted.
+      if (!audioAsked && document.body.dataset.room) {
+        audioAsked = true;
+        requestAnimationFrame(() => setTimeout(ensureAudio, 0));
+      }
     },
 
     flushStorage: function () {
@@ -160,29 +197,25 @@
     },
 
     audioLoad: function (n, path) {
-      if (!audio) return;
-      const bytes = FS.readFile(path);
-      audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
-          .then((b) => { buffers[n] = b; },
-                () => console.warn('whisker-dash: cannot decode ' + path));
+      if (audio) decodeSound(n, path);
+      else pendingLoads.push([n, path]);
     },
     audioPlaying: (n) => !!voices[n],
     audioStart: function (n, buffer, loop, gain) {
       stopVoice(n);
-      if (!audio || !buffers[buffer]) return;
-      if (!loop && (!audioAllowed || audioPaused)) return;
-      const source = audio.createBufferSource();
-      source.buffer = buffers[buffer];
-      source.loop = loop;
-      const level = audio.createGain();
-      level.gain.value = gain;
-      source.connect(level).connect(audio.destination);
-      source.onended = function () { if (voices[n] && voices[n].source === source) voices[n] = null; };
-      voices[n] = {source: source, level: level};
-      source.start();
+      const ready = audio && buffers[buffer];
+      if (!loop && (!ready || !audioAllowed || audioPaused)) return;
+      const v = {buffer: buffer, loop: loop, gain: gain, source: null, level: null};
+      voices[n] = v;
+      if (ready) startVoice(n, v);
     },
     audioStop: stopVoice,
-    audioGain: function (n, gain) { if (voices[n]) voices[n].level.gain.value = gain; },
+    audioGain: function (n, gain) {
+      const v = voices[n];
+      if (!v) return;
+      v.gain = gain;
+      if (v.level) v.level.gain.value = gain;
+    },
     audioPause: function (paused) {
       audioPaused = paused;
       if (!audio) return;
