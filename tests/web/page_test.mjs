@@ -234,12 +234,24 @@ try {
 
   // A phone turned in the hub: the hub's picture is stretched over the new shape until the next
   // room starts, and a touch lands on what it shows there.
+  // The hub's music is asked for when the hub starts, before any sound is decoded: it starts
+  // once its sound is ready, which the sound sources started tell.
   const turned = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true, isMobile: true });
+  await turned.addInitScript(() => {
+    window.loopsStarted = 0;
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      if (this.loop) ++window.loopsStarted;
+      return start.apply(this, args);
+    };
+  });
   const t = await turned.newPage();
   t.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   await t.goto(url + '?seed=3&room=rm_character');
   await t.waitForFunction(() => document.body.dataset.room === 'rm_character', null, { timeout: 30000 });
-  await t.waitForTimeout(300);
+  const music = await t.waitForFunction(() => window.loopsStarted === 1, null, { timeout: 5000 })
+      .then(() => true, () => false);
+  check('the hub\'s music starts once its sound is decoded', music);
   await t.setViewportSize({ width: H, height: W });
   await t.waitForTimeout(300);
   const turnedTap = await turned.newCDPSession(t);
