@@ -9,18 +9,7 @@
 set -euo pipefail
 bin="$1"
 out="${2:-}"
-for tool in Xvfb xdotool import; do
-  command -v "$tool" > /dev/null || { echo "$tool is not installed: skipped"; exit 0; }
-done
-dir="$(mktemp -d)"
-[ -n "$out" ] || out="$dir/out"
-mkdir -p "$out" "$dir/save"
-display=":$((600 + RANDOM % 300))"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2> /dev/null; rm -rf "$dir"' EXIT
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb_session.sh" xdotool import
 
 # Points of a 1280x720 display: the view is 718x404, so a room pixel is 1280/718 display pixels.
 click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.6}"; }

@@ -10,18 +10,7 @@
 set -euo pipefail
 bin="$1"
 out="${2:-}"
-for tool in Xvfb xdotool; do
-  command -v "$tool" > /dev/null || { echo "$tool is not installed: skipped"; exit 0; }
-done
-dir="$(mktemp -d)"
-[ -n "$out" ] || out="$dir/out"
-mkdir -p "$out" "$dir/save"
-display=":$((600 + RANDOM % 300))"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2> /dev/null; rm -rf "$dir"' EXIT
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb_session.sh" xdotool
 
 name="Zoë O'Brien"
 # Points of the view as display pixels (the window is the whole 1280x720 display).

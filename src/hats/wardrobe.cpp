@@ -12,7 +12,7 @@
 #include "screens/question.h"
 
 namespace {
-constexpr int kBlack = 0, kWhite = 16777215;
+constexpr int kBlack = 0;
 constexpr int kOutline = 0x1F2A4A;  // the art's outline brown, in blue-green-red
 constexpr int kCoinFrames = 5;
 constexpr double kTapReach = 32;
@@ -78,19 +78,7 @@ void draw_info_panel(control& c, const HatSlot& s) {
 void draw_sale_counter(control& c) {
     if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
     arm_cash_count(c);
-    engine::Game& game = c.game();
-    engine::Canvas& canvas = game.canvas();
-    if (!canvas.active()) return;
-    const engine::Font* f = game.atlas().font("scorefont");
-    const engine::View& v = game.view();
-    canvas.sprite(game.atlas().sprite("s_gui_coin"), c.coined, v.across(0.1), v.down(0.9));
-    canvas.text(f, v.across(0.16), v.down(0.9), "x", kWhite);
-    canvas.text(f, v.across(0.2), v.down(0.9), number_text(c.fakecash), kWhite);
-    if (c.pointmoney > 0) {
-        const double n = count_nudge(c.fakecash);
-        canvas.text(f, v.across(0.3) + n, v.down(0.9), "+", kWhite);
-        canvas.text(f, v.across(0.35) + n, v.down(0.9), number_text(c.pointmoney), kWhite);
-    }
+    if (c.game().canvas().active()) draw_cash_count(c, {0.1, 0.16, 0.2, 0.3, 0.35, 0.9});
 }
 }  // namespace
 

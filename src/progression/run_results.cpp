@@ -63,6 +63,22 @@ void arm_cash_count(control& c) {
 
 double count_nudge(double fakecash) { return static_cast<double>(number_text(fakecash / 10).size()); }
 
+void draw_cash_count(control& c, const CashCountPlaces& at) {
+    engine::Game& game = c.game();
+    engine::Canvas& canvas = game.canvas();
+    const engine::Font* f = game.atlas().font("scorefont");
+    const engine::View& v = game.view();
+    const double y = v.down(at.down);
+    canvas.sprite(game.atlas().sprite("s_gui_coin"), c.coined, v.across(at.coin), y);
+    canvas.text(f, v.across(at.x), y, "x", kWhite);
+    canvas.text(f, v.across(at.cash), y, number_text(c.fakecash), kWhite);
+    if (c.pointmoney > 0) {
+        const double n = count_nudge(c.fakecash);
+        canvas.text(f, v.across(at.plus) + n, y, "+", kWhite);
+        canvas.text(f, v.across(at.left) + n, y, number_text(c.pointmoney), kWhite);
+    }
+}
+
 void draw_results(control& c) {
     engine::Game& game = c.game();
     const Globals& g = Session::of(game).globals();
@@ -102,14 +118,7 @@ void draw_results(control& c) {
         canvas.text(small, v.across(0.2), v.down(0.22), "SCORE", kCaption);
         canvas.text(small, v.across(0.74), v.down(0.22), "BEST", kCaption);
     }
-    canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, v.across(0.13), v.down(0.43));
-    canvas.text(font, v.across(0.18), v.down(0.43), "x", kWhite);
-    canvas.text(font, v.across(0.23), v.down(0.43), number_text(c.fakecash), kWhite);
-    if (c.pointmoney > 0) {
-        const double n = count_nudge(c.fakecash);
-        canvas.text(font, v.across(0.33) + n, v.down(0.43), "+", kWhite);
-        canvas.text(font, v.across(0.43) + n, v.down(0.43), number_text(c.pointmoney), kWhite);
-    }
+    draw_cash_count(c, {0.13, 0.18, 0.23, 0.33, 0.43, 0.43});
     canvas.sprite(atlas.sprite("s_ranks"), shown_level, v.across(0.5), v.down(0.32), 2, 2);
 
     const double x1 = v.across(0.1), x2 = v.across(0.9), y1 = v.down(0.6), y2 = v.down(0.65);

@@ -21,3 +21,12 @@ void arm_cash_count(control& c);
 // it steps out by three pixels (a point and two decimals) whenever the cash leaves a multiple
 // of ten and back when it reaches the next.
 double count_nudge(double fakecash);
+
+// Where a cash count stands, as shares of the view: the turning coin, "x", the shown cash, and
+// while coins are left the "+" and the coins left; all on one line.
+struct CashCountPlaces {
+    double coin, x, cash, plus, left, down;
+};
+// The cash count in white: the coin, "x" and the shown cash, then "+" and the coins still to
+// come while there are any.
+void draw_cash_count(control& c, const CashCountPlaces& at);
