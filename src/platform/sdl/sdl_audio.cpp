@@ -3,14 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 namespace {
-constexpr int kVoices = 16;
 constexpr int kRate = 44100;
 }  // namespace
 
@@ -21,8 +19,7 @@ SdlAudio::SdlAudio(const std::string& folder) {
         return;
     }
     open_ = true;
-    Mix_AllocateChannels(kVoices);
-    voices_.resize(kVoices);
+    Mix_AllocateChannels(VoiceTable::kVoices);
     std::ifstream list(folder + "/sounds/sounds.txt");
     std::string line;
     while (std::getline(list, line)) {
@@ -54,48 +51,28 @@ Mix_Chunk* SdlAudio::chunk(std::string_view sound) {
     return c;
 }
 
-double SdlAudio::gain_of(std::string_view sound) const {
-    auto it = gains_.find(sound);
-    return it == gains_.end() ? 1.0 : it->second;
-}
-
-int SdlAudio::pick_voice(int priority) {
-    int lowest = -1;
-    for (int ch = 0; ch < kVoices; ++ch) {
-        if (!Mix_Playing(ch)) return ch;
-        const Voice& v = voices_[static_cast<std::size_t>(ch)];
-        if (v.priority < priority && (lowest < 0 || v.priority < voices_[static_cast<std::size_t>(lowest)].priority))
-            lowest = ch;
-    }
-    return lowest;
-}
-
 void SdlAudio::play(std::string_view sound, int priority, bool loop) {
     if (!open_) return;
     Mix_Chunk* c = chunk(sound);
     if (!c) return;
-    const int ch = pick_voice(priority);
+    const int ch = voices_.pick(priority, [](int v) { return Mix_Playing(v) != 0; });
     if (ch < 0) return;
     Mix_HaltChannel(ch);
-    voices_[static_cast<std::size_t>(ch)] = {std::string(sound), priority};
-    Mix_Volume(ch, static_cast<int>(std::lround(gain_of(sound) * MIX_MAX_VOLUME)));
+    voices_.take(ch, sound, priority);
+    Mix_Volume(ch, static_cast<int>(std::lround(voices_.gain_of(sound) * MIX_MAX_VOLUME)));
     Mix_PlayChannel(ch, c, loop ? -1 : 0);
 }
 
 void SdlAudio::stop(std::string_view sound) {
     if (!open_) return;
-    for (int ch = 0; ch < kVoices; ++ch)
-        if (voices_[static_cast<std::size_t>(ch)].sound == sound && Mix_Playing(ch)) Mix_HaltChannel(ch);
+    for (int ch = 0; ch < VoiceTable::kVoices; ++ch)
+        if (voices_.plays(ch, sound) && Mix_Playing(ch)) Mix_HaltChannel(ch);
 }
 
 void SdlAudio::set_gain(std::string_view sound, double gain) {
-    auto it = gains_.find(sound);
-    if (it == gains_.end())
-        gains_.emplace(std::string(sound), gain);
-    else
-        it->second = gain;
+    voices_.set_gain(sound, gain);
     if (!open_) return;
-    const int volume = static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
-    for (int ch = 0; ch < kVoices; ++ch)
-        if (voices_[static_cast<std::size_t>(ch)].sound == sound) Mix_Volume(ch, volume);
+    const int volume = static_cast<int>(std::lround(voices_.gain_of(sound) * MIX_MAX_VOLUME));
+    for (int ch = 0; ch < VoiceTable::kVoices; ++ch)
+        if (voices_.plays(ch, sound)) Mix_Volume(ch, volume);
 }

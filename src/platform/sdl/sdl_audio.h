@@ -1,14 +1,14 @@
 #pragma once
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/services.h"
+#include "platform/voice_table.h"
 
 struct Mix_Chunk;
 
-// Sound through SDL_mixer. A fixed set of voices: when all are busy, a new sound takes the
-// voice of the lowest-priority sound below its own priority, or is not played.
+// Sound through SDL_mixer, on a channel a voice (VoiceTable): when all are busy, a new sound takes
+// the voice of the lowest-priority sound below its own priority, or is not played.
 class SdlAudio : public engine::AudioBackend {
 public:
     // Opens the audio device and reads the list of sounds in <folder>/sounds/sounds.txt; a sound
@@ -25,17 +25,10 @@ public:
     void set_gain(std::string_view sound, double gain) override;
 
 private:
-    struct Voice {
-        std::string sound;
-        int priority = 0;
-    };
     Mix_Chunk* chunk(std::string_view sound);
-    int pick_voice(int priority);
-    double gain_of(std::string_view sound) const;
 
     bool open_ = false;
     std::map<std::string, std::string, std::less<>> files_;  // every sound the game has, by name
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;  // the ones played so far
-    std::map<std::string, double, std::less<>> gains_;
-    std::vector<Voice> voices_;
+    VoiceTable voices_;
 };
