@@ -4,8 +4,9 @@
 // from landscape to portrait in the hub and then the shop, whose start sizes the view anew.
 //
 // usage: node scripts/web_screenshots.mjs SITE_DIR OUT_DIR   (scripts/web.sh build makes SITE_DIR)
-import { spawn } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
+
+import { serve } from '../tests/web/serve.mjs';
 
 const { chromium } = await import(new URL('../tests/web/node_modules/playwright-core/index.mjs', import.meta.url));
 const [site, out] = process.argv.slice(2);
@@ -14,12 +15,7 @@ if (!site || !out) {
   process.exit(2);
 }
 
-const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', site],
-                     { stdio: ['ignore', 'pipe', 'inherit'] });
-const url = await new Promise((resolve) => server.stdout.on('data', (d) => {
-  const m = /port (\d+)/.exec(String(d));
-  if (m) resolve('http://127.0.0.1:' + m[1] + '/');
-}));
+const { server, url } = await serve(site);
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 
 async function open(w, h, query) {

@@ -8,10 +8,11 @@
 // frames, pixel for pixel, in landscape and in portrait.
 //
 // usage: node page_test.mjs SITE_DIR HEADLESS_BINARY [SHOT_DIR]
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { serve } from './serve.mjs';
 import { chromium } from 'playwright-core';
 
 const site = process.argv[2];
@@ -46,18 +47,6 @@ function check(what, ok, detail = '') {
   return ok;
 }
 
-// A static server from the standard toolchain, on a port the system picks.
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
-                         { stdio: ['ignore', 'pipe', 'pipe'] });
-    server.stdout.on('data', (d) => {
-      const m = /port (\d+)/.exec(String(d));
-      if (m) resolve({ server, url: 'http://127.0.0.1:' + m[1] + '/' });
-    });
-    server.on('exit', (code) => reject(new Error('the server stopped (' + code + ')')));
-  });
-}
 
 const { server, url } = await serve(site);
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
