@@ -82,13 +82,7 @@ xdotool type --delay 60 zemb
 xdotool key Return
 sleep 0.8
 click 640 612 1                # back to the hub: stores the code
-xdotool key Escape
-sleep 0.6
-xdotool key Return             # yes, exit
-code=0
-for _ in $(seq 50); do kill -0 $game 2> /dev/null || break; sleep 0.1; done
-wait $game || code=$?
-[ "$code" -eq 0 ] || { echo "window_hats: the window exited with $code"; cat "$dir/window.err"; exit 1; }
+exit_game window_hats          # Escape, yes
 
 # What a restart reads, next to what the window held when it ended.
 "$bin" --headless --frames 3 --save-dir "$dir/save" --dump "$dir/after.json"

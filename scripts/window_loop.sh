@@ -43,15 +43,7 @@ click 448 432                      # music off
 click 832 432                      # sound off
 click 640 612                      # back to the hub
 sleep 0.5
-xdotool key Escape
-sleep 0.5
-xdotool key Return                 # yes, exit
-code=0
-for _ in $(seq 50); do kill -0 $game 2> /dev/null || break; sleep 0.1; done
-wait $game || code=$?
-if [ "$code" -ne 0 ]; then
-  echo "window_loop: the window exited with $code"; cat "$dir/window.err"; exit 1
-fi
+exit_game window_loop              # Escape, yes
 
 failed=0
 ok() { echo "window_loop: $1"; }

@@ -14,3 +14,20 @@ xvfb=$!
 trap 'kill $xvfb 2> /dev/null; rm -rf "$dir"' EXIT
 export DISPLAY="$display" SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
 for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
+
+# Answers the exit question with Escape and Return and waits for the game (pid $game) to end;
+# fails the script, with the window's stderr ($dir/window.err), unless it exits 0.
+#   exit_game SCRIPT_NAME
+exit_game() {
+  local code=0
+  xdotool key Escape
+  sleep 0.6
+  xdotool key Return
+  for _ in $(seq 50); do kill -0 "$game" 2> /dev/null || break; sleep 0.1; done
+  wait "$game" || code=$?
+  if [ "$code" -ne 0 ]; then
+    echo "$1: the window exited with $code"
+    cat "$dir/window.err"
+    exit 1
+  fi
+}
