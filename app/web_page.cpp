@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "platform/headless/script_player.h"
-#include "platform/soft/png_decoder.h"
+#include "platform/soft/webp_decoder.h"
 
 namespace {
 constexpr double kFrameMs = 1000.0 / engine::kFramesPerSecond;
@@ -50,12 +50,12 @@ bool read_file(const std::string& path, std::vector<std::uint8_t>& out) {
     return true;
 }
 
-// PNGs are read by our own decoder: the browser's would hand the pixels over only
-// asynchronously and, through a 2D canvas, premultiplied and so not the desktop's.
-bool load_png(const std::string& path, std::vector<std::uint32_t>& argb, int& w, int& h) {
+// The pictures (lossless WebP) are read by our own decoder: the browser's would hand the pixels
+// over only asynchronously and, through a 2D canvas, premultiplied and so not the desktop's.
+bool load_picture(const std::string& path, std::vector<std::uint32_t>& argb, int& w, int& h) {
     std::vector<std::uint8_t> file;
     std::string why;
-    if (read_file(path, file) && decode_png(file.data(), file.size(), argb, w, h, why)) return true;
+    if (read_file(path, file) && decode_webp(file.data(), file.size(), argb, w, h, why)) return true;
     std::fprintf(stderr, "whisker-dash: cannot load %s%s%s\n", path.c_str(), why.empty() ? "" : ": ", why.c_str());
     return false;
 }
@@ -80,7 +80,7 @@ bool WebPage::start(const Setup& setup, std::string& error) {
     dialogs_ = std::make_unique<WebDialogs>(open_dialogs_, [this](ScriptEvent e) { send(std::move(e)); });
     game_->display() = {display_side(page_css_width()), display_side(page_css_height()), false};
     canvas_.resize(game_->display().width, game_->display().height);
-    renderer_ = std::make_unique<SoftRenderer>(atlas_, load_png, 0);
+    renderer_ = std::make_unique<SoftRenderer>(atlas_, load_picture, 0);
     game_->canvas().attach(renderer_.get());
     audio_ = std::make_unique<WebAudio>(kAssets);
     game_->audio().attach(audio_.get());
