@@ -1,7 +1,8 @@
 #include "engine/atlas.h"
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -12,10 +13,56 @@ constexpr int kFreeNumbers = 1000;
 // Far beyond any art's density; it keeps a damaged manifest from asking for vast images.
 constexpr int kMaxDensity = 16;
 
+// The words of one record, read in place: a manifest has thousands of records, and a string
+// stream made for each was most of the page's start-up.
+class Words {
+public:
+    explicit Words(std::string_view line) : rest_(line) {}
+    Words& operator>>(std::string& w) {
+        std::string_view v;
+        if (next(v)) w.assign(v);
+        return *this;
+    }
+    // A number is a whole word of digits, with a minus sign at most.
+    Words& operator>>(int& n) { return number(n); }
+    Words& operator>>(long& n) { return number(n); }
+    explicit operator bool() const { return ok_; }
+    bool at_end() {
+        skip();
+        return rest_.empty();
+    }
+
+private:
+    void skip() {
+        while (!rest_.empty() && (rest_.front() == ' ' || rest_.front() == '\t' || rest_.front() == '\r'))
+            rest_.remove_prefix(1);
+    }
+    bool next(std::string_view& w) {
+        skip();
+        std::size_t n = 0;
+        while (n < rest_.size() && rest_[n] != ' ' && rest_[n] != '\t' && rest_[n] != '\r') ++n;
+        if (n == 0) ok_ = false;
+        w = rest_.substr(0, n);
+        rest_.remove_prefix(n);
+        return ok_;
+    }
+    template <class T>
+    Words& number(T& n) {
+        std::string_view v;
+        if (!next(v)) return *this;
+        const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (ec != std::errc() || end != v.data() + v.size()) ok_ = false;
+        return *this;
+    }
+
+    std::string_view rest_;
+    bool ok_ = true;
+};
+
 // The density that may end a sprite record: absent in manifests written before it existed.
-bool read_density(std::istringstream& f, int& density) {
+bool read_density(Words& f, int& density) {
     density = 1;
-    if (f >> std::ws; f.eof()) return true;
+    if (f.at_end()) return true;
     return static_cast<bool>(f >> density) && density >= 1 && density <= kMaxDensity;
 }
 
@@ -27,8 +74,6 @@ std::string code_point_name(long code) {
 }  // namespace
 
 bool Atlas::load_manifest(std::string_view text, std::string& error) {
-    std::istringstream in{std::string(text)};
-    std::string line;
     int line_no = 0;
     Sprite* sprite = nullptr;
     Font* font = nullptr;
@@ -41,10 +86,13 @@ bool Atlas::load_manifest(std::string_view text, std::string& error) {
         error = "manifest line " + std::to_string(line_no) + ": " + why;
         return false;
     };
-    while (std::getline(in, line)) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
         ++line_no;
         if (line.empty() || line[0] == '#') continue;
-        std::istringstream f(line);
+        Words f(line);
         std::string tag;
         f >> tag;
         if (tag != "frame" && !complete()) return fail("sprite " + sprite->name + " lacks frames");
@@ -120,15 +168,16 @@ bool Atlas::load_manifest(std::string_view text, std::string& error) {
 }
 
 bool Atlas::load_file(const std::string& dir, std::string& error) {
-    std::ifstream in(dir + "/manifest.txt", std::ios::binary);
-    if (!in) {
+    std::ifstream in(dir + "/manifest.txt", std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    // Read in one piece: a stream copied into a string stream goes a character at a time.
+    if (size < 0 || !in.seekg(0) || !in.read(text.data(), size)) {
         error = "cannot read " + dir + "/manifest.txt";
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
     folder_ = dir;
-    return load_manifest(ss.str(), error);
+    return load_manifest(text, error);
 }
 
 int Atlas::add_image(const std::string& file) {
