@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Reads a stream of bits least significant first, up to 24 at a time. Past the end it reads
 // zeros and marks itself overrun, so a decoder checks once at a safe point instead of at every
@@ -27,6 +28,16 @@ public:
 
 private:
     void fill() {
+        // Eight bytes at a time while they last (the stream is little-endian, as are the
+        // machines we build for), then one at a time, then zeros.
+        if (end_ - p_ >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p_, 8);
+            acc_ |= word << count_;
+            p_ += (63 - count_) >> 3;
+            count_ |= 56;
+            return;
+        }
         while (count_ <= 56) {
             std::uint64_t byte = 0;
             if (p_ < end_)

@@ -86,6 +86,25 @@ int prefix_value(int code, LsbBits& in) {
     return ((2 + (code & 1)) << extra) + static_cast<int>(in.take(extra)) + 1;
 }
 
+// Copies `length` pixels from `distance` back to `to`; the two may overlap, a short distance
+// repeating its pixels over and over.
+void copy_back(std::uint32_t* to, std::size_t distance, std::size_t length) {
+    const std::uint32_t* from = to - distance;
+    if (distance == 1) {
+        std::fill_n(to, length, *from);
+    } else if (distance >= length) {
+        std::memcpy(to, from, length * sizeof *to);
+    } else {
+        // The run repeats every `distance` pixels: each piece copies all that stands so far
+        // from `from` on, a whole number of repeats, so the pieces double.
+        for (std::size_t done = 0; done < length;) {
+            const std::size_t n = std::min(length - done, distance + done);
+            std::memcpy(to + done, from, n * sizeof *to);
+            done += n;
+        }
+    }
+}
+
 struct Group {
     PrefixCode green, red, blue, alpha, distance;
 };
@@ -122,13 +141,21 @@ bool read_picture(LsbBits& in, int w, int h, bool whole, std::vector<std::uint32
             return false;
 
     const std::size_t total = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    out.assign(total, 0);
+    // Every pixel is written below; cleared only because a vector must be (and zeros are the
+    // quickest to clear to).
+    out.clear();
+    out.resize(total);
     std::vector<std::uint32_t> cache(static_cast<std::size_t>(cache_size), 0);
     const int cache_shift = 32 - cache_bits;
     std::size_t cached = 0;  // the pixels before this one are in the cache
     auto fill_cache = [&](std::size_t to) {
-        if (!cache_bits) return;
-        for (; cached < to; ++cached) cache[(0x1E35A7BDu * out[cached]) >> cache_shift] = out[cached];
+        // A colour just put in is where it would be put again: runs of one colour are skipped.
+        std::uint32_t last = cached ? ~out[cached - 1] : 0;
+        for (; cached < to; ++cached) {
+            const std::uint32_t v = out[cached];
+            if (v != last) cache[(0x1E35A7BDu * v) >> cache_shift] = v;
+            last = v;
+        }
     };
     int x = 0, y = 0;
     const Group* g = codes.data();
@@ -152,7 +179,8 @@ bool read_picture(LsbBits& in, int w, int h, bool whole, std::vector<std::uint32
                 distance = std::max(distance, 1L);
             }
             if (static_cast<std::size_t>(distance) > pos || length > total - pos || in.overrun()) return false;
-            for (std::size_t i = 0; i < length; ++i, ++pos) out[pos] = out[pos - static_cast<std::size_t>(distance)];
+            copy_back(out.data() + pos, static_cast<std::size_t>(distance), length);
+            pos += length;
             x += static_cast<int>(length % static_cast<std::size_t>(w));
             y += static_cast<int>(length / static_cast<std::size_t>(w));
             if (x >= w) x -= w, ++y;
