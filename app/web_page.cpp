@@ -22,14 +22,18 @@ constexpr double kEarlyMs = 1.0;
 const char* const kAssets = "/assets";
 const char* const kSaveFolder = "/save";
 const char* const kCanvas = "#game";
+// While the game waits for its save folder, pictures are decoded ahead for about this long in
+// each animation frame, which leaves the page its own share of the frame.
+constexpr double kDecodeSliceMs = 12.0;
 
 WebPage* page_ = nullptr;
 
 EM_JS(double, page_css_width, (), { return Module.wd.displayWidth(); });
 EM_JS(double, page_css_height, (), { return Module.wd.displayHeight(); });
+EM_JS(int, page_save_folder_in, (), { return Module.wd.saveFolderIn() ? 1 : 0; });
 EM_JS(void, page_started, (), { Module.wd.started(); });
 EM_JS(void, page_audio_pause, (int paused), { Module.wd.audioPause(paused != 0); });
-EM_JS(void, page_room, (const char* name), { Module.wd.room(UTF8ToString(name)); });
+EM_JS(void, page_room, (const char* name, int past_boot), { Module.wd.room(UTF8ToString(name), past_boot != 0); });
 EM_JS(void, page_frame_time, (double ms, int steps), { Module.wd.frameTime(ms, steps); });
 EM_JS(void, page_stopped, (), { Module.wd.stopped(); });
 EM_JS(void, page_ended, (), { Module.wd.ended(); });
@@ -104,13 +108,29 @@ bool WebPage::start(const Setup& setup, std::string& error) {
 
     session_ = std::make_unique<Session>(*game_, setup.room.empty() ? "rm_menu" : setup.room);
     if (game_->room_index(session_->first_room()) < 0) return error = "there is no room called " + setup.room, false;
-    session_->start();
-    page_started();
     emscripten_request_animation_frame_loop(frame_callback, this);
     return true;
 }
 
+// The game starts once the save folder is read in: IndexedDB answers in its own time, slowest
+// on a first visit. Until then the pictures the first rooms draw are decoded ahead.
+bool WebPage::started() {
+    if (started_) return true;
+    if (!page_save_folder_in()) {
+        const double until = emscripten_get_now() + kDecodeSliceMs;
+        while (emscripten_get_now() < until && renderer_->decode_ahead()) {
+        }
+        return false;
+    }
+    session_->start();
+    boot_room_ = game_->room().name;
+    started_ = true;
+    page_started();
+    return true;
+}
+
 void WebPage::send(ScriptEvent e) {
+    if (!started_) return;  // nothing reaches a game not yet started
     e.frame = frame_;
     apply_event(*game_, &open_dialogs_, e);
 }
@@ -142,11 +162,15 @@ void WebPage::back() {
 void WebPage::follow_display() {
     const int w = display_side(page_css_width()), h = display_side(page_css_height());
     if (w == game_->display().width && h == game_->display().height) return;
+    canvas_.resize(w, h);
+    if (!started_) {
+        game_->display() = {w, h, false};
+        return;
+    }
     ScriptEvent e = of_type(ScriptEvent::Type::resize);
     e.width = w;
     e.height = h;
     send(e);
-    canvas_.resize(w, h);
 }
 
 int WebPage::on_touch(int type, const EmscriptenTouchEvent* e, void* p) {
@@ -236,7 +260,7 @@ int WebPage::on_resize(int, const EmscriptenUiEvent*, void* p) {
 int WebPage::frame_callback(double time_ms, void* p) { return static_cast<WebPage*>(p)->frame(time_ms); }
 
 bool WebPage::frame(double now) {
-    if (hidden_) return true;
+    if (hidden_ || !started()) return true;
     if (!next_ms_) next_ms_ = now;
     if (now + kEarlyMs < *next_ms_) return true;  // a screen faster than the game: not yet
     // The frames whose time has come: all but the last undrawn, a few at most after a stall.
@@ -274,10 +298,10 @@ void WebPage::step(bool draw) {
     dialogs_->follow();
     if (draw)
         for (const SoftRenderer::Rows& r : renderer_->changed_rows()) canvas_.present(r.y0, r.y1);
-    // Said after the frame is on the canvas, so that a frame put there is the room's it names.
-    if (game_->room().name != room_) {
+    // Said after a frame is on the canvas, so that the frame put there is the room's it names.
+    if (draw && game_->room().name != room_) {
         room_ = game_->room().name;
-        page_room(room_.c_str());
+        page_room(room_.c_str(), room_ != boot_room_);
     }
     ++frame_;
 }

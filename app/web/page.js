@@ -35,6 +35,7 @@
   let titleShown = false;
   let audioAsked = false;
   let storageOk = true;
+  let saveFolderIn = false;
   let storageSaid = false;
   let flushing = false;
   let flushAgain = false;
@@ -115,8 +116,9 @@
     // What the game says on stderr is what its desktop says there: notices, not page errors.
     printErr: (text) => console.warn(text),
     setStatus: setStatus,
-    preRun: [function () {
-      // The save folder is IndexedDB's, read in before the game starts.
+    // The save folder is IndexedDB's, read in while the program and its assets download and
+    // start (the runtime's file system stands from the first); the game starts once it is in.
+    preInit: [function () {
       FS.mkdir(SAVE_FOLDER);
       // Without IndexedDB at all the file system would stop the program, so it is not mounted:
       // the folder stays in memory.
@@ -124,20 +126,24 @@
       try { idb = window.indexedDB; } catch (e) { /* refused outright */ }
       if (!idb) {
         sayStorageOnce('no IndexedDB');
+        saveFolderIn = true;
         return;
       }
       try {
         FS.mount(IDBFS, {}, SAVE_FOLDER);
       } catch (e) {
         sayStorageOnce(String(e));
+        saveFolderIn = true;
         return;
       }
-      addRunDependency('save-folder');
       FS.syncfs(true, function (err) {
         if (err) sayStorageOnce(String(err));
-        removeRunDependency('save-folder');
+        saveFolderIn = true;
       });
     }],
+    // Once everything is downloaded the bar has no more to show; without it the runtime starts
+    // the program at once instead of a timer's turn later.
+    preRun: [function () { delete Module.setStatus; }],
     onRuntimeInitialized: function () {
       progress.style.width = '100%';
       Module.callMain(Module.arguments);
@@ -148,6 +154,7 @@
   Module.wd = {
     displayWidth: () => document.documentElement.clientWidth || window.innerWidth,
     displayHeight: () => document.documentElement.clientHeight || window.innerHeight,
+    saveFolderIn: () => saveFolderIn,
     started: function () {
       performance.mark('wd-game-started');
       loading.remove();
@@ -168,15 +175,6 @@
     canvasPut: function (ptr, w, h, y0, y1) {
       const pixels = new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4);
       context2d.putImageData(new ImageData(pixels, w, h), 0, 0, 0, y0, w, y1 - y0);
-      if (!titleShown && document.body.dataset.room === 'rm_menu') {
-        titleShown = true;
-        performance.mark('wd-first-title-frame');
-      }
-      // The first room's first frame: sound is made once that frame has been painted.
-      if (!audioAsked && document.body.dataset.room) {
-        audioAsked = true;
-        requestAnimationFrame(() => setTimeout(ensureAudio, 0));
-      }
     },
 
     flushStorage: function () {
@@ -223,8 +221,20 @@
       else if (audioAllowed) audio.resume();
     },
 
-    // The room on show, on the page's body as data-room: a test waits on it.
-    room: function (name) { document.body.dataset.room = name; },
+    // The room on show, on the page's body as data-room: a test waits on it. Said once the
+    // room's first frame is on the canvas. The first room past boot's (the title, most often)
+    // brings the sound in once painted, so that the long moment that takes does not hold it up.
+    room: function (name, pastBoot) {
+      document.body.dataset.room = name;
+      if (!titleShown && name === 'rm_menu') {
+        titleShown = true;
+        performance.mark('wd-first-title-frame');
+      }
+      if (pastBoot && !audioAsked) {
+        audioAsked = true;
+        requestAnimationFrame(() => setTimeout(ensureAudio, 0));
+      }
+    },
     // The player left the game (the exit question's yes): the page says how to come back.
     ended: function () {
       const note = document.createElement('div');

@@ -90,3 +90,28 @@ TEST(ImageDecoder, TakingAPictureBeingDecodedWaitsForIt) {
     EXPECT_TRUE(taken.get());
     EXPECT_EQ(p.px, std::vector<std::uint32_t>(3, 3u));
 }
+
+// Without helpers (the page) pictures are decoded ahead only in the moments given to it, first
+// asked first, the one needed this frame before the rest, and no further than the limit.
+TEST(ImageDecoder, WithoutHelpersDecodesAheadOnlyWhenGivenTheTime) {
+    Counted c;
+    ImageDecoder d(c.decode(), 0, 250 * 4);
+    d.ahead(100, false);
+    d.ahead(101, false);
+    d.ahead(102, false);
+    d.ahead(103, true);
+    EXPECT_EQ(c.decoded, 0) << "nothing runs by itself";
+    ImageDecoder::Picture p;
+    ASSERT_TRUE(d.decode_next());
+    ASSERT_TRUE(d.decode_next());
+    ASSERT_TRUE(d.decode_next());
+    EXPECT_FALSE(d.decode_next()) << "held past the limit";
+    ASSERT_TRUE(d.take(103, p));
+    EXPECT_EQ(p.width, 103);
+    ASSERT_TRUE(d.take(100, p));
+    ASSERT_TRUE(d.take(101, p));
+    EXPECT_EQ(p.px, std::vector<std::uint32_t>(101, 101u));
+    EXPECT_FALSE(d.take(102, p)) << "not started: left to the caller";
+    EXPECT_FALSE(d.decode_next()) << "none waits";
+    EXPECT_EQ(c.decoded, 3);
+}

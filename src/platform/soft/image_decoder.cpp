@@ -18,8 +18,6 @@ ImageDecoder::~ImageDecoder() {
 }
 
 void ImageDecoder::ahead(int image, bool now) {
-    // Without helpers (a page with no threads) every image is decoded where it is first drawn.
-    if (helpers_wanted_ == 0) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.image == image; });
@@ -60,6 +58,22 @@ void ImageDecoder::work() {
         held_ += job.picture.bytes();
         finished_.notify_all();
     }
+}
+
+bool ImageDecoder::decode_next() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const auto it = next();
+    if (it == jobs_.end()) return false;
+    it->state = Job::running;
+    lock.unlock();
+    Picture picture;
+    decode_(it->image, picture);
+    lock.lock();
+    it->picture = std::move(picture);
+    it->state = Job::done;
+    held_ += it->picture.bytes();
+    finished_.notify_all();
+    return true;
 }
 
 bool ImageDecoder::take(int image, Picture& out) {

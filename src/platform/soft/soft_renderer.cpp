@@ -118,18 +118,26 @@ void SoftRenderer::begin_frame(int width, int height) {
     out_ = PixelTarget{};
     if (!output_.px || output_.w <= 0 || output_.h <= 0) return;
     began_ = std::chrono::steady_clock::now();
-    if (!asked_ahead_) {
-        // From the first drawn frame on, every image is decoded ahead of its first room: the
-        // backdrops first, which take longest, then the fonts, which every screen writes in,
-        // then the sprites as the manifest lists them, the cat and its world before the screens.
-        asked_ahead_ = true;
-        for (const int order : {kBackdropsAhead, kFontsAhead, kSpritesAhead})
-            for (int i = 0; i < atlas_.image_count(); ++i)
-                if (ahead_order_[static_cast<std::size_t>(i)] == order) decoder_.ahead(i, false);
-    }
+    ask_ahead();
     kx_ = static_cast<double>(output_.w) / std::max(width, 1);
     ky_ = static_cast<double>(output_.h) / std::max(height, 1);
     out_ = {output_.px, output_.w, output_.h, output_.pitch};
+}
+
+// From the first drawn frame on (or the first moment given to it), every image is decoded ahead
+// of its first room: the backdrops first, which take longest, then the fonts, which every screen
+// writes in, then the sprites as the manifest lists them, the cat and its world before the screens.
+void SoftRenderer::ask_ahead() {
+    if (asked_ahead_) return;
+    asked_ahead_ = true;
+    for (const int order : {kBackdropsAhead, kFontsAhead, kSpritesAhead})
+        for (int i = 0; i < atlas_.image_count(); ++i)
+            if (ahead_order_[static_cast<std::size_t>(i)] == order) decoder_.ahead(i, false);
+}
+
+bool SoftRenderer::decode_ahead() {
+    ask_ahead();
+    return decoder_.decode_next();
 }
 
 void SoftRenderer::draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,

@@ -58,6 +58,9 @@ public:
     void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) override;
     void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override;
     void end_frame() override;
+    // Decodes one picture ahead of its first draw, here and now: a page with no threads does
+    // so in moments it has nothing else to do. False when nothing is left to decode ahead.
+    bool decode_ahead();
 
     // Output rows [y0, y1).
     struct Rows {
@@ -113,6 +116,8 @@ private:
     const TiledBackdrop::Row* row_of(const Layer& l, int y) const;
     // Whether that row covers the output's row.
     bool opaque(const Layer& l, const TiledBackdrop::Row* r) const;
+    // Asks the decoder, once, for every image in the order they are wanted.
+    void ask_ahead();
     // Makes the rest of the backdrop rows drawn in part, for a little while.
     void make_ahead();
     // Which rows each draw can leave out, making every backdrop row that will show.
