@@ -44,23 +44,12 @@ ScriptEvent of_type(ScriptEvent::Type t) {
     return e;
 }
 
-bool read_file(const std::string& path, std::vector<std::uint8_t>& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::uint8_t buf[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    std::fclose(f);
-    return true;
-}
-
 // The pictures (lossless WebP) are read by our own decoder: the browser's would hand the pixels
 // over only asynchronously and, through a 2D canvas, premultiplied and so not the desktop's.
 bool load_picture(const std::string& path, std::vector<std::uint32_t>& argb, int& w, int& h) {
-    std::vector<std::uint8_t> file;
     std::string why;
-    if (read_file(path, file) && decode_webp(file.data(), file.size(), argb, w, h, why)) return true;
-    std::fprintf(stderr, "whisker-dash: cannot load %s%s%s\n", path.c_str(), why.empty() ? "" : ": ", why.c_str());
+    if (load_webp(path, argb, w, h, why)) return true;
+    std::fprintf(stderr, "whisker-dash: cannot load %s: %s\n", path.c_str(), why.c_str());
     return false;
 }
 

@@ -88,7 +88,8 @@ const bench = (function () {
         wanted.get(d[1]).add(tint);
       }
     await Promise.all([...wanted].map(async function ([image, tints]) {
-      const blob = await (await fetch('assets/' + t.images[image])).blob();
+      // The page carries the pictures as WebP; the recording names the desktop's PNGs.
+      const blob = await (await fetch('assets/' + t.images[image].replace(/\.png$/, '.webp'))).blob();
       const plain = await createImageBitmap(blob);
       const byTint = new Map([[0xFFFFFF, plain]]);
       for (const tint of tints) {

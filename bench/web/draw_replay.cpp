@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/atlas.h"
-#include "platform/soft/png_decoder.h"
+#include "platform/soft/webp_decoder.h"
 #include "platform/soft/soft_renderer.h"
 #include "platform/web/web_canvas.h"
 
@@ -19,16 +19,10 @@ engine::Atlas atlas;
 WebCanvas canvas;
 std::unique_ptr<SoftRenderer> renderer;
 
-// As the page reads its pictures: the whole file, then our own decoder.
-bool load_png(const std::string& path, std::vector<std::uint32_t>& argb, int& w, int& h) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::vector<std::uint8_t> file;
-    std::uint8_t buf[1 << 16];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) file.insert(file.end(), buf, buf + n);
-    std::fclose(f);
+// As the page reads its pictures: our own decoder.
+bool load_picture(const std::string& path, std::vector<std::uint32_t>& argb, int& w, int& h) {
     std::string why;
-    return decode_png(file.data(), file.size(), argb, w, h, why);
+    return load_webp(path, argb, w, h, why);
 }
 }  // namespace
 
@@ -41,7 +35,7 @@ EMSCRIPTEN_KEEPALIVE int replay_start(int width, int height) {
         return 0;
     }
     canvas.resize(width, height);
-    renderer = std::make_unique<SoftRenderer>(atlas, load_png, 0);
+    renderer = std::make_unique<SoftRenderer>(atlas, load_picture, 0);
     renderer->set_output(canvas.pixels(), canvas.width(), canvas.height(), canvas.width());
     return 1;
 }

@@ -156,6 +156,11 @@ TEST(WebpDecoder, RefusesWhatItCannotRead) {
     version[24] |= 0xE0;
     EXPECT_EQ(why_refused(version), "unknown version");
     EXPECT_EQ(why_refused({good.begin(), good.begin() + 18}), "cut short");
+    Pixels px;
+    int w, h;
+    std::string why;
+    EXPECT_FALSE(load_webp("/nonexistent/picture.webp", px, w, h, why));
+    EXPECT_EQ(why, "cannot open it");
     // Cut short inside the stream, the sizes before it made to match: the stream runs dry.
     for (const std::size_t keep : {std::size_t{26}, good.size() / 3, good.size() / 2, good.size() - 3}) {
         std::vector<std::uint8_t> f(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(keep));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/soft/lsb_bits.h"
@@ -269,4 +270,22 @@ bool decode_webp(const std::uint8_t* data, std::size_t size, std::vector<std::ui
     width = w;
     height = h;
     return true;
+}
+
+bool load_webp(const std::string& path, std::vector<std::uint32_t>& argb, int& width, int& height, std::string& why) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        why = "cannot open it";
+        return false;
+    }
+    std::vector<std::uint8_t> file;
+    std::uint8_t buf[1 << 16];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) file.insert(file.end(), buf, buf + n);
+    const bool read = !std::ferror(f);
+    std::fclose(f);
+    if (!read) {
+        why = "cannot read it";
+        return false;
+    }
+    return decode_webp(file.data(), file.size(), argb, width, height, why);
 }

@@ -11,3 +11,6 @@
 // a reason, never half read.
 bool decode_webp(const std::uint8_t* data, std::size_t size, std::vector<std::uint32_t>& argb, int& width,
                  int& height, std::string& why);
+
+// The same for a file: false with a reason when it cannot be read or decoded.
+bool load_webp(const std::string& path, std::vector<std::uint32_t>& argb, int& width, int& height, std::string& why);
