@@ -111,7 +111,7 @@ void TouchPhase::touch_many(Game& game, Instance& a, KindId kind) {
                                [](const Row& e, double v) { return e.box.left < v; });
     for (; it != s.swept.end() && it->box.left < ab.right; ++it) {
         // Most rows within reach miss A: one test of all three sides is one branch to foresee.
-        const bool hit = (it->box.right > ab.left) & (it->box.top < ab.bottom) & (ab.top < it->box.bottom);
+        const int hit = int{it->box.right > ab.left} & int{it->box.top < ab.bottom} & int{ab.top < it->box.bottom};
         if (hit) candidates_.push_back(it->inst);
     }
     std::sort(candidates_.begin(), candidates_.end(), [](const Instance* x, const Instance* y) { return x->id_ < y->id_; });
