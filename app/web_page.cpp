@@ -283,13 +283,15 @@ void WebPage::step(bool draw) {
     if (bot_on_) bot_.before_frame(*game_);
     game_->canvas().set_enabled(draw);
     renderer_->set_output(draw ? canvas_.pixels() : nullptr, canvas_.width(), canvas_.height(), canvas_.width());
+    // The frame shows the room the step began in: a room change takes effect after the drawing.
+    const std::string shown = game_->room().name;
     game_->step();
     dialogs_->follow();
     if (draw)
         for (const SoftRenderer::Rows& r : renderer_->changed_rows()) canvas_.present(r.y0, r.y1);
     // Said after a frame is on the canvas, so that the frame put there is the room's it names.
-    if (draw && game_->room().name != room_) {
-        room_ = game_->room().name;
+    if (draw && shown != room_) {
+        room_ = shown;
         page_room(room_.c_str(), room_ != boot_room_);
     }
     ++frame_;
