@@ -24,20 +24,31 @@ std::string shortest_text_by_printf(double v) {
     if (std::isnan(v)) return std::signbit(v) ? "-nan" : "nan";
     if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
     if (v == 0) return std::signbit(v) ? "-0" : "0";
-    // The fewest significant digits that read back as the same double.
-    char sci[40];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(sci, sizeof sci, "%.*e", precision - 1, v);
-        if (std::strtod(sci, nullptr) == v) break;
-    }
-    // sci is "-d.ddde+XX": its digits and its exponent.
+    const bool negative = v < 0;
     std::string digits;
-    const char* p = sci;
-    const bool negative = *p == '-';
-    if (negative) ++p;
-    for (; *p && *p != 'e'; ++p)
-        if (digit(*p)) digits += *p;
-    const int exponent = std::atoi(p + 1);
+    int exponent = 0;
+    if (std::abs(v) < 9007199254740992.0 && v == std::trunc(v)) {
+        // A whole number below 2^53 is exact and its neighbours are a whole one or less away:
+        // its own digits are the fewest that read back. Most numbers saved are such, and the
+        // search below is slow where this stands in for the library (the page).
+        char whole[24];
+        std::snprintf(whole, sizeof whole, "%.0f", std::abs(v));
+        digits = whole;
+        exponent = static_cast<int>(digits.size()) - 1;
+    } else {
+        // The fewest significant digits that read back as the same double.
+        char sci[40];
+        for (int precision = 1; precision <= 17; ++precision) {
+            std::snprintf(sci, sizeof sci, "%.*e", precision - 1, v);
+            if (std::strtod(sci, nullptr) == v) break;
+        }
+        // sci is "-d.ddde+XX": its digits and its exponent.
+        const char* p = sci;
+        if (*p == '-') ++p;
+        for (; *p && *p != 'e'; ++p)
+            if (digit(*p)) digits += *p;
+        exponent = std::atoi(p + 1);
+    }
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     const int n = static_cast<int>(digits.size());
 

@@ -47,6 +47,15 @@ TEST(NumberChars, ShortestTextIsTheLibrarysForEveryKindOfDouble) {
         ASSERT_TRUE(engine::read_number_by_strtod(engine::shortest_text_by_printf(v), back));
         ASSERT_EQ(back, v);
     }
+    // Whole numbers of every length, with and without trailing zeros, up to and past 2^53.
+    for (int i = 0; i < 20000; ++i) {
+        const int length = 1 + static_cast<int>(rng() % 17), zeros = static_cast<int>(rng() % 8);
+        double v = static_cast<double>(rng() % static_cast<std::uint64_t>(std::pow(10.0, length))) * std::pow(10.0, zeros);
+        if (i % 3 == 0) v = -v;
+        ASSERT_EQ(engine::shortest_text_by_printf(v), library_text(v)) << std::fixed << v;
+    }
+    for (const double v : {9007199254740991.0, 9007199254740992.0, 9007199254740994.0, 1e15, 123456789e8, -4e16})
+        EXPECT_EQ(engine::shortest_text_by_printf(v), library_text(v)) << std::fixed << v;
 }
 
 TEST(NumberChars, ReadingTakesWhatTheLibraryTakesAndNothingMore) {
