@@ -34,15 +34,21 @@ long long wrap(long long v, long long n) {
     return m < 0 ? m + n : m;
 }
 
+// Red and blue changed places. Every step of drawing treats the two alike (each is filtered,
+// tinted and blended by the same sums, and they share one pair of lanes), so drawing from
+// pictures and colours swapped this way draws the picture with red and blue swapped.
+std::uint32_t swap_red_blue(std::uint32_t p) { return (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16; }
+
 // How much of output pixel i the interval [a, b) covers, 0..1.
 double cover(int i, double a, double b) {
     return std::clamp(std::min<double>(i + 1, b) - std::max<double>(i, a), 0.0, 1.0);
 }
 }  // namespace
 
-SoftRenderer::SoftRenderer(const engine::Atlas& atlas, Loader loader, int helpers)
+SoftRenderer::SoftRenderer(const engine::Atlas& atlas, Loader loader, int helpers, Order order)
     : atlas_(atlas),
       loader_(std::move(loader)),
+      order_(order),
       images_(static_cast<std::size_t>(atlas.image_count())),
       tiled_(images_.size(), false),
       ahead_order_(images_.size(), kSpritesAhead),
@@ -64,6 +70,8 @@ bool SoftRenderer::load(int image, std::vector<std::uint32_t>& argb, int& width,
 void SoftRenderer::decode(int image, ImageDecoder::Picture& out) const {
     out.ok = load(image, out.px, out.width, out.height);
     if (!out.ok) return;
+    if (order_ == Order::abgr)
+        for (std::uint32_t& p : out.px) p = swap_red_blue(p);
     if (tiled_[static_cast<std::size_t>(image)]) {
         for (std::uint32_t& p : out.px) p = pixels::premultiply(p);
     } else {
@@ -147,6 +155,7 @@ void SoftRenderer::draw_image(int image, int sx, int sy, int sw, int sh, double 
     p.r = static_cast<std::uint32_t>(bgr & 255);
     p.g = static_cast<std::uint32_t>((bgr >> 8) & 255);
     p.b = static_cast<std::uint32_t>((bgr >> 16) & 255);
+    if (order_ == Order::abgr) std::swap(p.r, p.b);
     p.a = byte_of(alpha);
     p.kx = kx_, p.ky = ky_;
     draws_.push_back(d);
@@ -174,6 +183,7 @@ void SoftRenderer::fill_rect(double x1, double y1, double x2, double y2, int bgr
     d.x1 = x1, d.y1 = y1, d.x2 = x2, d.y2 = y2;
     d.colour = 0xFF000000u | static_cast<std::uint32_t>(bgr & 255) << 16 | static_cast<std::uint32_t>(bgr & 0xFF00) |
                static_cast<std::uint32_t>((bgr >> 16) & 255);
+    if (order_ == Order::abgr) d.colour = swap_red_blue(d.colour);
     d.alpha = std::clamp(alpha, 0.0, 1.0);
     draws_.push_back(d);
 }

@@ -30,7 +30,7 @@ class Atlas;
 // output is then written once. Images are decoded ahead on helper threads from the first drawn
 // frame on, where there are helpers, and each is made ready for drawing on its first use.
 //
-// It knows no backend: the output is a block of ARGB pixels, and pictures come from a loader.
+// It knows no backend: the output is a block of 32-bit pixels, and pictures come from a loader.
 //
 // The output is expected to keep the picture of the last frame drawn on it: a frame redraws
 // only the output rows where its draws differ from that frame's (a menu's coin turning, a
@@ -41,8 +41,12 @@ public:
     // Reads the picture file at `path` as straight ARGB pixels; false when it cannot.
     using Loader = std::function<bool(const std::string& path, std::vector<std::uint32_t>& argb, int& width,
                                       int& height)>;
+    // Where the output's pixels hold red and blue: 0xAARRGGBB as an SDL surface does, or
+    // 0xAABBGGRR, which little-endian memory holds as the bytes red, green, blue, alpha that a
+    // canvas's ImageData takes, so that the frame goes to the canvas as it is drawn.
+    enum class Order { argb, abgr };
     // `helpers` threads decode pictures ahead; with none, each is decoded when first drawn.
-    SoftRenderer(const engine::Atlas& atlas, Loader loader, int helpers);
+    SoftRenderer(const engine::Atlas& atlas, Loader loader, int helpers, Order order = Order::argb);
     SoftRenderer(const SoftRenderer&) = delete;
     SoftRenderer& operator=(const SoftRenderer&) = delete;
 
@@ -135,6 +139,7 @@ private:
     };
     const engine::Atlas& atlas_;
     Loader loader_;
+    Order order_;
     std::vector<Image> images_;
     Output output_;
     PixelTarget out_;
