@@ -80,7 +80,7 @@ bool WebPage::start(const Setup& setup, std::string& error) {
     dialogs_ = std::make_unique<WebDialogs>(open_dialogs_, [this](ScriptEvent e) { send(std::move(e)); });
     game_->display() = {display_side(page_css_width()), display_side(page_css_height()), false};
     canvas_.resize(game_->display().width, game_->display().height);
-    renderer_ = std::make_unique<SoftRenderer>(atlas_, load_png, 0);
+    renderer_ = std::make_unique<SoftRenderer>(atlas_, load_png, 0, SoftRenderer::Order::abgr);
     game_->canvas().attach(renderer_.get());
     audio_ = std::make_unique<WebAudio>(kAssets);
     game_->audio().attach(audio_.get());

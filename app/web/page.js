@@ -32,6 +32,8 @@
   }
 
   let context2d = null;
+  let frameData = null;
+  let framePtr = 0;
   let titleShown = false;
   let audioAsked = false;
   let storageOk = true;
@@ -166,8 +168,15 @@
       context2d = canvas.getContext('2d', {alpha: false});
     },
     canvasPut: function (ptr, w, h, y0, y1) {
-      const pixels = new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4);
-      context2d.putImageData(new ImageData(pixels, w, h), 0, 0, 0, y0, w, y1 - y0);
+      // The ImageData is a view of the frame in the program's memory, made once: a new one
+      // each frame is garbage to collect. It is made again when the memory grows, which
+      // replaces the buffer it views, or when the frame moves or changes size.
+      if (!frameData || frameData.data.buffer !== HEAPU8.buffer || framePtr !== ptr || frameData.width !== w ||
+          frameData.height !== h) {
+        frameData = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4), w, h);
+        framePtr = ptr;
+      }
+      context2d.putImageData(frameData, 0, 0, 0, y0, w, y1 - y0);
       if (!titleShown && document.body.dataset.room === 'rm_menu') {
         titleShown = true;
         performance.mark('wd-first-title-frame');
