@@ -273,9 +273,9 @@ void SoftRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
             const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
             if (rows_[l] && l > from) layer.backdrop->cover(*rows_[l], out.w, layer.x, nearer);
         }
-        // A row that starts here is made aside and streamed out whole; one with something
-        // under it is drawn over that in place.
-        const bool fresh = out.hidden_until[y] == out.order && at[from * h].opaque;
+        // A row that starts here is made aside and streamed out whole, where the machine can
+        // stream; one with something under it is drawn over that in place.
+        const bool fresh = pixels::kStreams && out.hidden_until[y] == out.order && at[from * h].opaque;
         if (fresh) line_.resize(static_cast<std::size_t>(out.w));
         std::uint32_t* row = fresh ? line_.data() : out.row(y);
         for (std::size_t l = from; l < n; ++l) {
