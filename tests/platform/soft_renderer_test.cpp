@@ -100,3 +100,32 @@ TEST(SoftRenderer, FramesDrawnInEitherOrderAreTheSamePicture) {
     }
     run.game.canvas().attach(nullptr);
 }
+
+// With no helpers the page decodes sprites ahead between its frames, each one only when the
+// time it is given is enough: a sprite decoded so draws as one decoded where first drawn.
+TEST(SoftRenderer, ASpriteDecodedAheadDrawsAsOneDecodedWhereFirstDrawn) {
+    Orders ahead, plain;
+    const engine::Background* ground = game_atlas().background(1);
+    const engine::Sprite* stone = game_atlas().sprite("seste2");
+    auto frame = [&](Orders& o, bool with_stone) {
+        o.both.begin_frame(kW, kH);
+        o.both.tile_band(ground->image, ground->tile_width, ground->tile_height, ground->band_top, 0, 0);
+        if (with_stone)
+            o.both.draw_image(stone->image, 0, 0, stone->frame_width * stone->density,
+                              stone->frame_height * stone->density, 300, 200, stone->frame_width, stone->frame_height,
+                              0, 0, 0, false, false, 0xFFFFFF, 1);
+        o.both.end_frame();
+    };
+    // Before anything is decoded there is no telling how long a picture takes.
+    EXPECT_FALSE(ahead.argb.decode_ahead(1e9));
+    frame(ahead, false);
+    frame(plain, false);
+    EXPECT_FALSE(ahead.argb.decode_ahead(0));  // no time, no decoding
+    int decoded = 0;
+    while (ahead.argb.decode_ahead(1e9)) ++decoded;
+    EXPECT_GT(decoded, 10);
+    frame(ahead, true);
+    frame(plain, true);
+    EXPECT_EQ(ahead.argb_px, plain.argb_px);
+    EXPECT_NE(ahead.argb_px, std::vector<std::uint32_t>(kW * kH, 0xFF000000u));
+}

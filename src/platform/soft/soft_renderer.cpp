@@ -51,6 +51,7 @@ SoftRenderer::SoftRenderer(const engine::Atlas& atlas, Loader loader, int helper
       order_(order),
       images_(static_cast<std::size_t>(atlas.image_count())),
       tiled_(images_.size(), false),
+      sprite_pixels_(images_.size(), 0),
       ahead_order_(images_.size(), kSpritesAhead),
       decoder_([this](int image, ImageDecoder::Picture& out) { decode(image, out); }, helpers, kHoldAhead) {
     auto known = [&](int image) { return image >= 0 && image < atlas.image_count(); };
@@ -61,6 +62,13 @@ SoftRenderer::SoftRenderer(const engine::Atlas& atlas, Loader loader, int helper
     }
     for (const engine::Font& f : atlas.font_list())
         if (known(f.image)) ahead_order_[static_cast<std::size_t>(f.image)] = kFontsAhead;
+    // A sheet holds its frames side by side.
+    for (const engine::Sprite& s : atlas.sprite_list()) {
+        if (!known(s.image)) continue;
+        const double px = static_cast<double>(s.frame_count()) * s.frame_width * s.frame_height * s.density * s.density;
+        double& most = sprite_pixels_[static_cast<std::size_t>(s.image)];
+        most = std::max(most, px);
+    }
 }
 
 bool SoftRenderer::load(int image, std::vector<std::uint32_t>& argb, int& width, int& height) const {
@@ -82,6 +90,37 @@ void SoftRenderer::decode(int image, ImageDecoder::Picture& out) const {
     }
 }
 
+void SoftRenderer::decode_timed(int image, ImageDecoder::Picture& out) {
+    const auto began = std::chrono::steady_clock::now();
+    decode(image, out);
+    note_pace(static_cast<double>(out.width) * out.height, began);
+}
+
+void SoftRenderer::note_pace(double pixels, std::chrono::steady_clock::time_point began) {
+    if (pixels <= 0) return;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    // A running mean: pictures of one size differ in how long they take.
+    ms_per_pixel_ = ms_per_pixel_ > 0 ? 0.75 * ms_per_pixel_ + 0.25 * ms / pixels : ms / pixels;
+}
+
+bool SoftRenderer::decode_ahead(double ms) {
+    // Until a picture has been decoded there is no telling how long one takes, and only a
+    // sprite's size is known before. The expected time is doubled: pictures of one size still
+    // differ by that much. Backdrops and fonts are left to their first frame, which a room's
+    // start or the title makes anyway.
+    if (ms_per_pixel_ <= 0) return false;
+    double pixels = 0;
+    std::chrono::steady_clock::time_point began;
+    const bool decoded = decoder_.decode_here([&](int image) {
+        pixels = sprite_pixels_[static_cast<std::size_t>(image)];
+        if (pixels <= 0 || 2 * ms_per_pixel_ * pixels > ms) return false;
+        began = std::chrono::steady_clock::now();
+        return true;
+    });
+    if (decoded) note_pace(pixels, began);
+    return decoded;
+}
+
 SoftRenderer::Image* SoftRenderer::slot(int image) {
     if (image < 0 || static_cast<std::size_t>(image) >= images_.size()) return nullptr;
     return &images_[static_cast<std::size_t>(image)];
@@ -93,7 +132,7 @@ const SpriteImage* SoftRenderer::sprite(int image) {
     if (!img->tried_sprite) {
         img->tried_sprite = true;
         ImageDecoder::Picture p;
-        if (!decoder_.take(image, p)) decode(image, p);
+        if (!decoder_.take(image, p)) decode_timed(image, p);
         img->sprite = std::move(p.sprite);
     }
     return img->sprite.get();
@@ -108,7 +147,7 @@ TiledBackdrop* SoftRenderer::backdrop(int image, int tile_w, int tile_h, int ban
         // game's memory.
         auto source = [this, image](std::vector<std::uint32_t>& px, int& w, int& h) {
             ImageDecoder::Picture p;
-            if (!decoder_.take(image, p)) decode(image, p);
+            if (!decoder_.take(image, p)) decode_timed(image, p);
             px = std::move(p.px);
             w = p.width;
             h = p.height;

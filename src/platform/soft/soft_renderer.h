@@ -73,6 +73,11 @@ public:
     // anew, say, or written on by something else).
     void redraw_all() { shown_.valid = false; }
 
+    // For a front end with no helpers, with `ms` to spare between frames: decodes one of the
+    // images asked for ahead that is expected to take no longer, so that the frame that first
+    // draws it only takes it. False when none is.
+    bool decode_ahead(double ms);
+
     // A second pass after a frame, for what a front end puts over the game (a dialog): it draws
     // over the picture the frame left, clearing and hiding nothing, and draw_image and
     // fill_rect take output pixels. Each draw is cut to the clip rectangle in force when it
@@ -109,6 +114,10 @@ private:
     // An image as the renderer keeps it: a backdrop's premultiplied, a sprite's straight. On
     // the decoder's helpers, or here when none has it.
     void decode(int image, ImageDecoder::Picture& out) const;
+    // decode() here and now, its time taken as the pace of decoding.
+    void decode_timed(int image, ImageDecoder::Picture& out);
+    // Takes the time since `began`, spent decoding a picture of so many pixels, into the pace.
+    void note_pace(double pixels, std::chrono::steady_clock::time_point began);
     const SpriteImage* sprite(int image);
     TiledBackdrop* backdrop(int image, int tile_w, int tile_h, int band_top);
     // The row of a layer's tile that lands on output row y.
@@ -197,6 +206,10 @@ private:
     std::vector<const TiledBackdrop::Row*> rows_;  // per layer of a draw, the row being drawn
     std::vector<std::uint32_t> line_;              // one output row being made
     std::vector<bool> tiled_;       // per image, whether a backdrop shows it
+    // Per image, its size in pixels as the sprites drawn from it give it (0 for the others),
+    // which decoding takes time in proportion to.
+    std::vector<double> sprite_pixels_;
+    double ms_per_pixel_ = 0;  // how fast decoding has gone here, 0 before any
     std::vector<int> ahead_order_;  // which comes first when images are decoded ahead
     bool asked_ahead_ = false;                     // every image asked of the decoder
     std::chrono::steady_clock::time_point began_;  // when this frame's drawing began
