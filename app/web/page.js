@@ -160,6 +160,17 @@
         history.pushState({whiskerDash: true}, '');
         Module._wd_back();
       });
+      // While the browser is idle between frames the game decodes the pictures it has not
+      // drawn yet, each one only when the time left is enough for it: the frame that first
+      // draws a picture, a new obstacle in the run, then only takes it. A browser without idle
+      // callbacks leaves each picture to the frame that first draws it.
+      if (window.requestIdleCallback) {
+        const decodeAhead = function (idle) {
+          while (Module._wd_decode_ahead(idle.timeRemaining())) { /* the next one, if it fits */ }
+          requestIdleCallback(decodeAhead);
+        };
+        requestIdleCallback(decodeAhead);
+      }
     },
 
     canvasSize: function (w, h) {
