@@ -164,10 +164,14 @@
       // drawn yet, each one only when the time left is enough for it: the frame that first
       // draws a picture, a new obstacle in the run, then only takes it. A browser without idle
       // callbacks leaves each picture to the frame that first draws it.
+      // When none fitted, the next look waits a while: asking at every idle moment would
+      // cost more than it finds.
       if (window.requestIdleCallback) {
         const decodeAhead = function (idle) {
-          while (Module._wd_decode_ahead(idle.timeRemaining())) { /* the next one, if it fits */ }
-          requestIdleCallback(decodeAhead);
+          let decoded = false;
+          while (Module._wd_decode_ahead(idle.timeRemaining())) decoded = true;
+          if (decoded) requestIdleCallback(decodeAhead);
+          else setTimeout(() => requestIdleCallback(decodeAhead), 250);
         };
         requestIdleCallback(decodeAhead);
       }
