@@ -34,4 +34,6 @@ EMSCRIPTEN_KEEPALIVE void wd_dialog_answer(int id, int ok, const char* text) {
 }
 // The browser's back gesture: the game's back key.
 EMSCRIPTEN_KEEPALIVE void wd_back() { WebPage::the().back(); }
+// The browser is idle for `ms` more: 1 when a picture was decoded ahead in it.
+EMSCRIPTEN_KEEPALIVE int wd_decode_ahead(double ms) { return WebPage::the().decode_ahead(ms) ? 1 : 0; }
 }

@@ -22,9 +22,6 @@ constexpr double kEarlyMs = 1.0;
 const char* const kAssets = "/assets";
 const char* const kSaveFolder = "/save";
 const char* const kCanvas = "#game";
-// While the game waits for its save folder, pictures are decoded ahead for about this long in
-// each animation frame, which leaves the page its own share of the frame.
-constexpr double kDecodeSliceMs = 12.0;
 
 WebPage* page_ = nullptr;
 
@@ -73,7 +70,7 @@ bool WebPage::start(const Setup& setup, std::string& error) {
     dialogs_ = std::make_unique<WebDialogs>(open_dialogs_, [this](ScriptEvent e) { send(std::move(e)); });
     game_->display() = {display_side(page_css_width()), display_side(page_css_height()), false};
     canvas_.resize(game_->display().width, game_->display().height);
-    renderer_ = std::make_unique<SoftRenderer>(atlas_, load_picture, 0);
+    renderer_ = std::make_unique<SoftRenderer>(atlas_, load_picture, 0, SoftRenderer::Order::abgr);
     game_->canvas().attach(renderer_.get());
     audio_ = std::make_unique<WebAudio>(kAssets);
     game_->audio().attach(audio_.get());
@@ -102,15 +99,10 @@ bool WebPage::start(const Setup& setup, std::string& error) {
 }
 
 // The game starts once the save folder is read in: IndexedDB answers in its own time, slowest
-// on a first visit. Until then the pictures the first rooms draw are decoded ahead.
+// on a first visit.
 bool WebPage::started() {
     if (started_) return true;
-    if (!page_save_folder_in()) {
-        const double until = emscripten_get_now() + kDecodeSliceMs;
-        while (emscripten_get_now() < until && renderer_->decode_ahead()) {
-        }
-        return false;
-    }
+    if (!page_save_folder_in()) return false;
     session_->start();
     boot_room_ = game_->room().name;
     started_ = true;

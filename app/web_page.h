@@ -39,9 +39,12 @@ public:
     // False with `error` set when the game cannot start (the assets are not there).
     bool start(const Setup& setup, std::string& error);
 
-    // The page's calls: a dialog's answer, and the browser's back gesture.
+    // The page's calls: a dialog's answer, the browser's back gesture, and time to spare
+    // between frames, `ms` of it, in which a picture not drawn yet may be decoded (true when
+    // one was).
     void answer(int id, bool ok, std::string_view text) { dialogs_->answer(id, ok, text); }
     void back();
+    bool decode_ahead(double ms) { return renderer_->decode_ahead(ms); }
 
     static WebPage& the();
 

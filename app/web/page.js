@@ -32,6 +32,8 @@
   }
 
   let context2d = null;
+  let frameData = null;
+  let framePtr = 0;
   let titleShown = false;
   let audioAsked = false;
   let storageOk = true;
@@ -165,6 +167,21 @@
         history.pushState({whiskerDash: true}, '');
         Module._wd_back();
       });
+      // While the browser is idle between frames the game decodes the pictures it has not
+      // drawn yet, each one only when the time left is enough for it: the frame that first
+      // draws a picture, a new obstacle in the run, then only takes it. A browser without idle
+      // callbacks leaves each picture to the frame that first draws it.
+      // When none fitted, the next look waits a while: asking at every idle moment would
+      // cost more than it finds.
+      if (window.requestIdleCallback) {
+        const decodeAhead = function (idle) {
+          let decoded = false;
+          while (Module._wd_decode_ahead(idle.timeRemaining())) decoded = true;
+          if (decoded) requestIdleCallback(decodeAhead);
+          else setTimeout(() => requestIdleCallback(decodeAhead), 250);
+        };
+        requestIdleCallback(decodeAhead);
+      }
     },
 
     canvasSize: function (w, h) {
@@ -173,8 +190,15 @@
       context2d = canvas.getContext('2d', {alpha: false});
     },
     canvasPut: function (ptr, w, h, y0, y1) {
-      const pixels = new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4);
-      context2d.putImageData(new ImageData(pixels, w, h), 0, 0, 0, y0, w, y1 - y0);
+      // The ImageData is a view of the frame in the program's memory, made once: a new one
+      // each frame is garbage to collect. It is made again when the memory grows, which
+      // replaces the buffer it views, or when the frame moves or changes size.
+      if (!frameData || frameData.data.buffer !== HEAPU8.buffer || framePtr !== ptr || frameData.width !== w ||
+          frameData.height !== h) {
+        frameData = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4), w, h);
+        framePtr = ptr;
+      }
+      context2d.putImageData(frameData, 0, 0, 0, y0, w, y1 - y0);
     },
 
     flushStorage: function () {

@@ -35,7 +35,7 @@ EMSCRIPTEN_KEEPALIVE int replay_start(int width, int height) {
         return 0;
     }
     canvas.resize(width, height);
-    renderer = std::make_unique<SoftRenderer>(atlas, load_picture, 0);
+    renderer = std::make_unique<SoftRenderer>(atlas, load_picture, 0, SoftRenderer::Order::abgr);
     renderer->set_output(canvas.pixels(), canvas.width(), canvas.height(), canvas.width());
     return 1;
 }

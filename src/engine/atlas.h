@@ -31,6 +31,7 @@ public:
 
     const Sprite* sprite(std::string_view name) const;
     const Sprite* sprite(int number) const;
+    const std::deque<Sprite>& sprite_list() const { return sprites_; }
     const Background* background(int number) const;
     // Every background, by number.
     const std::map<int, Background>& backgrounds() const { return backgrounds_; }

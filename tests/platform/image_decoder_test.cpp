@@ -91,27 +91,33 @@ TEST(ImageDecoder, TakingAPictureBeingDecodedWaitsForIt) {
     EXPECT_EQ(p.px, std::vector<std::uint32_t>(3, 3u));
 }
 
-// Without helpers (the page) pictures are decoded ahead only in the moments given to it, first
-// asked first, the one needed this frame before the rest, and no further than the limit.
-TEST(ImageDecoder, WithoutHelpersDecodesAheadOnlyWhenGivenTheTime) {
+// With no helpers the caller decodes ahead itself when it has the time: in the order asked,
+// leaving out what it says will not fit, within the holding limit unless wanted now, and
+// never when helpers do the work.
+TEST(ImageDecoder, WithoutHelpersTheCallerDecodesAheadWhatFits) {
     Counted c;
-    ImageDecoder d(c.decode(), 0, 250 * 4);
-    d.ahead(100, false);
-    d.ahead(101, false);
-    d.ahead(102, false);
-    d.ahead(103, true);
-    EXPECT_EQ(c.decoded, 0) << "nothing runs by itself";
+    ImageDecoder d(c.decode(), 0, 150 * 4);
+    auto upto = [](int most) { return [most](int image) { return image <= most; }; };
+    EXPECT_FALSE(d.decode_here(upto(1000)));  // nothing asked for
+    d.ahead(120, false);
+    d.ahead(40, false);
+    d.ahead(60, false);
+    d.ahead(500, false);
+    EXPECT_EQ(c.decoded, 0);                // asking decodes nothing by itself
+    ASSERT_TRUE(d.decode_here(upto(100)));  // 120 does not fit: 40 is next
+    ASSERT_TRUE(d.decode_here(upto(1000)));
+    EXPECT_EQ(c.decoded, 2);
+    // 40 and 120 pixels held: past the limit nothing more starts, but for one wanted now.
+    EXPECT_FALSE(d.decode_here(upto(1000)));
+    d.ahead(500, true);
+    ASSERT_TRUE(d.decode_here(upto(1000)));
     ImageDecoder::Picture p;
-    ASSERT_TRUE(d.decode_next());
-    ASSERT_TRUE(d.decode_next());
-    ASSERT_TRUE(d.decode_next());
-    EXPECT_FALSE(d.decode_next()) << "held past the limit";
-    ASSERT_TRUE(d.take(103, p));
-    EXPECT_EQ(p.width, 103);
-    ASSERT_TRUE(d.take(100, p));
-    ASSERT_TRUE(d.take(101, p));
-    EXPECT_EQ(p.px, std::vector<std::uint32_t>(101, 101u));
-    EXPECT_FALSE(d.take(102, p)) << "not started: left to the caller";
-    EXPECT_FALSE(d.decode_next()) << "none waits";
+    for (const int image : {40, 120, 500}) {
+        ASSERT_TRUE(d.take(image, p)) << image;
+        EXPECT_EQ(p.px, std::vector<std::uint32_t>(static_cast<std::size_t>(image), static_cast<std::uint32_t>(image)));
+    }
+    EXPECT_FALSE(d.take(60, p));  // never decoded: left to the caller
     EXPECT_EQ(c.decoded, 3);
+    ImageDecoder helped(c.decode(), 1, 1 << 20);
+    EXPECT_FALSE(helped.decode_here(upto(1000)));
 }

@@ -11,6 +11,7 @@
 #include "engine/atlas.h"
 #include "fixture.h"
 #include "platform/sdl/offscreen.h"
+#include "platform/two_renderers.h"
 
 // The renderer with the game's own art, drawing whole frames onto a picture of the output's size.
 namespace {
@@ -76,27 +77,6 @@ TEST(SdlRenderer, TheSameFrameDrawnTwiceIsTheSamePicture) {
 }
 
 namespace {
-// Hands every call to two renderers: the game's frames drawn as the window draws them, one
-// after another on one output, and the same frame drawn by a renderer that has drawn nothing yet.
-struct Both : engine::Renderer {
-    engine::Renderer *a = nullptr, *b = nullptr;
-    void begin_frame(int w, int h) override { a->begin_frame(w, h), b ? b->begin_frame(w, h) : void(); }
-    void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,
-                    double angle, double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) override {
-        for (engine::Renderer* r : {a, b})
-            if (r) r->draw_image(image, sx, sy, sw, sh, dx, dy, dw, dh, angle, cx, cy, flip_x, flip_y, bgr, alpha);
-    }
-    void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) override {
-        for (engine::Renderer* r : {a, b})
-            if (r) r->tile_band(image, tile_w, tile_h, band_top, x, y);
-    }
-    void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override {
-        for (engine::Renderer* r : {a, b})
-            if (r) r->fill_rect(x1, y1, x2, y2, bgr, alpha);
-    }
-    void end_frame() override { a->end_frame(), b ? b->end_frame() : void(); }
-};
-
 std::vector<std::uint32_t> pixels_of(const Offscreen& o) {
     const SDL_Surface* s = o.surface();
     std::vector<std::uint32_t> v;
@@ -145,7 +125,7 @@ TEST(SdlRenderer, FramesDrawnOverTheLastOneAreThePicturesDrawnFromNothing) {
     SdlRenderer window(game_atlas());
     Offscreen shown(1280, 720);
     window.set_output(shown.surface());
-    Both both;
+    TwoRenderers both;
     both.a = &window;
     run.game.canvas().attach(&both);
     Bot bot;

@@ -27,6 +27,7 @@ void ImageDecoder::ahead(int image, bool now) {
             it->now = true;
             if (it->state == Job::waiting) jobs_.splice(jobs_.begin(), jobs_, it);
         }
+        // Without helpers (a page with no threads) the list waits for decode_here().
         if (helpers_.empty())
             for (int i = 0; i < helpers_wanted_; ++i) helpers_.emplace_back([this] { work(); });
     }
@@ -60,22 +61,6 @@ void ImageDecoder::work() {
     }
 }
 
-bool ImageDecoder::decode_next() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    const auto it = next();
-    if (it == jobs_.end()) return false;
-    it->state = Job::running;
-    lock.unlock();
-    Picture picture;
-    decode_(it->image, picture);
-    lock.lock();
-    it->picture = std::move(picture);
-    it->state = Job::done;
-    held_ += it->picture.bytes();
-    finished_.notify_all();
-    return true;
-}
-
 bool ImageDecoder::take(int image, Picture& out) {
     std::unique_lock<std::mutex> lock(mutex_);
     auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.image == image; });
@@ -91,5 +76,23 @@ bool ImageDecoder::take(int image, Picture& out) {
     lock.unlock();
     // A helper held back by the limit may go on.
     start_.notify_all();
+    return true;
+}
+
+bool ImageDecoder::decode_here(const std::function<bool(int image)>& fits) {
+    if (helpers_wanted_ > 0) return false;
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) {
+        return j.state == Job::waiting && (j.now || held_ < hold_bytes_) && fits(j.image);
+    });
+    if (it == jobs_.end()) return false;
+    it->state = Job::running;
+    lock.unlock();
+    Picture picture;
+    decode_(it->image, picture);
+    lock.lock();
+    it->picture = std::move(picture);
+    it->state = Job::done;
+    held_ += it->picture.bytes();
     return true;
 }

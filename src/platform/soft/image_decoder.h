@@ -31,9 +31,8 @@ public:
     // Decodes image into the picture; it is called on the helper threads.
     using Decode = std::function<void(int image, Picture& out)>;
 
-    // With no helpers (a page with no threads) images are decoded ahead only when the caller
-    // gives it the time, through decode_next(); take() finds the others not started, and the
-    // caller decodes them.
+    // With no helpers nothing is decoded ahead but by decode_here(): take() finds nothing
+    // else and the caller decodes.
     ImageDecoder(Decode decode, int helpers, std::size_t hold_bytes);
     ~ImageDecoder();
     ImageDecoder(const ImageDecoder&) = delete;
@@ -45,9 +44,10 @@ public:
     // The image decoded ahead, waited for if a helper is at it; false when no helper has
     // started it (and it is no longer asked for), so that the caller decodes it itself.
     bool take(int image, Picture& out);
-    // Decodes the first image waiting, here and now: for a program with no helpers to use a
-    // moment it has nothing else to do. False when none waits or the holding limit is reached.
-    bool decode_next();
+    // With no helpers, for a caller with time to spare (a page between its frames): decodes
+    // here the first image asked for ahead that may start and that `fits` takes. False when
+    // there is none.
+    bool decode_here(const std::function<bool(int image)>& fits);
 
 private:
     struct Job {

@@ -112,6 +112,14 @@ inline void over_row(std::uint32_t* out, const std::uint32_t* src, int n) {
     for (; i < n; ++i) out[i] = over(src[i], out[i]);
 }
 
+// Whether stream() writes past the caches. WebAssembly has no such stores (its SSE2 is
+// translated to plain ones), and there a row made aside and streamed out is only copied twice.
+#if defined(__SSE2__) && !defined(__wasm__)
+constexpr bool kStreams = true;
+#else
+constexpr bool kStreams = false;
+#endif
+
 // Copies a finished row to the output past the caches: the output is written once a frame
 // and read by the screen, and keeping it cached would push out the backdrops the next frame
 // copies from. Call fence() before anyone else reads the output.

@@ -34,17 +34,24 @@ long long wrap(long long v, long long n) {
     return m < 0 ? m + n : m;
 }
 
+// Red and blue changed places. Every step of drawing treats the two alike (each is filtered,
+// tinted and blended by the same sums, and they share one pair of lanes), so drawing from
+// pictures and colours swapped this way draws the picture with red and blue swapped.
+std::uint32_t swap_red_blue(std::uint32_t p) { return (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16; }
+
 // How much of output pixel i the interval [a, b) covers, 0..1.
 double cover(int i, double a, double b) {
     return std::clamp(std::min<double>(i + 1, b) - std::max<double>(i, a), 0.0, 1.0);
 }
 }  // namespace
 
-SoftRenderer::SoftRenderer(const engine::Atlas& atlas, Loader loader, int helpers)
+SoftRenderer::SoftRenderer(const engine::Atlas& atlas, Loader loader, int helpers, Order order)
     : atlas_(atlas),
       loader_(std::move(loader)),
+      order_(order),
       images_(static_cast<std::size_t>(atlas.image_count())),
       tiled_(images_.size(), false),
+      sprite_pixels_(images_.size(), 0),
       ahead_order_(images_.size(), kSpritesAhead),
       decoder_([this](int image, ImageDecoder::Picture& out) { decode(image, out); }, helpers, kHoldAhead) {
     auto known = [&](int image) { return image >= 0 && image < atlas.image_count(); };
@@ -55,6 +62,13 @@ SoftRenderer::SoftRenderer(const engine::Atlas& atlas, Loader loader, int helper
     }
     for (const engine::Font& f : atlas.font_list())
         if (known(f.image)) ahead_order_[static_cast<std::size_t>(f.image)] = kFontsAhead;
+    // A sheet holds its frames side by side.
+    for (const engine::Sprite& s : atlas.sprite_list()) {
+        if (!known(s.image)) continue;
+        const double px = static_cast<double>(s.frame_count()) * s.frame_width * s.frame_height * s.density * s.density;
+        double& most = sprite_pixels_[static_cast<std::size_t>(s.image)];
+        most = std::max(most, px);
+    }
 }
 
 bool SoftRenderer::load(int image, std::vector<std::uint32_t>& argb, int& width, int& height) const {
@@ -64,6 +78,8 @@ bool SoftRenderer::load(int image, std::vector<std::uint32_t>& argb, int& width,
 void SoftRenderer::decode(int image, ImageDecoder::Picture& out) const {
     out.ok = load(image, out.px, out.width, out.height);
     if (!out.ok) return;
+    if (order_ == Order::abgr)
+        for (std::uint32_t& p : out.px) p = swap_red_blue(p);
     if (tiled_[static_cast<std::size_t>(image)]) {
         for (std::uint32_t& p : out.px) p = pixels::premultiply(p);
     } else {
@@ -72,6 +88,37 @@ void SoftRenderer::decode(int image, ImageDecoder::Picture& out) const {
         out.sprite = std::make_unique<SpriteImage>(out.px.data(), out.width, out.height, out.width);
         std::vector<std::uint32_t>().swap(out.px);
     }
+}
+
+void SoftRenderer::decode_timed(int image, ImageDecoder::Picture& out) {
+    const auto began = std::chrono::steady_clock::now();
+    decode(image, out);
+    note_pace(static_cast<double>(out.width) * out.height, began);
+}
+
+void SoftRenderer::note_pace(double pixels, std::chrono::steady_clock::time_point began) {
+    if (pixels <= 0) return;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    // A running mean: pictures of one size differ in how long they take.
+    ms_per_pixel_ = ms_per_pixel_ > 0 ? 0.75 * ms_per_pixel_ + 0.25 * ms / pixels : ms / pixels;
+}
+
+bool SoftRenderer::decode_ahead(double ms) {
+    // Until a picture has been decoded there is no telling how long one takes, and only a
+    // sprite's size is known before. The expected time is doubled: pictures of one size still
+    // differ by that much. Backdrops and fonts are left to their first frame, which a room's
+    // start or the title makes anyway.
+    if (ms_per_pixel_ <= 0) return false;
+    double pixels = 0;
+    std::chrono::steady_clock::time_point began;
+    const bool decoded = decoder_.decode_here([&](int image) {
+        pixels = sprite_pixels_[static_cast<std::size_t>(image)];
+        if (pixels <= 0 || 2 * ms_per_pixel_ * pixels > ms) return false;
+        began = std::chrono::steady_clock::now();
+        return true;
+    });
+    if (decoded) note_pace(pixels, began);
+    return decoded;
 }
 
 SoftRenderer::Image* SoftRenderer::slot(int image) {
@@ -85,7 +132,7 @@ const SpriteImage* SoftRenderer::sprite(int image) {
     if (!img->tried_sprite) {
         img->tried_sprite = true;
         ImageDecoder::Picture p;
-        if (!decoder_.take(image, p)) decode(image, p);
+        if (!decoder_.take(image, p)) decode_timed(image, p);
         img->sprite = std::move(p.sprite);
     }
     return img->sprite.get();
@@ -100,7 +147,7 @@ TiledBackdrop* SoftRenderer::backdrop(int image, int tile_w, int tile_h, int ban
         // game's memory.
         auto source = [this, image](std::vector<std::uint32_t>& px, int& w, int& h) {
             ImageDecoder::Picture p;
-            if (!decoder_.take(image, p)) decode(image, p);
+            if (!decoder_.take(image, p)) decode_timed(image, p);
             px = std::move(p.px);
             w = p.width;
             h = p.height;
@@ -118,26 +165,18 @@ void SoftRenderer::begin_frame(int width, int height) {
     out_ = PixelTarget{};
     if (!output_.px || output_.w <= 0 || output_.h <= 0) return;
     began_ = std::chrono::steady_clock::now();
-    ask_ahead();
+    if (!asked_ahead_) {
+        // From the first drawn frame on, every image is decoded ahead of its first room: the
+        // backdrops first, which take longest, then the fonts, which every screen writes in,
+        // then the sprites as the manifest lists them, the cat and its world before the screens.
+        asked_ahead_ = true;
+        for (const int order : {kBackdropsAhead, kFontsAhead, kSpritesAhead})
+            for (int i = 0; i < atlas_.image_count(); ++i)
+                if (ahead_order_[static_cast<std::size_t>(i)] == order) decoder_.ahead(i, false);
+    }
     kx_ = static_cast<double>(output_.w) / std::max(width, 1);
     ky_ = static_cast<double>(output_.h) / std::max(height, 1);
     out_ = {output_.px, output_.w, output_.h, output_.pitch};
-}
-
-// From the first drawn frame on (or the first moment given to it), every image is decoded ahead
-// of its first room: the backdrops first, which take longest, then the fonts, which every screen
-// writes in, then the sprites as the manifest lists them, the cat and its world before the screens.
-void SoftRenderer::ask_ahead() {
-    if (asked_ahead_) return;
-    asked_ahead_ = true;
-    for (const int order : {kBackdropsAhead, kFontsAhead, kSpritesAhead})
-        for (int i = 0; i < atlas_.image_count(); ++i)
-            if (ahead_order_[static_cast<std::size_t>(i)] == order) decoder_.ahead(i, false);
-}
-
-bool SoftRenderer::decode_ahead() {
-    ask_ahead();
-    return decoder_.decode_next();
 }
 
 void SoftRenderer::draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,
@@ -155,6 +194,7 @@ void SoftRenderer::draw_image(int image, int sx, int sy, int sw, int sh, double 
     p.r = static_cast<std::uint32_t>(bgr & 255);
     p.g = static_cast<std::uint32_t>((bgr >> 8) & 255);
     p.b = static_cast<std::uint32_t>((bgr >> 16) & 255);
+    if (order_ == Order::abgr) std::swap(p.r, p.b);
     p.a = byte_of(alpha);
     p.kx = kx_, p.ky = ky_;
     draws_.push_back(d);
@@ -182,6 +222,7 @@ void SoftRenderer::fill_rect(double x1, double y1, double x2, double y2, int bgr
     d.x1 = x1, d.y1 = y1, d.x2 = x2, d.y2 = y2;
     d.colour = 0xFF000000u | static_cast<std::uint32_t>(bgr & 255) << 16 | static_cast<std::uint32_t>(bgr & 0xFF00) |
                static_cast<std::uint32_t>((bgr >> 16) & 255);
+    if (order_ == Order::abgr) d.colour = swap_red_blue(d.colour);
     d.alpha = std::clamp(alpha, 0.0, 1.0);
     draws_.push_back(d);
 }
@@ -271,9 +312,9 @@ void SoftRenderer::draw_layers(const Draw& d, const PixelTarget& out) {
             const Layer& layer = layers_[static_cast<std::size_t>(d.first) + l];
             if (rows_[l] && l > from) layer.backdrop->cover(*rows_[l], out.w, layer.x, nearer);
         }
-        // A row that starts here is made aside and streamed out whole; one with something
-        // under it is drawn over that in place.
-        const bool fresh = out.hidden_until[y] == out.order && at[from * h].opaque;
+        // A row that starts here is made aside and streamed out whole, where the machine can
+        // stream; one with something under it is drawn over that in place.
+        const bool fresh = pixels::kStreams && out.hidden_until[y] == out.order && at[from * h].opaque;
         if (fresh) line_.resize(static_cast<std::size_t>(out.w));
         std::uint32_t* row = fresh ? line_.data() : out.row(y);
         for (std::size_t l = from; l < n; ++l) {

@@ -30,7 +30,7 @@ class Atlas;
 // output is then written once. Images are decoded ahead on helper threads from the first drawn
 // frame on, where there are helpers, and each is made ready for drawing on its first use.
 //
-// It knows no backend: the output is a block of ARGB pixels, and pictures come from a loader.
+// It knows no backend: the output is a block of 32-bit pixels, and pictures come from a loader.
 //
 // The output is expected to keep the picture of the last frame drawn on it: a frame redraws
 // only the output rows where its draws differ from that frame's (a menu's coin turning, a
@@ -41,8 +41,12 @@ public:
     // Reads the picture file at `path` as straight ARGB pixels; false when it cannot.
     using Loader = std::function<bool(const std::string& path, std::vector<std::uint32_t>& argb, int& width,
                                       int& height)>;
+    // Where the output's pixels hold red and blue: 0xAARRGGBB as an SDL surface does, or
+    // 0xAABBGGRR, which little-endian memory holds as the bytes red, green, blue, alpha that a
+    // canvas's ImageData takes, so that the frame goes to the canvas as it is drawn.
+    enum class Order { argb, abgr };
     // `helpers` threads decode pictures ahead; with none, each is decoded when first drawn.
-    SoftRenderer(const engine::Atlas& atlas, Loader loader, int helpers);
+    SoftRenderer(const engine::Atlas& atlas, Loader loader, int helpers, Order order = Order::argb);
     SoftRenderer(const SoftRenderer&) = delete;
     SoftRenderer& operator=(const SoftRenderer&) = delete;
 
@@ -58,9 +62,6 @@ public:
     void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) override;
     void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override;
     void end_frame() override;
-    // Decodes one picture ahead of its first draw, here and now: a page with no threads does
-    // so in moments it has nothing else to do. False when nothing is left to decode ahead.
-    bool decode_ahead();
 
     // Output rows [y0, y1).
     struct Rows {
@@ -71,6 +72,11 @@ public:
     // The next frame draws every row: the output no longer holds the last frame (it was shown
     // anew, say, or written on by something else).
     void redraw_all() { shown_.valid = false; }
+
+    // For a front end with no helpers, with `ms` to spare between frames: decodes one of the
+    // images asked for ahead that is expected to take no longer, so that the frame that first
+    // draws it only takes it. False when none is.
+    bool decode_ahead(double ms);
 
     // A second pass after a frame, for what a front end puts over the game (a dialog): it draws
     // over the picture the frame left, clearing and hiding nothing, and draw_image and
@@ -108,6 +114,10 @@ private:
     // An image as the renderer keeps it: a backdrop's premultiplied, a sprite's straight. On
     // the decoder's helpers, or here when none has it.
     void decode(int image, ImageDecoder::Picture& out) const;
+    // decode() here and now, its time taken as the pace of decoding.
+    void decode_timed(int image, ImageDecoder::Picture& out);
+    // Takes the time since `began`, spent decoding a picture of so many pixels, into the pace.
+    void note_pace(double pixels, std::chrono::steady_clock::time_point began);
     const SpriteImage* sprite(int image);
     TiledBackdrop* backdrop(int image, int tile_w, int tile_h, int band_top);
     // The row of a layer's tile that lands on output row y.
@@ -116,8 +126,6 @@ private:
     const TiledBackdrop::Row* row_of(const Layer& l, int y) const;
     // Whether that row covers the output's row.
     bool opaque(const Layer& l, const TiledBackdrop::Row* r) const;
-    // Asks the decoder, once, for every image in the order they are wanted.
-    void ask_ahead();
     // Makes the rest of the backdrop rows drawn in part, for a little while.
     void make_ahead();
     // Which rows each draw can leave out, making every backdrop row that will show.
@@ -140,6 +148,7 @@ private:
     };
     const engine::Atlas& atlas_;
     Loader loader_;
+    Order order_;
     std::vector<Image> images_;
     Output output_;
     PixelTarget out_;
@@ -197,6 +206,10 @@ private:
     std::vector<const TiledBackdrop::Row*> rows_;  // per layer of a draw, the row being drawn
     std::vector<std::uint32_t> line_;              // one output row being made
     std::vector<bool> tiled_;       // per image, whether a backdrop shows it
+    // Per image, its size in pixels as the sprites drawn from it give it (0 for the others),
+    // which decoding takes time in proportion to.
+    std::vector<double> sprite_pixels_;
+    double ms_per_pixel_ = 0;  // how fast decoding has gone here, 0 before any
     std::vector<int> ahead_order_;  // which comes first when images are decoded ahead
     bool asked_ahead_ = false;                     // every image asked of the decoder
     std::chrono::steady_clock::time_point began_;  // when this frame's drawing began

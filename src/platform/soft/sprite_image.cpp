@@ -367,11 +367,20 @@ void SpriteImage::draw_turned(const PixelTarget& out, const Placement& p) const 
             if (u <= -1 || v <= -1 || u >= p.sw || v >= p.sh) continue;
             const int iu = fixed(u), iv = fixed(v);
             const int ix = p.sx + (iu >> 8), iy = p.sy + (iv >> 8);
+            // The four source pixels; inside the rectangle straight from their rows, at its
+            // edges through at(), which makes what lies outside transparent.
+            std::uint32_t a, b, c, d;
+            if (ix >= x0 && ix + 1 < x1 && iy >= y0 && iy + 1 < y1) {
+                const std::uint32_t* s = px_.data() + static_cast<std::size_t>(iy) * width_ + ix;
+                a = s[0], b = s[1], c = s[width_], d = s[width_ + 1];
+            } else {
+                a = at(ix, iy, x0, y0, x1, y1), b = at(ix + 1, iy, x0, y0, x1, y1);
+                c = at(ix, iy + 1, x0, y0, x1, y1), d = at(ix + 1, iy + 1, x0, y0, x1, y1);
+            }
+            // Clear all round (most of a turned sprite's corners): nothing to filter or show.
+            if ((a | b | c | d) == 0) continue;
             const std::uint32_t wu = static_cast<std::uint32_t>(iu & 255), wv = static_cast<std::uint32_t>(iv & 255);
-            const std::uint32_t top = pixels::lerp(at(ix, iy, x0, y0, x1, y1), at(ix + 1, iy, x0, y0, x1, y1), wu);
-            const std::uint32_t bottom =
-                pixels::lerp(at(ix, iy + 1, x0, y0, x1, y1), at(ix + 1, iy + 1, x0, y0, x1, y1), wu);
-            std::uint32_t px = pixels::lerp(top, bottom, wv);
+            std::uint32_t px = pixels::lerp(pixels::lerp(a, b, wu), pixels::lerp(c, d, wu), wv);
             if (tinted) px = pixels::tint(px, p.r, p.g, p.b, p.a);
             if (!px) continue;
             o[X] = (px >> 24) == 255 ? px : pixels::over(px, o[X]);

@@ -13,13 +13,14 @@ public:
     void resize(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
-    // ARGB, one row after another, the frame drawn into.
-    std::uint32_t* pixels() { return argb_.data(); }
+    // The frame drawn into, one row after another, each pixel the bytes red, green, blue and
+    // alpha as the canvas takes them (SoftRenderer::Order::abgr): they go to the canvas as
+    // they are, with no pass over them to reorder.
+    std::uint32_t* pixels() { return px_.data(); }
     // Puts the pixels of rows [y0, y1) onto the canvas; the rest of it keeps what it shows.
     void present(int y0, int y1);
 
 private:
     int width_ = 0, height_ = 0;
-    std::vector<std::uint32_t> argb_;
-    std::vector<std::uint32_t> rgba_;  // as the canvas takes them: bytes red, green, blue, alpha
+    std::vector<std::uint32_t> px_;
 };
