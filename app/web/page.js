@@ -104,6 +104,23 @@
     v.source.disconnect();
   }
 
+  // While the browser is idle between frames the game decodes the pictures it has not drawn
+  // yet, each one only when the time left is enough for it: the frame that first draws a
+  // picture, a new obstacle in the run, then only takes it. It starts once the first room past
+  // boot is painted, so as not to hold that room's first frame up. A browser without idle
+  // callbacks leaves each picture to the frame that first draws it. When none fitted, the next
+  // look waits a while: asking at every idle moment would cost more than it finds.
+  function decodeAheadWhenIdle() {
+    if (!window.requestIdleCallback) return;
+    const decodeAhead = function (idle) {
+      let decoded = false;
+      while (Module._wd_decode_ahead(idle.timeRemaining())) decoded = true;
+      if (decoded) requestIdleCallback(decodeAhead);
+      else setTimeout(() => requestIdleCallback(decodeAhead), 250);
+    };
+    requestIdleCallback(decodeAhead);
+  }
+
   // Assets come as one package whose download the bar follows.
   function setStatus(text) {
     const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
@@ -167,21 +184,6 @@
         history.pushState({whiskerDash: true}, '');
         Module._wd_back();
       });
-      // While the browser is idle between frames the game decodes the pictures it has not
-      // drawn yet, each one only when the time left is enough for it: the frame that first
-      // draws a picture, a new obstacle in the run, then only takes it. A browser without idle
-      // callbacks leaves each picture to the frame that first draws it.
-      // When none fitted, the next look waits a while: asking at every idle moment would
-      // cost more than it finds.
-      if (window.requestIdleCallback) {
-        const decodeAhead = function (idle) {
-          let decoded = false;
-          while (Module._wd_decode_ahead(idle.timeRemaining())) decoded = true;
-          if (decoded) requestIdleCallback(decodeAhead);
-          else setTimeout(() => requestIdleCallback(decodeAhead), 250);
-        };
-        requestIdleCallback(decodeAhead);
-      }
     },
 
     canvasSize: function (w, h) {
@@ -247,7 +249,8 @@
 
     // The room on show, on the page's body as data-room: a test waits on it. Said once the
     // room's first frame is on the canvas. The first room past boot's (the title, most often)
-    // brings the sound in once painted, so that the long moment that takes does not hold it up.
+    // brings the sound in once painted, so that the long moment that takes does not hold it up,
+    // and then the decoding in idle moments.
     room: function (name, pastBoot) {
       document.body.dataset.room = name;
       if (!titleShown && name === 'rm_menu') {
@@ -256,7 +259,10 @@
       }
       if (pastBoot && !audioAsked) {
         audioAsked = true;
-        requestAnimationFrame(() => setTimeout(ensureAudio, 0));
+        requestAnimationFrame(() => setTimeout(function () {
+          ensureAudio();
+          decodeAheadWhenIdle();
+        }, 0));
       }
     },
     // The player left the game (the exit question's yes): the page says how to come back.
