@@ -3,10 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <webp/encode.h>
 
 #include <filesystem>
 #include <random>
+
+#include "webp_encode.h"
 
 // The page reads its pictures, lossless WebP, with its own decoder: it must give back exactly
 // the pixels libwebp was given, whichever of its tools the encoder chose, and refuse or survive
@@ -15,25 +16,8 @@ namespace {
 using Pixels = std::vector<std::uint32_t>;
 
 std::vector<std::uint8_t> encoded(const Pixels& argb, int w, int h, int effort) {
-    WebPConfig config;
-    WebPConfigInit(&config);
-    WebPConfigLosslessPreset(&config, effort);
-    config.exact = 1;
-    WebPPicture pic;
-    WebPPictureInit(&pic);
-    pic.use_argb = 1;
-    pic.width = w;
-    pic.height = h;
-    WebPMemoryWriter writer;
-    WebPMemoryWriterInit(&writer);
-    pic.writer = WebPMemoryWrite;
-    pic.custom_ptr = &writer;
-    const bool ok = WebPPictureImportBGRA(&pic, reinterpret_cast<const std::uint8_t*>(argb.data()), w * 4) &&
-                    WebPEncode(&config, &pic);
     std::vector<std::uint8_t> out;
-    if (ok) out.assign(writer.mem, writer.mem + writer.size);
-    WebPPictureFree(&pic);
-    WebPMemoryWriterClear(&writer);
+    encode_webp_lossless(argb, w, h, effort, out);
     return out;
 }
 

@@ -8,7 +8,6 @@
 // again, and a picture the manifest no longer names is removed.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <webp/encode.h>
 
 #include <algorithm>
 #include <atomic>
@@ -23,6 +22,7 @@
 #include <vector>
 
 #include "platform/soft/webp_decoder.h"
+#include "webp_encode.h"
 
 namespace fs = std::filesystem;
 
@@ -42,30 +42,6 @@ bool read_png(const fs::path& file, std::vector<std::uint32_t>& argb, int& w, in
     return ok;
 }
 
-// Lossless, and exact: the colour under a transparent pixel is kept, as the renderer's filtering
-// blends it in at the edges.
-bool encode(const std::vector<std::uint32_t>& argb, int w, int h, std::vector<std::uint8_t>& out) {
-    WebPConfig config;
-    if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, kEffort)) return false;
-    config.exact = 1;
-    WebPPicture pic;
-    if (!WebPPictureInit(&pic)) return false;
-    pic.use_argb = 1;
-    pic.width = w;
-    pic.height = h;
-    WebPMemoryWriter writer;
-    WebPMemoryWriterInit(&writer);
-    pic.writer = WebPMemoryWrite;
-    pic.custom_ptr = &writer;
-    // ARGB words in memory are B, G, R, A bytes on the little-endian machines we build on.
-    bool ok = WebPPictureImportBGRA(&pic, reinterpret_cast<const std::uint8_t*>(argb.data()), w * 4) &&
-              WebPEncode(&config, &pic);
-    if (ok) out.assign(writer.mem, writer.mem + writer.size);
-    WebPPictureFree(&pic);
-    WebPMemoryWriterClear(&writer);
-    return ok;
-}
-
 // Converts one picture; an empty answer is success.
 std::string convert(const fs::path& png, const fs::path& webp) {
     std::error_code ec;
@@ -74,7 +50,7 @@ std::string convert(const fs::path& png, const fs::path& webp) {
     int w = 0, h = 0;
     if (!read_png(png, argb, w, h)) return "cannot read " + png.string() + ": " + IMG_GetError();
     std::vector<std::uint8_t> packed;
-    if (!encode(argb, w, h, packed)) return "cannot encode " + png.string();
+    if (!encode_webp_lossless(argb, w, h, kEffort, packed)) return "cannot encode " + png.string();
     std::vector<std::uint32_t> back;
     int bw = 0, bh = 0;
     std::string why;
