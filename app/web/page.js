@@ -51,10 +51,10 @@
   }
 
   // Sound. Making the audio context holds the page up for a long moment, so it is made once
-  // the title is on the screen (or at the first touch, if that comes first), and the sounds are
-  // decoded into it then. It starts suspended until the player first touches the page, as
-  // browsers ask: a one-off sound played before then is let go. A loop asked for before its
-  // sound is ready (the title's music) starts when it is.
+  // the first room past boot (the title) is on the screen, or at the first touch if that comes
+  // first, and the sounds are decoded into it then. It starts suspended until the player first
+  // touches the page, as browsers ask: a one-off sound played before then is let go. A loop
+  // asked for before its sound is ready (the title's music) starts when it is.
   let audio = null;
   const pendingLoads = [];  // [buffer number, path], until there is a context
   const buffers = [];

@@ -150,8 +150,9 @@ bool read_picture(LsbBits& in, int w, int h, bool whole, std::vector<std::uint32
     const int cache_shift = 32 - cache_bits;
     std::size_t cached = 0;  // the pixels before this one are in the cache
     auto fill_cache = [&](std::size_t to) {
-        // A colour just put in is where it would be put again: runs of one colour are skipped.
-        std::uint32_t last = cached ? ~out[cached - 1] : 0;
+        // A colour just put in is where it would be put again: runs of one colour are skipped
+        // (the cache starts all zeros, where zero is put).
+        std::uint32_t last = cached ? out[cached - 1] : 0;
         for (; cached < to; ++cached) {
             const std::uint32_t v = out[cached];
             if (v != last) cache[(0x1E35A7BDu * v) >> cache_shift] = v;
@@ -160,10 +161,13 @@ bool read_picture(LsbBits& in, int w, int h, bool whole, std::vector<std::uint32
     };
     int x = 0, y = 0;
     const Group* g = codes.data();
+    const int block_mask = (1 << group_bits) - 1;
+    auto group_at = [&] {
+        return &codes[group_of[static_cast<std::size_t>(y >> group_bits) * static_cast<std::size_t>(groups_across) +
+                               static_cast<std::size_t>(x >> group_bits)]];
+    };
     for (std::size_t pos = 0; pos < total;) {
-        if (group_bits && (x & ((1 << group_bits) - 1)) == 0)
-            g = &codes[group_of[static_cast<std::size_t>(y >> group_bits) * static_cast<std::size_t>(groups_across) +
-                                static_cast<std::size_t>(x >> group_bits)]];
+        if (group_bits && (x & block_mask) == 0) g = group_at();
         const int s = g->green.read(in);
         if (s < kLiterals) {
             const std::uint32_t r = static_cast<std::uint32_t>(g->red.read(in));
@@ -186,9 +190,7 @@ bool read_picture(LsbBits& in, int w, int h, bool whole, std::vector<std::uint32
             y += static_cast<int>(length / static_cast<std::size_t>(w));
             if (x >= w) x -= w, ++y;
             // A copy may end inside a block: the next pixel looks its group up again.
-            if (group_bits && (x & ((1 << group_bits) - 1)) != 0)
-                g = &codes[group_of[static_cast<std::size_t>(y >> group_bits) * static_cast<std::size_t>(groups_across) +
-                                    static_cast<std::size_t>(x >> group_bits)]];
+            if (group_bits && (x & block_mask) != 0) g = group_at();
         } else {
             fill_cache(pos);
             out[pos++] = cache[static_cast<std::size_t>(s - kLiterals - kLengthCodes)];
