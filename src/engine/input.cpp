@@ -15,16 +15,18 @@ void Input::touch_move(double px, double py) {
 }
 
 void Input::touch_up() {
-    if (live_held_) pending_release_ = true;
+    // The release of a press not yet seen waits: that press is held in its frame first.
+    if (live_held_ && !pending_press_) pending_release_ = true;
     live_held_ = false;
 }
 
 void Input::back_key() { pending_back_ = true; }
 
 void Input::snapshot(double vx, double vy, double vw, double vh, double pw, double ph) {
-    held_ = live_held_;
+    held_ = live_held_ || pending_press_;
     pressed_ = pending_press_;
-    released_ = pending_release_;
+    released_ = pending_release_ || release_owed_;
+    release_owed_ = pending_press_ && !live_held_;
     back_ = pending_back_;
     pending_press_ = pending_release_ = pending_back_ = false;
     x_ = vx + (pw > 0 ? px_ * vw / pw : 0);

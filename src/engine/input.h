@@ -5,6 +5,11 @@ namespace engine {
 // The first touch point and the back key. A front end reports events as they come, in display
 // pixels; the engine takes a snapshot at the start of every frame, and the game reads only the
 // snapshot, with the pointer in room coordinates.
+//
+// A press is held in the frame it is first seen, even when it was let go before that frame (a
+// tap-to-click, a quick tap): its release then comes in the next frame, so an instant tap plays
+// as a touch held for one frame. Ups and downs after that press and before its frame fold into
+// it: the touch goes on, or ends in the next frame.
 class Input {
 public:
     // Front end side.
@@ -30,6 +35,8 @@ public:
 
 private:
     bool live_held_ = false, pending_press_ = false, pending_release_ = false, pending_back_ = false;
+    // The press of the last snapshot was already let go: its release belongs to the next one.
+    bool release_owed_ = false;
     double px_ = 0, py_ = 0;
     bool held_ = false, pressed_ = false, released_ = false, back_ = false;
     double x_ = 0, y_ = 0;
