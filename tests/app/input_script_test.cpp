@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "control/control.h"
+#include "engine/dump.h"
+#include "fixture.h"
 #include "platform/headless/input_script.h"
+#include "platform/headless/script_player.h"
+#include "screens/rooms.h"
+#include "world/player.h"
 
 TEST(InputScript, ReadsEveryEventAndOrdersThemByFrame) {
     const char* text =
@@ -37,4 +45,36 @@ TEST(InputScript, BadLinesAreErrorsWithTheirNumber) {
         EXPECT_FALSE(parse_input_script(text, events, error)) << line;
         EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
     }
+}
+
+// A tap whose down and up both come before one frame (a tap-to-click) is the touch of that frame,
+// released in the next: in the run room it starts the run and jumps as a touch held for one frame.
+TEST(InputScript, ADownAndUpAtOneFramePlayAsATouchHeldForThatFrame) {
+    struct Played {
+        std::string dump;
+        double started = 0, highest = kRunnerY;
+    };
+    auto play = [](const char* text) {
+        std::vector<ScriptEvent> events;
+        std::string error;
+        EXPECT_TRUE(parse_input_script(text, events, error)) << error;
+        GameRun run("testlevel");
+        ScriptDialogs dialogs;
+        ScriptPlayer script(std::move(events), dialogs);
+        bool bot = false;
+        Played p;
+        while (run.game.frames_run() <= 90) {
+            script.apply(run.game, run.game.frames_run(), bot);
+            run.step();
+            if (const player* cat = run.game.first<player>()) p.highest = std::min(p.highest, cat->y);
+        }
+        p.started = run.the<control>().isgamesactiavated;
+        p.dump = engine::dump_json(run.game);
+        return p;
+    };
+    const Played instant = play("30 down 400 300\n30 up\n");
+    EXPECT_EQ(instant.started, 1);
+    EXPECT_LT(instant.highest, kRunnerY - 10);
+    // The whole state after, not only the start and the jump.
+    EXPECT_TRUE(instant.dump == play("30 down 400 300\n31 up\n").dump) << "the dumps differ";
 }
