@@ -34,6 +34,8 @@ EMSCRIPTEN_KEEPALIVE void wd_dialog_answer(int id, int ok, const char* text) {
 }
 // The browser's back gesture: the game's back key.
 EMSCRIPTEN_KEEPALIVE void wd_back() { WebPage::the().back(); }
+// The page goes out of sight, where a phone may end it at any moment: the game saves.
+EMSCRIPTEN_KEEPALIVE void wd_save_now() { WebPage::the().save_now(); }
 // The browser is idle for `ms` more: 1 when a picture was decoded ahead in it.
 EMSCRIPTEN_KEEPALIVE int wd_decode_ahead(double ms) { return WebPage::the().decode_ahead(ms) ? 1 : 0; }
 }

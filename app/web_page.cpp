@@ -10,6 +10,7 @@
 
 #include "platform/headless/script_player.h"
 #include "platform/soft/webp_decoder.h"
+#include "save/save_file.h"
 
 namespace {
 constexpr double kFrameMs = 1000.0 / engine::kFramesPerSecond;
@@ -108,6 +109,10 @@ bool WebPage::started() {
     started_ = true;
     page_started();
     return true;
+}
+
+void WebPage::save_now() {
+    if (started_ && !game_->ended()) save_write_progress(*session_, true);
 }
 
 void WebPage::send(ScriptEvent e) {
@@ -263,7 +268,9 @@ bool WebPage::frame(double now) {
         return false;
     }
     if (game_->ended()) {
-        // A page cannot close its own tab: it says the game is over instead.
+        // Leaving saves, as a room start does; a page cannot close its own tab: it says the game
+        // is over instead.
+        save_write_progress(*session_, true);
         page_ended();
         page_audio_pause(1);
         return false;

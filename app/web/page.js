@@ -14,7 +14,9 @@
   const dialogField = document.getElementById('dialog-field');
   const dialogOk = document.getElementById('dialog-ok');
   const dialogCancel = document.getElementById('dialog-cancel');
+  const notice = document.getElementById('notice');
   const SAVE_FOLDER = '/save';
+  const SAVE_LOCK = 'whisker-dash-save';
 
   // The address may ask for a seed, the bot, a first room and a last frame (test aids): only
   // exact forms are taken.
@@ -41,6 +43,7 @@
   let storageSaid = false;
   let flushing = false;
   let flushAgain = false;
+  let gameStarted = false;
 
   function sayStorageOnce(why) {
     storageOk = false;
@@ -48,6 +51,7 @@
     storageSaid = true;
     console.warn('whisker-dash: the browser keeps no storage for this page (' + why +
                  '): the game goes on in memory, without saving');
+    tell('This browser keeps nothing for this page, so the game plays without saving.');
   }
 
   // Sound. Making the audio context holds the page up for a long moment, so it is made once
@@ -124,8 +128,8 @@
   // Assets come as one package whose download the bar follows.
   function setStatus(text) {
     const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-    if (m) progress.style.width = (100 * Number(m[1]) / Number(m[2])).toFixed(1) + '%';
-    if (text) statusLine.textContent = m ? 'Loading' : text;
+    if (m) progress.style.width = Math.min(100, 100 * Number(m[1]) / Number(m[2])).toFixed(1) + '%';
+    if (text && !document.body.dataset.waiting) statusLine.textContent = m ? 'Loading' : text;
   }
 
   const Module = {
@@ -135,40 +139,131 @@
     // What the game says on stderr is what its desktop says there: notices, not page errors.
     printErr: (text) => console.warn(text),
     setStatus: setStatus,
-    // The save folder is IndexedDB's, read in while the program and its assets download and
-    // start (the runtime's file system stands from the first); the game starts once it is in.
-    preInit: [function () {
-      FS.mkdir(SAVE_FOLDER);
-      // Without IndexedDB at all the file system would stop the program, so it is not mounted:
-      // the folder stays in memory.
-      let idb = null;
-      try { idb = window.indexedDB; } catch (e) { /* refused outright */ }
-      if (!idb) {
-        sayStorageOnce('no IndexedDB');
-        saveFolderIn = true;
-        return;
-      }
-      try {
-        FS.mount(IDBFS, {}, SAVE_FOLDER);
-      } catch (e) {
-        sayStorageOnce(String(e));
-        saveFolderIn = true;
-        return;
-      }
-      FS.syncfs(true, function (err) {
-        if (err) sayStorageOnce(String(err));
-        saveFolderIn = true;
-      });
-    }],
     // Once everything is downloaded the bar has no more to show; without it the runtime starts
     // the program at once instead of a timer's turn later.
     preRun: [function () { delete Module.setStatus; }],
+    locateFile: function (path) {
+      if (path.endsWith('.wasm')) return program.wasm;
+      if (path.endsWith('.data')) return program.data;
+      return path;
+    },
+    // The save folder is read in only now that the program's memory exists (the runtime's file
+    // system copies what it reads into that memory), and only once this tab holds the save; the
+    // game starts once it is in, and meanwhile sets itself up.
     onRuntimeInitialized: function () {
       progress.style.width = '100%';
+      holdSave.then(readSaveFolder);
       Module.callMain(Module.arguments);
     },
   };
   window.Module = Module;
+
+  // The save folder is IndexedDB's. Without IndexedDB at all the file system would stop the
+  // program, so it is not mounted: the folder stays in memory. A save that is there but cannot
+  // be read is never written over: the tab plays in memory and the player is told.
+  function readSaveFolder() {
+    FS.mkdir(SAVE_FOLDER);
+    let idb = null;
+    try { idb = window.indexedDB; } catch (e) { /* refused outright */ }
+    if (!idb) {
+      sayStorageOnce('no IndexedDB');
+      saveFolderIn = true;
+      return;
+    }
+    try {
+      FS.mount(IDBFS, {}, SAVE_FOLDER);
+    } catch (e) {
+      sayStorageOnce(String(e));
+      saveFolderIn = true;
+      return;
+    }
+    FS.syncfs(true, function (err) {
+      if (err) {
+        storageOk = false;
+        console.warn('whisker-dash: cannot read the saved game (' + err + '): the game goes on without saving');
+        tell('Your saved game could not be read, so this visit plays without saving and leaves it as it is. ' +
+             'Reload the page to try again.');
+      }
+      saveFolderIn = true;
+    });
+  }
+
+  // One tab holds the save at a time: a second one says so and waits, and takes over once the
+  // first is gone (its lock goes with it). A browser without locks plays as it always did.
+  let letSaveGo = null;
+  const holdSave = new Promise(function (held) {
+    if (!navigator.locks) return held();
+    navigator.locks.request(SAVE_LOCK, { ifAvailable: true }, function (lock) {
+      if (lock) {
+        held();
+        return new Promise((done) => { letSaveGo = done; });
+      }
+      statusLine.textContent = 'Whisker Dash is open in another tab. Close it to play here.';
+      document.body.dataset.waiting = 'tab';
+      return navigator.locks.request(SAVE_LOCK, function () {
+        delete document.body.dataset.waiting;
+        statusLine.textContent = 'Loading';
+        held();
+        return new Promise((done) => { letSaveGo = done; });
+      });
+    }).catch(function (e) {
+      console.warn('whisker-dash: no lock on the save (' + e + ')');
+      held();
+    });
+  });
+
+  // A phone may end a hidden page at any moment: it saves as it goes out of sight.
+  function saveNow() { if (Module._wd_save_now && gameStarted) Module._wd_save_now(); }
+  document.addEventListener('visibilitychange', function () { if (document.hidden) saveNow(); });
+  window.addEventListener('pagehide', saveNow);
+
+  // The program this browser runs: with WebAssembly SIMD where it has it, else the build
+  // without; with no WebAssembly at all the page says so.
+  const SIMD_PROBE = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0,
+                                     65, 0, 253, 15, 253, 98, 11]);
+  const builds = JSON.parse(document.getElementById('program').textContent || '{}');
+  const hasWasm = typeof WebAssembly === 'object' && typeof WebAssembly.validate === 'function';
+  let simd = false;
+  try { simd = hasWasm && WebAssembly.validate(SIMD_PROBE); } catch (e) { /* no SIMD */ }
+  const program = (simd ? builds.simd : builds.plain) ||
+                  {js: 'whisker-dash.js', wasm: 'whisker-dash.wasm', data: 'whisker-dash.data'};
+  document.documentElement.dataset.build = (builds.version || 'unstamped') + (simd ? '' : ' plain');
+  if (hasWasm) {
+    const script = document.createElement('script');
+    script.src = program.js;
+    script.async = true;
+    document.body.appendChild(script);
+  } else {
+    statusLine.textContent = 'This browser cannot run Whisker Dash: it has no WebAssembly. ' +
+                             'A recent Chrome, Firefox, Safari or Edge plays it.';
+    progress.parentNode.hidden = true;
+  }
+
+  // Asks the browser to keep the save when space runs short, at the first touch (some browsers
+  // ask the player, which only makes sense once they play).
+  let persistAsked = false;
+  function askToPersist() {
+    if (persistAsked) return;
+    persistAsked = true;
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+  }
+  window.addEventListener('pointerdown', askToPersist, {capture: true, passive: true, once: true});
+
+  // The service worker keeps the game for offline play; it is brought in once the game runs, so
+  // as not to compete with the first load for the network.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !builds.version) return;
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('whisker-dash: no offline play (' + e + ')'));
+  }
+
+  let noticeTimer = 0;
+  function tell(text) {
+    notice.textContent = text;
+    notice.hidden = false;
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => { notice.hidden = true; }, 15000);
+  }
+  notice.addEventListener('pointerdown', () => { notice.hidden = true; });
 
   Module.wd = {
     displayWidth: () => document.documentElement.clientWidth || window.innerWidth,
@@ -176,7 +271,9 @@
     saveFolderIn: () => saveFolderIn,
     started: function () {
       performance.mark('wd-game-started');
+      gameStarted = true;
       loading.remove();
+      keepForOffline();
       // The browser's back gesture is the game's back key: one page of history stands in for
       // it, and is put back each time it is used.
       history.pushState({whiskerDash: true}, '');
@@ -267,6 +364,7 @@
     },
     // The player left the game (the exit question's yes): the page says how to come back.
     ended: function () {
+      if (letSaveGo) letSaveGo();
       const note = document.createElement('div');
       note.id = 'ended';
       note.textContent = 'Whisker Dash has ended. Reload the page to play again.';

@@ -1,0 +1,79 @@
+// Makes the page's folder from its files under their plain names: every file a build may change
+// is named by its contents, so that a newer build never mixes with what a browser or the service
+// worker kept of an older one, and a file that did not change keeps its name and is not fetched
+// again. The page (index.html) and the service worker are told the names; the service worker's
+// script changes with every build, which is how a browser learns of one. Each file that packs is
+// written beside itself with gzip and brotli, for the server to send as the browser accepts.
+//
+// usage: node app/web/stamp.mjs IN_DIR OUT_DIR
+//   IN_DIR holds index.html, page.js, page.css, sw.js, manifest.webmanifest, icons/*.png,
+//   whisker-dash.{js,wasm,data} (with SIMD) and whisker-dash-plain.{js,wasm,data} (without).
+import { createHash } from 'node:crypto';
+import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+
+const [input, output] = process.argv.slice(2);
+if (!input || !output) {
+  console.error('usage: node app/web/stamp.mjs IN_DIR OUT_DIR');
+  process.exit(2);
+}
+const read = (name) => readFileSync(join(input, name));
+const digest = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
+
+rmSync(output, { recursive: true, force: true });
+mkdirSync(join(output, 'icons'), { recursive: true });
+const written = [];
+function put(name, bytes) {
+  writeFileSync(join(output, name), bytes);
+  written.push(name);
+}
+// `stem.HASH.ext`: the server lets a browser keep such a file for good.
+function stamped(stem, ext, bytes) {
+  const name = `${stem}.${digest(bytes)}.${ext}`;
+  if (!written.includes(name)) put(name, bytes);
+  return name;
+}
+
+const pageJs = stamped('page', 'js', read('page.js'));
+const pageCss = stamped('page', 'css', read('page.css'));
+// Both programs read the same assets: where their packages are the same bytes, one file serves.
+const variant = (base) => ({
+  js: stamped(base, 'js', read(base + '.js')),
+  wasm: stamped(base, 'wasm', read(base + '.wasm')),
+  data: stamped('whisker-dash', 'data', read(base + '.data')),
+});
+const simd = variant('whisker-dash');
+const plain = variant('whisker-dash-plain');
+const icons = readdirSync(join(input, 'icons')).filter((f) => f.endsWith('.png')).sort()
+    .map((f) => { put('icons/' + f, read('icons/' + f)); return 'icons/' + f; });
+
+const version = digest(Buffer.from(JSON.stringify([pageJs, pageCss, simd, plain, icons, String(read('index.html')),
+                                                   String(read('manifest.webmanifest')), String(read('sw.js'))])));
+const program = JSON.stringify({ version, simd, plain });
+const fill = (text, from, to) => {
+  if (!text.includes(from)) throw new Error(`stamp.mjs: ${from} is not in the page`);
+  return text.split(from).join(to);
+};
+let index = String(read('index.html'));
+index = fill(index, 'href="page.css"', `href="${pageCss}"`);
+index = fill(index, 'src="page.js"', `src="${pageJs}"`);
+index = fill(index, '<script type="application/json" id="program">{}</script>',
+             `<script type="application/json" id="program">${program}</script>`);
+put('index.html', index);
+put('manifest.webmanifest', read('manifest.webmanifest'));
+// What the service worker keeps: the page, and the program of the kind this browser runs.
+const shell = ['index.html', pageJs, pageCss, 'manifest.webmanifest', ...icons];
+const keep = JSON.stringify({ version, shell, simd: Object.values(simd), plain: Object.values(plain) });
+put('sw.js', fill(String(read('sw.js')), 'const BUILD = {};', `const BUILD = ${keep};`));
+
+for (const name of written) {
+  if (name.endsWith('.png')) continue;  // already packed
+  const bytes = readFileSync(join(output, name));
+  const gz = gzipSync(bytes, { level: 9 });
+  const br = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11,
+                                                   [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } });
+  if (gz.length < bytes.length) writeFileSync(join(output, name + '.gz'), gz);
+  if (br.length < bytes.length) writeFileSync(join(output, name + '.br'), br);
+}
+console.log(`web page ${version}: ${written.length} files in ${output}`);

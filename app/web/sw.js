@@ -1,0 +1,57 @@
+// The page's service worker: after one visit the game loads and plays with no network. It keeps
+// one build whole, the page and the program this browser runs, in a cache named by the build.
+// A newer build is fetched whole beside it (a file whose name it already has is copied, not
+// fetched: names are the files' contents) and takes over at once, so the next load is the new
+// build throughout; a load still under way keeps finding the old build's files, whose cache goes
+// only when the build after next comes. The player's save lives in IndexedDB, which none of
+// this touches.
+'use strict';
+
+const BUILD = {};  // filled in by stamp.mjs: {version, shell, simd, plain}
+const CACHE = 'whisker-dash-' + BUILD.version;
+const PREFIX = 'whisker-dash-';
+// The same test the page makes (page.js): the smallest module with a SIMD instruction.
+const SIMD_PROBE = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0,
+                                   65, 0, 253, 15, 253, 98, 11]);
+const simd = () => { try { return WebAssembly.validate(SIMD_PROBE); } catch (e) { return false; } };
+// Names without a hash may change under the same name: those are always asked of the server.
+const hashed = (name) => /\.[0-9a-f]{12}\.[a-z]+$/.test(name);
+
+self.addEventListener('install', function (event) {
+  event.waitUntil((async function () {
+    const files = BUILD.shell.concat(simd() ? BUILD.simd : BUILD.plain);
+    const cache = await caches.open(CACHE);
+    await Promise.all(files.map(async function (name) {
+      if (await cache.match(name)) return;
+      let response = hashed(name) ? await caches.match(name) : undefined;
+      if (!response) {
+        response = await fetch(name, { cache: hashed(name) ? 'default' : 'no-cache' });
+        // A build half fetched is no build: the old one stays until this one is whole.
+        if (!response.ok) throw new Error(name + ': ' + response.status);
+      }
+      await cache.put(name, response);
+    }));
+    await self.skipWaiting();
+  })());
+});
+
+self.addEventListener('activate', function (event) {
+  event.waitUntil((async function () {
+    const older = (await caches.keys()).filter((n) => n.startsWith(PREFIX) && n !== CACHE);
+    // Caches list in the order they were made: the last of the others is the build just replaced.
+    for (const n of older.slice(0, -1)) await caches.delete(n);
+    await self.clients.claim();
+  })());
+});
+
+self.addEventListener('fetch', function (event) {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith((async function () {
+    const cache = await caches.open(CACHE);
+    // Any address of the page (its test aids are in the query) is this build's page.
+    if (request.mode === 'navigate') return (await cache.match('index.html')) || fetch(request);
+    return (await cache.match(request, { ignoreSearch: true })) || (await caches.match(request, { ignoreSearch: true })) ||
+           fetch(request);
+  })());
+});

@@ -1,0 +1,113 @@
+// Returning visits to the web page, as a phone in landscape (844x390) in Debian's chromium: how
+// often a visit with nothing in the browser's cache finds the player's progress, at 1x and with
+// the CPU slowed down 4x, over a network with 100 ms of latency; the first title frame on such a
+// cold visit and on one served from the service worker's cache; and the bytes that actually came
+// over the wire on a first visit.
+//
+// usage: node bench/web_visits.mjs SITE_DIR [LOADS]   (bench/web.sh builds the site first)
+import { serve } from '../tests/web/serve.mjs';
+const { chromium } = await import(new URL('../tests/web/node_modules/playwright-core/index.mjs', import.meta.url));
+const site = process.argv[2];
+const loads = Number(process.argv[3] || 10);
+if (!site) {
+  console.error('usage: node bench/web_visits.mjs SITE_DIR [LOADS]');
+  process.exit(2);
+}
+const W = 844, H = 390;
+// This seed's shop offers this hat for nothing in its first place: a new game has no hats.
+const SEED = 9;
+const HAT = 20;
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length ? s[Math.floor(s.length / 2)] : NaN;
+};
+
+const { server, url } = await serve(site);
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+const inTitle = (page) => page.waitForFunction(() => document.body.dataset.room === 'rm_menu', null, { timeout: 90000 });
+const firstTitleMs = (page) => page.evaluate(() => performance.getEntriesByName('wd-first-title-frame')[0].startTime);
+// Whether the game holds the hat: what it wrote at the title's start, from its save or not.
+const holdsHat = (page) => page.evaluate((id) => {
+  try {
+    return new RegExp('^itemid=' + id + '$', 'm').test(FS.readFile('/save/Save.ini', { encoding: 'utf8' }));
+  } catch { return false; }
+}, HAT);
+async function tap(page, fx, fy) {
+  const cdp = await page.context().newCDPSession(page);
+  const point = { x: Math.round(fx * W), y: Math.round(fy * H) };
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await page.waitForTimeout(120);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForTimeout(120);
+}
+
+async function conditions(page, rate, { cold = true } = {}) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Network.enable');
+  if (cold) {
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.setBypassServiceWorker', { bypass: true });
+  }
+  await cdp.send('Network.emulateNetworkConditions',
+                 { offline: false, latency: 100, downloadThroughput: -1, uploadThroughput: -1 });
+  if (rate > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  let bytes = 0;
+  cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+  return { cdp, bytes: () => bytes };
+}
+
+try {
+  // A first visit: what comes over the wire, then the progress put in place.
+  const context = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true, isMobile: true,
+                                              deviceScaleFactor: 1 });
+  const first = await context.newPage();
+  const wire = await conditions(first, 1);
+  await first.goto(url + '?seed=3');
+  await inTitle(first);
+  await first.waitForTimeout(3000);  // the service worker, where there is one, fills its cache
+  console.log(`first visit: ${(wire.bytes() / 1e6).toFixed(2)} MB over the wire`);
+  // Progress of the player's own: this seed's shop gives its first hat away.
+  await first.goto(url + '?seed=' + SEED + '&room=rm_shop');
+  await first.waitForFunction(() => document.body.dataset.room === 'rm_shop', null, { timeout: 30000 });
+  await first.waitForTimeout(500);
+  await tap(first, 0.15, 0.4 + 15 / H);
+  await first.waitForTimeout(500);
+  await tap(first, 0.8, 0.86);
+  await first.waitForFunction(() => document.body.dataset.room === 'rm_character', null, { timeout: 10000 });
+  await first.waitForTimeout(1000);
+  await first.close();
+
+  for (const rate of [1, 4]) {
+    let kept = 0;
+    const titles = [];
+    for (let i = 0; i < loads; ++i) {
+      const page = await context.newPage();
+      await conditions(page, rate);
+      await page.goto(url + '?seed=3');
+      await inTitle(page);
+      titles.push(await firstTitleMs(page));
+      if (await holdsHat(page)) ++kept;
+      await page.close();
+    }
+    console.log(`cold returning visits at ${rate}x: progress kept in ${kept} of ${loads}; ` +
+                `first title frame median ${median(titles).toFixed(0)} ms`);
+  }
+  for (const rate of [1, 4]) {
+    const titles = [];
+    for (let i = 0; i < Math.min(loads, 5); ++i) {
+      const page = await context.newPage();
+      await conditions(page, rate, { cold: false });
+      await page.goto(url + '?seed=3');
+      await inTitle(page);
+      titles.push(await firstTitleMs(page));
+      await page.close();
+    }
+    const sw = await context.serviceWorkers().length;
+    console.log(`warm visits at ${rate}x (${sw ? "from the service worker's cache" : 'no service worker'}): ` +
+                `first title frame median ${median(titles).toFixed(0)} ms`);
+  }
+  await context.close();
+} finally {
+  await browser.close();
+  server.kill();
+}
