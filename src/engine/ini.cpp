@@ -8,6 +8,8 @@
 namespace engine {
 
 namespace {
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -18,6 +20,9 @@ std::string_view trim(std::string_view s) {
 Ini Ini::parse(std::string_view text) {
     Ini ini;
     Section* current = nullptr;
+    // An editor may start a UTF-8 file with a byte-order mark; it is no part of the first line,
+    // which would otherwise not read as the section header it is.
+    if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
     while (!text.empty()) {
         const std::size_t nl = text.find('\n');
         std::string_view line = trim(text.substr(0, nl));

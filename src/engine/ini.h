@@ -11,7 +11,8 @@ namespace engine {
 // write that sets some keys leaves every other section and key as it was.
 class Ini {
 public:
-    // Reads INI text. Lines that are neither a section, a key nor a comment are skipped.
+    // Reads INI text, after a UTF-8 byte-order mark if it starts with one. Lines that are neither a
+    // section, a key nor a comment are skipped.
     static Ini parse(std::string_view text);
     std::string text() const;
 

@@ -36,6 +36,19 @@ TEST(Ini, SettingKeysKeepsEverythingElse) {
     EXPECT_EQ(ini.text(), "[keep]\na=1\n[change]\nb=5\nc=3\n[new]\nd=4\n");
 }
 
+// A byte-order mark (as some editors put at the start of a UTF-8 file) is skipped: the file reads
+// as the same file without it. Only at the start: anywhere else the three bytes are text.
+TEST(Ini, AByteOrderMarkAtTheStartIsSkipped) {
+    const std::string plain = "[items0]\nitemid=7\nname=\"Top\"\n[money]\ncash=40\n";
+    const engine::Ini with_mark = engine::Ini::parse("\xEF\xBB\xBF" + plain);
+    EXPECT_EQ(with_mark.text(), engine::Ini::parse(plain).text());
+    EXPECT_EQ(with_mark.number("items0", "itemid", -1), 7);
+    EXPECT_EQ(with_mark.sections().front().name, "items0");
+    EXPECT_EQ(engine::Ini::parse("\xEF\xBB\xBF").text(), "");
+    EXPECT_EQ(engine::Ini::parse("[a]\nk=\xEF\xBB\xBFv\n").get("a", "k"), "\xEF\xBB\xBFv");
+    EXPECT_EQ(engine::Ini::parse("\xEF\xBB[a]\nk=1\n").get("a", "k"), std::nullopt);  // no whole mark
+}
+
 TEST(Json, WritesEscapedStableText) {
     engine::Json j;
     j.begin_object().field("n", 0.1).field("i", 3).field("neg0", -0.0).field("s", "a\"b\\c\n\x01");

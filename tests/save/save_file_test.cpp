@@ -2,6 +2,7 @@
 
 #include "engine/ini.h"
 #include "fixture.h"
+#include "hats/hat_catalogue.h"
 #include "save/save_file.h"
 #include "save_layout.h"
 #include "save_session.h"
@@ -105,4 +106,37 @@ TEST(SaveFile, BadNumbersReadAsStatedDefaults) {
         EXPECT_EQ(saved_value(game.g(), std::string(c.section) + "." + c.key), c.reads)
             << "[" << c.section << "] " << c.key << "=" << c.stored;
     }
+}
+
+// A file that starts with a byte-order mark boots as the same file without one, and the next
+// write keeps the first slot's hat (the mark once hid its section's header).
+TEST(SaveFile, AByteOrderMarkHidesNothingAndTheNextWriteKeepsSlotZero) {
+    MemoryStorage plain;
+    {
+        SaveSession game(plain);
+        save_read(game.session);
+        HatRecord hat;
+        hat_stats(12, hat);
+        game.g().hatslot[0] = HatSlot{1, hat.itemid, hat.itemsprite, hat.itemprice, hat.itemrarity, "a hat of slot 0",
+                                      5, 100, 2, hat.showears, "Slot Zero", "set"};
+        game.g().activehat = hat.showears;
+        game.g().equippeditem = hat.itemid;
+        game.g().equippedhat = hat.itemsprite;
+        game.g().cash = 77;
+        save_write_progress(game.session, true);
+    }
+    MemoryStorage marked;
+    marked.files[kSaveFile] = "\xEF\xBB\xBF" + plain.files[kSaveFile];
+    SaveSession a(plain), b(marked);
+    save_read(a.session);
+    save_read(b.session);
+    EXPECT_TRUE(saved_values(b.g()) == saved_values(a.g()));
+    EXPECT_EQ(b.g().hatslot[0].name, "Slot Zero");
+    save_write_progress(b.session, true);
+    SaveSession again(marked);
+    save_read(again.session);
+    EXPECT_EQ(again.g().hatslot[0].itemid, 12);
+    EXPECT_EQ(again.g().hatslot[0].name, "Slot Zero");
+    EXPECT_EQ(again.g().equippeditem, 12);
+    EXPECT_EQ(marked.files[kSaveFile], plain.files[kSaveFile]);  // written without the mark
 }
