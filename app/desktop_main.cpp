@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "app/front_ends.h"
 #include "app/launch.h"
 #include "platform/sdl/dialog_input.h"
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_browser.h"
@@ -56,6 +58,9 @@ public:
     void add(const ScriptEvent& e) {
         if (out_.is_open()) out_ << format_event(e) << '\n';
     }
+    void flush() {
+        if (out_.is_open()) out_.flush();
+    }
 
 private:
     std::ofstream out_;
@@ -81,6 +86,12 @@ private:
     void answer(const DialogModel& m, DialogAnswer a);
     void follow_dialog();
     bool step_frame(bool draw);
+    // The files a session's end writes (the dump, the timings, the recording): 0, or 2 when one
+    // could not be written.
+    int finish_files();
+    // The window system went away: what a quit does with the game's files, then the end.
+    [[noreturn]] static void display_lost();
+    static Desktop* running_;
 
     const Options& o_;
     Launch launch_;
@@ -375,8 +386,35 @@ bool Desktop::step_frame(bool draw) {
     return !game.ended() && !(o_.frames && frame_ >= *o_.frames);
 }
 
+Desktop* Desktop::running_ = nullptr;
+
+int Desktop::finish_files() {
+    std::string error;
+    recorder_.flush();
+    if (!launch_.finish(error)) {
+        std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
+        return 2;
+    }
+    if (!o_.stats.empty() && !stats_.write(o_.stats))
+        std::fprintf(stderr, "whisker-dash: cannot write %s\n", o_.stats.c_str());
+    return 0;
+}
+
+// Called from inside Xlib, between frames: the game's state is whole, but nothing of the window
+// or of SDL may be used again, so the process ends here, without the cleanup that would.
+void Desktop::display_lost() {
+    int code = 0;
+    if (Desktop* d = running_) {
+        d->launch_.save_now();
+        code = d->finish_files();
+    }
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
 int Desktop::run() {
     std::string error;
+    catch_quit_signals();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr,
                      "whisker-dash: there is no display to open a window on (%s); run it headless instead: "
@@ -403,6 +441,9 @@ int Desktop::run() {
         std::fprintf(stderr, "whisker-dash: cannot open a window (%s)\n", SDL_GetError());
         return 2;
     }
+    // From here a window killed from outside ends the game as a quit does.
+    running_ = this;
+    on_display_lost(window_, display_lost);
     engine::Game& game = launch_.game();
     int dw = 1, dh = 1;
     drawable_size(window_, sdl_, dw, dh);
@@ -424,6 +465,8 @@ int Desktop::run() {
     while (running && !quit_) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) handle(ev);
+        if (quit_signalled()) quit_ = true;
+        if (quit_) break;
         if (paused_) {
             // Nothing runs while the window is away, and its return brings no burst of frames.
             SDL_WaitEventTimeout(nullptr, 100);
@@ -450,12 +493,13 @@ int Desktop::run() {
         stats_.end_frame();
         show_at += kFrameSeconds;
     }
-    if (!launch_.finish(error)) {
-        std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
-        return 2;
-    }
-    if (!o_.stats.empty() && !stats_.write(o_.stats))
-        std::fprintf(stderr, "whisker-dash: cannot write %s\n", o_.stats.c_str());
+    // A quit saves: the close button, a signal, the exit question's yes (the game ended). The end
+    // of --frames is a plain stop.
+    if (quit_ || game.ended()) launch_.save_now();
+    const int code = finish_files();
+    running_ = nullptr;
+    stop_watching_display();
+    if (code != 0) return code;
     game.audio().attach(nullptr);
     game.canvas().attach(nullptr);
     game.attach_browser(nullptr);

@@ -8,8 +8,10 @@
 #include "platform/sdl/sdl_renderer.h"
 
 // The game with no window and no sound, as fast as the machine runs it. Frames are drawn only
-// when a screenshot wants them.
+// when a screenshot wants them. The last of --frames is a plain stop; the exit question's yes and
+// a signal are quits, which save.
 int run_headless(const Options& o) {
+    catch_quit_signals();
     Launch launch;
     std::string error;
     if (!launch.prepare(o, error)) {
@@ -25,7 +27,7 @@ int run_headless(const Options& o) {
 
     launch.session().start();
     const std::int64_t frames = *o.frames;
-    for (std::int64_t f = 0; f < frames && !game.ended(); ++f) {
+    for (std::int64_t f = 0; f < frames && !game.ended() && !quit_signalled(); ++f) {
         launch.feed(f);
         const bool picture = launch.wants_picture(f, frames - 1);
         if (picture) {
@@ -49,6 +51,7 @@ int run_headless(const Options& o) {
                     std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());
         }
     }
+    if (game.ended() || quit_signalled()) launch.save_now();
     if (!launch.finish(error)) {
         std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
         return 2;

@@ -1,14 +1,21 @@
 #include "app/launch.h"
 
 #include <SDL.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/dump.h"
+#include "save/save_file.h"
 
 namespace {
 bool is_dir(const std::string& p) {
@@ -19,6 +26,41 @@ bool is_dir(const std::string& p) {
 bool writable(const std::string& path) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     return static_cast<bool>(f);
+}
+
+volatile std::sig_atomic_t g_quit_signal = 0;
+
+void note_quit(int) { g_quit_signal = 1; }
+
+std::string_view env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// $HOME, or when that is not set to an absolute path the user's home as the system knows it.
+std::string home_folder() {
+    if (env("HOME").starts_with('/')) return std::string(env("HOME"));
+    std::string home;
+    std::vector<char> buf(16384);
+    passwd pw{}, *found = nullptr;
+    if (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir)
+        home = found->pw_dir;
+    return home;
+}
+
+// Makes the folder and the parents it lacks, each open to its owner alone, as SDL_GetPrefPath
+// made the default one.
+std::error_code make_own_folders(const std::string& path) {
+    std::error_code error;
+    for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
+        const std::string part = path.substr(0, at);
+        if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            error = std::error_code(errno, std::generic_category());
+        else
+            error.clear();
+        if (at == std::string::npos) break;
+    }
+    return error;
 }
 
 bool read_all(const std::string& path, std::string& out) {
@@ -64,16 +106,16 @@ bool Launch::prepare(const Options& o, std::string& error) {
     if (o.seed) seed_ = *o.seed;
 
     std::string save_dir = o.save_dir;
-    if (save_dir.empty()) {
-        if (char* p = SDL_GetPrefPath("whisker-dash", "whisker-dash")) {
-            save_dir = p;
-            SDL_free(p);
-        }
-    }
+    const bool own_folder = save_dir.empty();
+    if (own_folder) save_dir = default_save_folder(env("XDG_DATA_HOME"), home_folder());
     // A folder that is not there yet is made, with its parents; a file in its way stops the start.
     std::error_code made;
-    if (!save_dir.empty() && !std::filesystem::exists(save_dir, made))
-        std::filesystem::create_directories(save_dir, made);
+    if (!save_dir.empty() && !std::filesystem::exists(save_dir, made)) {
+        if (own_folder)
+            made = make_own_folders(save_dir);
+        else
+            std::filesystem::create_directories(save_dir, made);
+    }
     if (made) return error = "cannot make the save folder " + save_dir + " (" + made.message() + ")", false;
     if (save_dir.empty() || !is_dir(save_dir))
         return error = "the save folder " + (save_dir.empty() ? std::string("(none)") : save_dir) + " is not a folder",
@@ -88,6 +130,8 @@ bool Launch::prepare(const Options& o, std::string& error) {
 
     game_ = std::make_unique<engine::Game>(atlas_, seed_);
     storage_ = std::make_unique<FileStorage>(save_dir);
+    // A second copy on a folder another holds plays on without writing there; the storage says so.
+    storage_->claim();
     game_->attach_storage(storage_.get());
     game_->dialogs().attach(&dialogs_);
     dialogs_.set_clock([this] { return game_->frame(); });
@@ -127,3 +171,19 @@ bool Launch::finish(std::string& error) {
     if (!out) return error = "cannot write the dump " + options_.dump, false;
     return true;
 }
+
+void Launch::save_now() {
+    if (session_) save_on_quit(*session_);
+}
+
+void catch_quit_signals() {
+    // SDL would turn SIGINT and SIGTERM into a quit event, and leave SIGHUP to end the process.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction a {};
+    a.sa_handler = note_quit;
+    sigemptyset(&a.sa_mask);
+    a.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &a, nullptr);
+}
+
+bool quit_signalled() { return g_quit_signal != 0; }

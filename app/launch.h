@@ -35,6 +35,10 @@ public:
     std::vector<std::string> pictures_at(std::int64_t frame, std::int64_t last_frame) const;
     // Writes the dump after the last frame; false with `error` when it cannot.
     bool finish(std::string& error);
+    // A quit: the window's close button, the exit question's yes, a signal, the window taken
+    // away. Writes what a room start writes (nothing before the session has started, nothing on
+    // a save folder another copy holds). The end of --frames is no quit and writes nothing.
+    void save_now();
 
 private:
     Options options_;
@@ -49,6 +53,12 @@ private:
     Bot bot_;
     bool bot_on_ = false;
 };
+
+// SIGTERM, SIGINT and SIGHUP, in either front end, ask for a quit: the handler only notes it
+// (SDL's own handlers are kept out, so all three act alike), and the loop, which looks at every
+// frame, saves, ends as it does at a quit and returns 0. A second one ends the process at once.
+void catch_quit_signals();
+bool quit_signalled();
 
 // The generated assets: the --assets folder, else next to the binary, else where it installs.
 std::string find_assets(const std::string& given);

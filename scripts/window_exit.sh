@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A yes to "Exit game?" closes the window and ends the process cleanly: the window opens on the
 # title, Escape asks the question, Enter answers yes in the dialog, and the process must be gone
-# within a second with exit code 0, leaving the save file the room start wrote as it was.
+# within a second with exit code 0. The yes is a quit, which saves: Save.ini, taken away before
+# it, must be back with the bytes the room start wrote, as nothing changed on the title.
 set -euo pipefail
 bin="$1"
 assets="$2"
@@ -41,6 +42,7 @@ cp "$dir/Save.ini" "$dir/before.ini"
 xdotool windowfocus --sync "$window"
 xdotool key Escape
 sleep 1
+rm "$dir/Save.ini"
 xdotool key Return
 start=$(date +%s%N)
 while kill -0 "$game" 2> /dev/null; do
@@ -52,6 +54,7 @@ wait "$game" || code=$?
 game=""
 echo "exited with $code after $(( ($(date +%s%N) - start) / 1000000 )) ms"
 [ "$code" -eq 0 ] || fail "the exit code is $code, not 0"
-cmp -s "$dir/before.ini" "$dir/Save.ini" || fail "Save.ini changed on the way out"
+[ -e "$dir/Save.ini" ] || fail "the yes saved nothing"
+cmp -s "$dir/before.ini" "$dir/Save.ini" || fail "the yes saved otherwise than the room start"
 [ ! -e "$dir/Save.ini.tmp" ] || fail "a half-written Save.ini.tmp is left"
-echo "the window closed cleanly and Save.ini is intact"
+echo "the window closed cleanly and the yes saved what the room start had"

@@ -8,6 +8,9 @@ Session::Session(engine::Game& game, std::string first_room) : game_(game), firs
     add_rooms(game_);
 }
 
-void Session::start() { game_.start("rmboot"); }
+void Session::start() {
+    game_.start("rmboot");
+    started_ = true;
+}
 
 const engine::Instance* Session::controller() const { return game_.first<control>(); }

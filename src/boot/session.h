@@ -14,8 +14,12 @@ public:
     const Globals& globals() const { return globals_; }
     const std::string& first_room() const { return first_room_; }
 
-    // Enters the boot room; the game then runs frame by frame through game().step().
+    // Enters the boot room, which reads the save; the game then runs frame by frame through
+    // game().step().
     void start();
+    // Whether start() has run, and with it the save been read: before that the state in memory
+    // is no player's, and nothing may write it over their file.
+    bool started() const { return started_; }
 
     void write_globals(engine::Json& out) const override { globals_.write(out); }
     const engine::Instance* controller() const override;
@@ -26,4 +30,5 @@ private:
     engine::Game& game_;
     Globals globals_;
     std::string first_room_;
+    bool started_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/file_storage.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,50 @@ bool write_all(int fd, std::string_view text) {
 
 std::string failed(const char* step, int err) { return std::string(step) + ": " + std::strerror(err); }
 }  // namespace
+
+FileStorage::~FileStorage() {
+    if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+bool FileStorage::claim() {
+    if (lock_fd_ >= 0) return true;
+    if (held_elsewhere_) return false;
+    // The lock sits on the folder's open file, not on a file of its own, so nothing is left in
+    // the folder; it is not handed on to a program this one starts (O_CLOEXEC).
+    const int fd = ::open(folder_.empty() ? "." : folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;  // the folder's troubles are the writes' to tell
+    int r;
+    while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (r == 0) {
+        lock_fd_ = fd;
+        return true;
+    }
+    const int err = errno;
+    ::close(fd);
+    if (err != EWOULDBLOCK) return true;
+    held_elsewhere_ = true;
+    std::fprintf(stderr,
+                 "whisker-dash: another copy of the game is using the save folder %s: this one plays on without "
+                 "saving\n",
+                 folder_.c_str());
+    return false;
+}
+
+std::string default_save_folder(std::string_view xdg_data_home, std::string_view home) {
+    const auto without_end_slashes = [](std::string_view p) {
+        while (!p.empty() && p.back() == '/') p.remove_suffix(1);
+        return std::string(p);
+    };
+    std::string base;
+    if (xdg_data_home.starts_with('/'))
+        base = without_end_slashes(xdg_data_home);
+    else if (home.starts_with('/'))
+        base = without_end_slashes(home) + "/.local/share";
+    else
+        return {};
+    return base + "/whisker-dash/whisker-dash/";
+}
 
 std::string FileStorage::path(std::string_view name) const {
     std::string p = folder_;
@@ -75,7 +120,7 @@ void FileStorage::refuse(const std::string& target, const std::string& why) {
 }
 
 bool FileStorage::write(std::string_view name, std::string_view text) {
-    if (unreadable_) return false;
+    if (unreadable_ || held_elsewhere_) return false;
     const std::string target = path(name);
     std::string why;
     const bool ok = replace(target, text, why);

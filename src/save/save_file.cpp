@@ -139,6 +139,10 @@ void save_write_progress(Session& s, bool with_codes) {
     store(s.game().storage(), ini);
 }
 
+void save_on_quit(Session& s) {
+    if (s.started()) save_write_progress(s, true);
+}
+
 void save_write_highscores(Session& s) {
     const Globals& g = s.globals();
     engine::Ini ini = open_file(s.game().storage());

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 // The runner as tools and scripts call it: a child process, its exit code and its files.
 namespace {
@@ -17,8 +25,9 @@ struct Result {
     std::string err;
 };
 
-Result run(const std::string& args) {
-    const std::string cmd = std::string(WD_BINARY) + " --assets " + WD_TEST_ASSETS + " " + args + " 2>&1";
+// `env` is put before the command: "VAR=value ..." for the environment it runs in.
+Result run(const std::string& args, const std::string& env = "") {
+    const std::string cmd = env + " " + WD_BINARY + " --assets " + WD_TEST_ASSETS + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[4096];
@@ -32,6 +41,58 @@ std::string slurp(const fs::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// The runner started in the background, its stderr going to a file: for what only a process
+// that is still running can show.
+extern "C" char** environ;
+struct Background {
+    Background(const std::vector<std::string>& args, const std::string& err_file) {
+        std::vector<std::string> all{WD_BINARY, "--assets", WD_TEST_ASSETS};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (posix_spawn(&pid, WD_BINARY, &files, nullptr, argv.data(), environ) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&files);
+    }
+    ~Background() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    // Sends the signal and waits for the end: the exit code, or -1 when killed by a signal.
+    int stop(int sig) {
+        ::kill(pid, sig);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    pid_t pid = -1;
+};
+
+// Waits up to 60 s (the sanitized build boots slowly on a busy machine, and a save's flushes to
+// the disk may take a while when other tests flush too) for a file to be there. A run in the
+// background shows how far it has gone with a screenshot of a frame: once that is there, every
+// frame before it has run, and the room starts in them have written.
+bool appears(const fs::path& p) {
+    for (int i = 0; i < 600; ++i) {
+        if (fs::exists(p) && fs::file_size(p) > 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+struct timespec mtime(const fs::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mtim;
 }
 
 struct Cli : ::testing::Test {
@@ -214,4 +275,105 @@ TEST_F(Cli, TheWholeLoopPlaysFromAScript) {
     EXPECT_NE(d.find("[\"Ann O'Brien\","), std::string::npos);
     const std::string saved = slurp(dir / "Save.ini");
     EXPECT_NE(saved.find("[highscore0]\nname=\"Ann O'Brien\""), std::string::npos);
+}
+
+// SIGTERM, SIGINT and SIGHUP end a run as a quit does: exit code 0 and the state saved, the
+// same write as a room start's. Save.ini is taken away after the room starts wrote it (in the run
+// room, where nothing else writes until a run is played), so only the quit can have put it back.
+TEST_F(Cli, ASignalMidRunSavesAndExitsZero) {
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        fs::remove(dir / "at5.png");
+        Background game({"--headless", "--frames", "1000000000", "--room", "testlevel", "--screenshot",
+                         path("at5.png") + "@5", "--save-dir", dir.string()},
+                        path("err.txt"));
+        ASSERT_GT(game.pid, 0);
+        ASSERT_TRUE(appears(dir / "at5.png")) << "the run never reached frame 5";
+        ASSERT_TRUE(fs::exists(dir / "Save.ini")) << "no room start wrote Save.ini";
+        fs::remove(dir / "Save.ini");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_FALSE(fs::exists(dir / "Save.ini")) << "something else wrote Save.ini";
+        EXPECT_EQ(game.stop(sig), 0) << strsignal(sig) << ": " << slurp(dir / "err.txt");
+        EXPECT_NE(slurp(dir / "Save.ini").find("[items17]"), std::string::npos) << strsignal(sig);
+        EXPECT_FALSE(fs::exists(dir / "Save.ini.tmp"));
+        EXPECT_EQ(slurp(dir / "err.txt"), "");
+    }
+}
+
+// A quit inside the options room after a redeem code keeps the code's hat and its flag (the
+// write a room start makes, with the codes); the end of --frames is a plain stop that writes
+// nothing the room start did not.
+TEST_F(Cli, AQuitKeepsARedeemedHatAndTheEndOfFramesWritesNothing) {
+    std::ofstream(path("code.txt")) << "10 down 640 288\n11 up\n20 text ok zemb\n";
+    ASSERT_EQ(run("--headless --frames 90 --room rm_options --input " + path("code.txt") + save()).code, 0);
+    const std::string stopped = slurp(dir / "Save.ini");
+    EXPECT_NE(stopped.find("bandaid=0"), std::string::npos);
+    EXPECT_NE(stopped.find("[items0]\ninuse=0\nitemid=0\n"), std::string::npos);
+
+    fs::remove(dir / "Save.ini");
+    Background game({"--headless", "--frames", "1000000000", "--room", "rm_options", "--input", path("code.txt"),
+                     "--screenshot", path("at30.png") + "@30", "--save-dir", dir.string()},
+                    path("err.txt"));
+    ASSERT_TRUE(appears(dir / "at30.png")) << "the run never reached frame 30";
+    EXPECT_EQ(slurp(dir / "Save.ini").find("bandaid=1"), std::string::npos);  // the room start's
+    EXPECT_EQ(game.stop(SIGTERM), 0);
+    const std::string quit = slurp(dir / "Save.ini");
+    EXPECT_NE(quit.find("bandaid=1"), std::string::npos) << quit;
+    EXPECT_NE(quit.find("[items0]\ninuse=0\nitemid=56\n"), std::string::npos) << quit;
+
+    // The exit question's yes is a quit too.
+    fs::remove(dir / "Save.ini");
+    std::ofstream(path("yes.txt")) << "10 down 640 288\n11 up\n20 text ok zemb\n60 back\n70 answer yes\n";
+    ASSERT_EQ(run("--headless --frames 200 --room rm_options --input " + path("yes.txt") + save()).code, 0);
+    EXPECT_NE(slurp(dir / "Save.ini").find("bandaid=1"), std::string::npos);
+}
+
+// One save folder, one game: a second copy on a folder another copy holds says so in one line
+// and plays without ever writing there; a copy killed with SIGKILL leaves nothing behind that
+// keeps the next one from taking the folder.
+TEST_F(Cli, ASecondCopyOnAHeldFolderNeverWritesThere) {
+    Background first({"--headless", "--frames", "1000000000", "--screenshot", path("at5.png") + "@5", "--save-dir",
+                      dir.string()},
+                     path("first.txt"));
+    ASSERT_GT(first.pid, 0);
+    ASSERT_TRUE(appears(dir / "at5.png")) << "the first copy never reached frame 5";
+    const std::string bytes = slurp(dir / "Save.ini");
+    const struct timespec written = mtime(dir / "Save.ini");
+    // Room starts, a run and its end, a quit: each would write.
+    std::ofstream(path("in.txt")) << "20 down 400 300\n600 back\n610 answer yes\n";
+    const Result second = run("--headless --frames 900 --room testlevel --input " + path("in.txt") + save());
+    EXPECT_EQ(second.code, 0);
+    EXPECT_EQ(second.err, "whisker-dash: another copy of the game is using the save folder " + dir.string() +
+                              ": this one plays on without saving\n");
+    EXPECT_EQ(slurp(dir / "Save.ini"), bytes);
+    const struct timespec now = mtime(dir / "Save.ini");
+    EXPECT_TRUE(now.tv_sec == written.tv_sec && now.tv_nsec == written.tv_nsec);
+    EXPECT_FALSE(fs::exists(dir / "Save.ini.tmp"));
+
+    EXPECT_EQ(first.stop(SIGKILL), -1);
+    fs::remove(dir / "Save.ini");
+    const Result next = run("--headless --frames 5" + save());
+    EXPECT_EQ(next.code, 0);
+    EXPECT_EQ(next.err, "");
+    EXPECT_TRUE(fs::exists(dir / "Save.ini"));
+    EXPECT_EQ(slurp(dir / "first.txt"), "");
+}
+
+// Without --save-dir the save goes where the XDG base directory rules say, in the folder
+// SDL_GetPrefPath named before: an empty or relative XDG_DATA_HOME counts as unset.
+TEST_F(Cli, TheDefaultSaveFolderFollowsTheXdgRules) {
+    const fs::path home = dir / "home", data = dir / "data";
+    const fs::path under_home = home / ".local/share/whisker-dash/whisker-dash/Save.ini";
+    for (const std::string xdg : {"XDG_DATA_HOME=", "XDG_DATA_HOME=relative/data", "-u XDG_DATA_HOME"}) {
+        fs::remove_all(home);
+        const Result r = run("--headless --frames 5", "cd " + dir.string() + " && env " + xdg + " HOME=" + home.string());
+        EXPECT_EQ(r.code, 0) << xdg << ": " << r.err;
+        EXPECT_TRUE(fs::is_regular_file(under_home)) << xdg;
+        EXPECT_FALSE(fs::exists(dir / "whisker-dash")) << xdg;
+        EXPECT_FALSE(fs::exists(dir / "relative")) << xdg;
+        // The folders the game makes are its owner's alone, as SDL made them.
+        EXPECT_EQ(fs::status(under_home.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all) << xdg;
+    }
+    const Result r = run("--headless --frames 5", "env XDG_DATA_HOME=" + data.string() + " HOME=" + home.string());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(data / "whisker-dash/whisker-dash/Save.ini"));
 }
