@@ -112,7 +112,7 @@ bool WebPage::started() {
 }
 
 void WebPage::save_now() {
-    if (started_ && !game_->ended()) save_write_progress(*session_, true);
+    if (!game_->ended()) save_on_quit(*session_);
 }
 
 void WebPage::send(ScriptEvent e) {
@@ -270,7 +270,7 @@ bool WebPage::frame(double now) {
     if (game_->ended()) {
         // Leaving saves, as a room start does; a page cannot close its own tab: it says the game
         // is over instead.
-        save_write_progress(*session_, true);
+        save_on_quit(*session_);
         page_ended();
         page_audio_pause(1);
         return false;

@@ -45,7 +45,7 @@ public:
     void answer(int id, bool ok, std::string_view text) { dialogs_->answer(id, ok, text); }
     void back();
     bool decode_ahead(double ms) { return renderer_->decode_ahead(ms); }
-    // Writes the game's state as a room start does, when the game runs.
+    // The page goes away or out of sight: the game's state is written as at a quit.
     void save_now();
 
     static WebPage& the();

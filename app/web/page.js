@@ -253,7 +253,12 @@
   // as not to compete with the first load for the network.
   function keepForOffline() {
     if (!('serviceWorker' in navigator) || !builds.version) return;
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('whisker-dash: no offline play (' + e + ')'));
+    // Asking the server for its newest service worker at every visit is how a newer build is
+    // found: it is fetched whole meanwhile and the next load is that build. (Registering again
+    // would wait behind the browser's own look, which may come late or not at all.)
+    navigator.serviceWorker.getRegistration()
+        .then((registration) => (registration ? registration.update() : navigator.serviceWorker.register('sw.js')))
+        .catch((e) => console.warn('whisker-dash: no offline play (' + e + ')'));
   }
 
   let noticeTimer = 0;

@@ -1,0 +1,219 @@
+// The page across visits, in Debian's chromium, headless, as a phone in landscape: what the player
+// has is never lost. A hat bought in the shop is there on every return with nothing in the
+// browser's cache, 100 ms of network latency and the CPU slowed down 4x; it is there after the
+// page was closed in the shop; after one visit the game loads and plays with the server gone;
+// a newer build served at the same address takes over whole at the next load and keeps the save;
+// a second tab waits while the first holds the save and takes over once it is closed; a browser
+// without WebAssembly SIMD plays the build without it, and one without WebAssembly is told so.
+//
+// usage: node visits_test.mjs UNSTAMPED_DIR   (scripts/web.sh build makes build/web/unstamped)
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve } from './serve.mjs';
+import { chromium } from 'playwright-core';
+
+const unstamped = process.argv[2];
+if (!unstamped) {
+  console.error('usage: node visits_test.mjs UNSTAMPED_DIR');
+  process.exit(2);
+}
+const stampScript = fileURLToPath(new URL('../../app/web/stamp.mjs', import.meta.url));
+const W = 844, H = 390;
+// This seed's shop offers this hat for nothing in its first place; a new game has no hats.
+const SEED = 9;
+const HAT = 20;
+const COLD_LOADS = 5;
+
+let passed = 0, failed = 0;
+function check(what, ok, detail = '') {
+  if (ok) {
+    passed++;
+    console.log('ok   ' + what);
+  } else {
+    failed++;
+    console.log('FAIL ' + what + (detail ? ': ' + detail : ''));
+  }
+  return ok;
+}
+
+// The page's folder made anew from the build's files, as a newer build would be served.
+const work = mkdtempSync(join(tmpdir(), 'wd-visits-'));
+const input = join(work, 'in'), site = join(work, 'site');
+cpSync(unstamped, input, { recursive: true });
+const stamp = () => execFileSync('node', [stampScript, input, site], { stdio: 'ignore' });
+stamp();
+
+let { server, url } = await serve(site);
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+const errors = [];
+const phone = { viewport: { width: W, height: H }, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
+
+async function open(context, query = '?seed=' + SEED) {
+  const page = await context.newPage();
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  if (query !== null) await page.goto(url + query);
+  return page;
+}
+const inRoom = (page, name, timeout = 30000) =>
+  page.waitForFunction((n) => document.body.dataset.room === n, name, { timeout }).then(() => true, () => false);
+const room = (page) => page.evaluate(() => document.body.dataset.room || '');
+// The game's state as it wrote it at its room's start: the hat is in it when the save was read.
+const holdsHat = (page) => page.evaluate((id) => {
+  try {
+    return new RegExp('^itemid=' + id + '$', 'm').test(FS.readFile('/save/Save.ini', { encoding: 'utf8' }));
+  } catch { return false; }
+}, HAT);
+async function tap(page, fx, fy) {
+  const cdp = await page.context().newCDPSession(page);
+  const point = { x: Math.round(fx * W), y: Math.round(fy * H) };
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await page.waitForTimeout(120);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForTimeout(120);
+  await cdp.detach();
+}
+const build = (page) => page.evaluate(() => document.documentElement.dataset.build);
+// The service worker holds the build this page runs, whole.
+const offlineReady = (page) => page.waitForFunction(async () => {
+  const version = JSON.parse(document.getElementById('program').textContent).version;
+  if (!navigator.serviceWorker.controller) return false;
+  const cache = await caches.open('whisker-dash-' + version);
+  return (await cache.keys()).length >= 8;
+}, null, { timeout: 30000, polling: 250 }).then(() => true, () => false);
+
+try {
+  const context = await browser.newContext(phone);
+
+  // The hat is bought and the page closed at once, in the shop: leaving the page saves.
+  const first = await open(context, '?seed=' + SEED + '&room=rm_shop');
+  check('the shop opens', await inRoom(first, 'rm_shop'), 'room ' + await room(first));
+  await first.waitForTimeout(500);
+  await tap(first, 0.15, 0.4 + 15 / H);
+  await first.waitForTimeout(300);
+  check('the service worker keeps the build after one visit', await offlineReady(first));
+  await first.close({ runBeforeUnload: true });
+  const back = await open(context);
+  check('a hat bought just before the page closed is there on return',
+        await inRoom(back, 'rm_menu') && await holdsHat(back));
+  await back.close();
+
+  // Returning with nothing cached, the service worker bypassed, a slow network and a slow CPU.
+  let kept = 0;
+  for (let i = 0; i < COLD_LOADS; ++i) {
+    const page = await open(context, null);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.setBypassServiceWorker', { bypass: true });
+    await cdp.send('Network.emulateNetworkConditions',
+                   { offline: false, latency: 100, downloadThroughput: -1, uploadThroughput: -1 });
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await page.goto(url + '?seed=' + SEED);
+    if (await inRoom(page, 'rm_menu', 90000) && await holdsHat(page)) ++kept;
+    await page.close();
+  }
+  check('every cold return at 4x finds the hat', kept === COLD_LOADS, `${kept} of ${COLD_LOADS}`);
+
+  // Two tabs: the second waits and says why; it plays once the first is closed.
+  const one = await open(context);
+  check('the first tab plays', await inRoom(one, 'rm_menu'));
+  const two = await open(context);
+  const waits = await two.waitForFunction(() => document.body.dataset.waiting === 'tab', null, { timeout: 30000 })
+      .then(() => true, () => false);
+  const said = await two.evaluate(() => document.getElementById('status').textContent);
+  check('a second tab says the game is open in another', waits && /open in another tab/.test(said), said);
+  await two.waitForTimeout(2000);
+  check('the second tab does not play meanwhile', await room(two) === '', 'room ' + await room(two));
+  await one.close();
+  check('the second tab takes over once the first is closed', await inRoom(two, 'rm_menu') && await holdsHat(two));
+  const version = await build(two);
+  await two.close();
+
+  // Offline: the server is gone, the service worker serves the game, which plays.
+  server.kill();
+  const offline = await open(context);
+  check('with no server the game loads from the service worker', await inRoom(offline, 'rm_menu'),
+        'room ' + await room(offline));
+  await offline.waitForTimeout(500);
+  await tap(offline, 0.5, 0.6);
+  check('and plays', await inRoom(offline, 'testlevel', 10000), 'room ' + await room(offline));
+  check('and keeps the hat', await holdsHat(offline));
+  await offline.close();
+
+  // A newer build at the same address: the load after it is found runs it whole.
+  appendFileSync(join(input, 'page.css'), '\n/* a newer build */\n');
+  stamp();
+  ({ server, url } = await serve(site, Number(new URL(url).port)));
+  let updated = null;
+  const seen = [];
+  for (let i = 0; i < 2; ++i) {
+    const page = await open(context);
+    const ok = await inRoom(page, 'rm_menu');
+    const now = await build(page);
+    seen.push(now);
+    if (ok && now !== version) {
+      updated = { page };
+      break;
+    }
+    // The browser looks for a newer service worker a moment after the load: once it has the
+    // newer build whole, the next load is that build.
+    await page.waitForFunction(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      return r && !r.installing && !r.waiting && (await caches.keys()).length > 1;
+    }, null, { timeout: 30000, polling: 250 }).catch(() => {});
+    await page.close();
+  }
+  check('a newer build takes over within two loads', updated !== null, `${version} then ${seen.join(', ')}`);
+  if (updated) {
+    // Every file of a build is named by its contents: what the page loaded is the newer build's.
+    const whole = await updated.page.evaluate(async () => {
+      const program = JSON.parse(document.getElementById('program').textContent);
+      const css = document.querySelector('link[rel=stylesheet]').href;
+      const own = new Set([css, document.querySelector('script[src^="page."]').src,
+                           ...Object.values(program.simd), ...Object.values(program.plain)]
+                              .map((n) => new URL(n, location.href).href));
+      const loaded = performance.getEntriesByType('resource').map((e) => e.name)
+          .filter((n) => /\.[0-9a-f]{12}\.[a-z]+$/.test(n));
+      return { newer: (await (await fetch(css)).text()).includes('a newer build'),
+               strays: loaded.filter((n) => !own.has(n)) };
+    });
+    check('the newer build is whole: its style and nothing of the old one', whole.newer && !whole.strays.length,
+          JSON.stringify(whole));
+    check('the newer build keeps the save', await holdsHat(updated.page));
+    await updated.page.close();
+  }
+  await context.close();
+
+  // Without WebAssembly SIMD: the build without it, which plays.
+  const noSimd = await browser.newContext(phone);
+  await noSimd.addInitScript(() => {
+    const validate = WebAssembly.validate;
+    WebAssembly.validate = (bytes) => (new Uint8Array(bytes.buffer || bytes).includes(253) ? false : validate(bytes));
+  });
+  const plain = await open(noSimd);
+  check('without SIMD the page takes the build without it', / plain$/.test(await build(plain) || ''),
+        await build(plain));
+  check('and it plays', await inRoom(plain, 'rm_menu'));
+  await noSimd.close();
+
+  // Without WebAssembly: the page says so in words.
+  const noWasm = await browser.newContext(phone);
+  await noWasm.addInitScript(() => { delete window.WebAssembly; });
+  const bare = await noWasm.newPage();
+  await bare.goto(url + '?seed=' + SEED);
+  const told = await bare.evaluate(() => document.getElementById('status').textContent);
+  check('without WebAssembly the page says so', /no WebAssembly/.test(told), told);
+  await noWasm.close();
+
+  check('the console holds no error', errors.length === 0, errors.join(' | '));
+} finally {
+  await browser.close();
+  server.kill();
+  rmSync(work, { recursive: true, force: true });
+}
+console.log(`web visits: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
