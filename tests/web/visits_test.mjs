@@ -215,5 +215,5 @@ try {
   server.kill();
   rmSync(work, { recursive: true, force: true });
 }
-console.log(`web visits: ${passed} passed, ${failed} failed`);
+console.log(`visits: ${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);
