@@ -4,9 +4,8 @@
 // CPU slowed down 4x through DevTools.
 //
 // usage: node bench/web_page.mjs SITE_DIR [SECONDS]   (bench/web.sh builds the site first)
-import { readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
 
 import { serve } from '../tests/web/serve.mjs';
 const { chromium } = await import(new URL('../tests/web/node_modules/playwright-core/index.mjs', import.meta.url));
@@ -25,19 +24,27 @@ const quantile = (xs, q) => {
 const median = (xs) => quantile(xs, 0.5);
 
 // Transfer size: every file the page loads, each gzipped as a server would send it.
+// Transfer size: every file of the site, as stored and as the server sends it packed (the
+// build writes each one's gzip and brotli beside it; a file without them goes as it is). A
+// browser loads the page and one of its two programs: bench/web_visits.mjs counts what
+// actually comes over the wire.
 let raw = 0, packed = 0;
 const rows = [];
-for (const f of readdirSync(site)) {
-  const bytes = readFileSync(join(site, f));
-  const gz = gzipSync(bytes, { level: 9 }).length;
-  raw += bytes.length;
-  packed += gz;
-  rows.push([f, bytes.length, gz]);
+const sizeOf = (path) => (existsSync(path) ? statSync(path).size : null);
+for (const f of readdirSync(site, { recursive: true }).sort()) {
+  const path = join(site, f);
+  if (statSync(path).isDirectory() || /\.(gz|br)$/.test(f)) continue;
+  const bytes = sizeOf(path);
+  const br = sizeOf(path + '.br') ?? bytes, gz = sizeOf(path + '.gz') ?? bytes;
+  raw += bytes;
+  packed += br;
+  rows.push([f, bytes, gz, br]);
 }
-console.log('file                      bytes     gzip');
-for (const [f, b, g] of rows) console.log(f.padEnd(22) + String(b).padStart(9) + String(g).padStart(9));
-console.log('total'.padEnd(22) + String(raw).padStart(9) + String(packed).padStart(9) +
-            `   (${(packed / 1e6).toFixed(2)} MB gzip)`);
+console.log('file                                    bytes     gzip   brotli');
+for (const [f, b, g, r] of rows)
+  console.log(f.padEnd(36) + String(b).padStart(9) + String(g).padStart(9) + String(r).padStart(9));
+console.log('total (both programs)'.padEnd(36) + String(raw).padStart(9) + ''.padStart(9) + String(packed).padStart(9) +
+            `   (${(packed / 1e6).toFixed(2)} MB brotli)`);
 
 const { server, url } = await serve(site);
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });

@@ -1,18 +1,30 @@
 // Returning visits to the web page, as a phone in landscape (844x390) in Debian's chromium: how
 // often a visit with nothing in the browser's cache finds the player's progress, at 1x and with
 // the CPU slowed down 4x, over a network with 100 ms of latency; the first title frame on such a
-// cold visit and on one served from the service worker's cache; and the bytes that actually came
-// over the wire on a first visit.
+// cold visit and on one served from the service worker's cache; and the bytes the server sent on
+// a first visit and on an update (a newer page script and program script: a newer wasm would add
+// its own packed size).
 //
-// usage: node bench/web_visits.mjs SITE_DIR [LOADS]   (bench/web.sh builds the site first)
+// usage: node bench/web_visits.mjs UNSTAMPED_DIR [LOADS]   (bench/web.sh builds it first)
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { serve } from '../tests/web/serve.mjs';
 const { chromium } = await import(new URL('../tests/web/node_modules/playwright-core/index.mjs', import.meta.url));
-const site = process.argv[2];
+const unstamped = process.argv[2];
 const loads = Number(process.argv[3] || 10);
-if (!site) {
-  console.error('usage: node bench/web_visits.mjs SITE_DIR [LOADS]');
+if (!unstamped) {
+  console.error('usage: node bench/web_visits.mjs UNSTAMPED_DIR [LOADS]');
   process.exit(2);
 }
+const work = mkdtempSync(join(tmpdir(), 'wd-bench-visits-'));
+const input = join(work, 'in'), site = join(work, 'site');
+cpSync(unstamped, input, { recursive: true });
+const stamp = () => execFileSync('node', [fileURLToPath(new URL('../app/web/stamp.mjs', import.meta.url)), input, site],
+                                 { stdio: 'ignore' });
+stamp();
 const W = 844, H = 390;
 // This seed's shop offers this hat for nothing in its first place: a new game has no hats.
 const SEED = 9;
@@ -22,7 +34,8 @@ const median = (xs) => {
   return s.length ? s[Math.floor(s.length / 2)] : NaN;
 };
 
-const { server, url } = await serve(site);
+let sent = 0;
+const { server, url } = await serve(site, 0, (path, bytes) => { sent += bytes; });
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 const inTitle = (page) => page.waitForFunction(() => document.body.dataset.room === 'rm_menu', null, { timeout: 90000 });
 const firstTitleMs = (page) => page.evaluate(() => performance.getEntriesByName('wd-first-title-frame')[0].startTime);
@@ -61,11 +74,12 @@ try {
   const context = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true, isMobile: true,
                                               deviceScaleFactor: 1 });
   const first = await context.newPage();
-  const wire = await conditions(first, 1);
+  const wire = await conditions(first, 1, { cold: false });  // a new browser profile: nothing cached yet
   await first.goto(url + '?seed=3');
   await inTitle(first);
   await first.waitForTimeout(3000);  // the service worker, where there is one, fills its cache
-  console.log(`first visit: ${(wire.bytes() / 1e6).toFixed(2)} MB over the wire`);
+  console.log(`first visit: ${(wire.bytes() / 1e6).toFixed(2)} MB over the wire to the page, ` +
+              `${(sent / 1e6).toFixed(2)} MB sent by the server in all (the service worker's included)`);
   // Progress of the player's own: this seed's shop gives its first hat away.
   await first.goto(url + '?seed=' + SEED + '&room=rm_shop');
   await first.waitForFunction(() => document.body.dataset.room === 'rm_shop', null, { timeout: 30000 });
@@ -106,8 +120,29 @@ try {
     console.log(`warm visits at ${rate}x (${sw ? "from the service worker's cache" : 'no service worker'}): ` +
                 `first title frame median ${median(titles).toFixed(0)} ms`);
   }
+  // An update: a newer build at the same address, found at one load and run by the next.
+  appendFileSync(join(input, 'page.js'), '\n// a newer build\n');
+  appendFileSync(join(input, 'whisker-dash.js'), '\n// a newer build\n');
+  stamp();
+  sent = 0;
+  let runs = '';
+  for (let i = 0; i < 2; ++i) {
+    const page = await context.newPage();
+    await page.goto(url + '?seed=3');
+    await inTitle(page);
+    await page.waitForFunction(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      return r && !r.installing && !r.waiting;
+    }, null, { timeout: 30000 }).catch(() => {});
+    await page.waitForTimeout(4000);
+    runs = await page.evaluate(() => document.documentElement.dataset.build);
+    await page.close();
+  }
+  console.log(`update: ${(sent / 1e3).toFixed(0)} kB sent by the server over the two loads that found and ran it ` +
+              `(build ${runs})`);
   await context.close();
 } finally {
   await browser.close();
   server.kill();
+  rmSync(work, { recursive: true, force: true });
 }

@@ -6,11 +6,15 @@ browser keeps it for good; the page, the service worker and the rest are asked a
 
   python3 scripts/web_server.py SITE_DIR PORT   (port 0: the system picks; the first line says)
 """
+import hashlib
 import http.server
 import os
 import re
 import sys
 
+# With WD_SERVER_COUNT set, a line for each file sent whole, with its bytes: what a benchmark
+# counts as downloaded.
+COUNT = bool(os.environ.get("WD_SERVER_COUNT"))
 HASHED = re.compile(r"\.[0-9a-f]{12}\.[a-z]+$")
 TYPES = {
     ".html": "text/html; charset=utf-8",
@@ -23,6 +27,11 @@ TYPES = {
 }
 # The packings in the order they are preferred, with the ending stamp.mjs gives them.
 PACKINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
+def etag(path):
+    with open(path, "rb") as f:
+        return '"' + hashlib.sha256(f.read()).hexdigest()[:16] + '"'
 
 
 def accepted(header):
@@ -51,19 +60,32 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             if name in taken and os.path.isfile(path + ending):
                 coding, served = name, path + ending
                 break
+        hashed = HASHED.search(path) is not None
+        # A file asked again is named by its contents, so that one rebuilt to the same bytes
+        # (a new build's icons) is not sent again.
+        tag = None if hashed else etag(served)
+        if tag and tag in self.headers.get("If-None-Match", ""):
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.send_header("Cache-Control", "no-cache")
+            self.send_header("Vary", "Accept-Encoding")
+            self.end_headers()
+            return None
         f = open(served, "rb")
         size = os.fstat(f.fileno()).st_size
+        if COUNT:
+            print(f"sent {self.path} {size}", flush=True)
         self.send_response(200)
         self.send_header("Content-Type", TYPES[ext])
         self.send_header("Content-Length", str(size))
         if coding:
             self.send_header("Content-Encoding", coding)
         self.send_header("Vary", "Accept-Encoding")
-        if HASHED.search(path):
+        if hashed:
             self.send_header("Cache-Control", "public, max-age=31536000, immutable")
         else:
             self.send_header("Cache-Control", "no-cache")
-            self.send_header("Last-Modified", self.date_time_string(int(os.path.getmtime(path))))
+            self.send_header("ETag", tag)
         self.end_headers()
         return f
 

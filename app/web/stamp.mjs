@@ -19,6 +19,10 @@ if (!input || !output) {
   process.exit(2);
 }
 const read = (name) => readFileSync(join(input, name));
+const fill = (text, from, to) => {
+  if (!text.includes(from)) throw new Error(`stamp.mjs: ${from} is not in the page`);
+  return text.split(from).join(to);
+};
 const digest = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
 
 rmSync(output, { recursive: true, force: true });
@@ -45,23 +49,25 @@ const variant = (base) => ({
 });
 const simd = variant('whisker-dash');
 const plain = variant('whisker-dash-plain');
-const icons = readdirSync(join(input, 'icons')).filter((f) => f.endsWith('.png')).sort()
-    .map((f) => { put('icons/' + f, read('icons/' + f)); return 'icons/' + f; });
+// The icons too, which the page and the manifest name: a newer build does not fetch them again.
+const iconNames = new Map(readdirSync(join(input, 'icons')).filter((f) => f.endsWith('.png')).sort()
+    .map((f) => ['icons/' + f, stamped('icons/' + f.slice(0, -4), 'png', read('icons/' + f))]));
+const icons = [...iconNames.values()];
+const named = (text) => {
+  for (const [plain, name] of iconNames) text = text.split(plain).join(name);
+  return text;
+};
 
 const version = digest(Buffer.from(JSON.stringify([pageJs, pageCss, simd, plain, icons, String(read('index.html')),
                                                    String(read('manifest.webmanifest')), String(read('sw.js'))])));
 const program = JSON.stringify({ version, simd, plain });
-const fill = (text, from, to) => {
-  if (!text.includes(from)) throw new Error(`stamp.mjs: ${from} is not in the page`);
-  return text.split(from).join(to);
-};
 let index = String(read('index.html'));
 index = fill(index, 'href="page.css"', `href="${pageCss}"`);
 index = fill(index, 'src="page.js"', `src="${pageJs}"`);
 index = fill(index, '<script type="application/json" id="program">{}</script>',
              `<script type="application/json" id="program">${program}</script>`);
-put('index.html', index);
-put('manifest.webmanifest', read('manifest.webmanifest'));
+put('index.html', named(index));
+put('manifest.webmanifest', named(String(read('manifest.webmanifest'))));
 // What the service worker keeps: the page, and the program of the kind this browser runs.
 const shell = ['index.html', pageJs, pageCss, 'manifest.webmanifest', ...icons];
 const keep = JSON.stringify({ version, shell, simd: Object.values(simd), plain: Object.values(plain) });
