@@ -416,7 +416,8 @@ void TiledBackdrop::cover(const Row& r, int out_w, int x, RowCover& c) const {
     gathered();
 }
 
-void TiledBackdrop::prefetch(const Row& r, int out_w, int x) const {
+// Without SSE2 (the page's build without SIMD) there is no prefetch to ask for.
+void TiledBackdrop::prefetch([[maybe_unused]] const Row& r, [[maybe_unused]] int out_w, [[maybe_unused]] int x) const {
 #if defined(__SSE2__)
     // A tile narrower than the output shows all of its row, and every copy reads the same pixels.
     if (out_w >= period_x_) {
