@@ -173,8 +173,8 @@ try {
     const whole = await updated.page.evaluate(async () => {
       const program = JSON.parse(document.getElementById('program').textContent);
       const css = document.querySelector('link[rel=stylesheet]').href;
-      const own = new Set([css, document.querySelector('script[src^="page."]').src,
-                           ...Object.values(program.simd), ...Object.values(program.plain)]
+      const named = [...document.querySelectorAll('link[href], script[src]')].map((e) => e.href || e.src);
+      const own = new Set([...named, ...Object.values(program.simd), ...Object.values(program.plain)]
                               .map((n) => new URL(n, location.href).href));
       const loaded = performance.getEntriesByType('resource').map((e) => e.name)
           .filter((n) => /\.[0-9a-f]{12}\.[a-z]+$/.test(n));
@@ -199,6 +199,44 @@ try {
         await build(plain));
   check('and it plays', await inRoom(plain, 'rm_menu'));
   await noSimd.close();
+
+  // A save that is there but cannot be read: the player is told, and it is never written over.
+  const damaged = await browser.newContext(phone);
+  const before = await open(damaged);
+  check('a new visitor plays', await inRoom(before, 'rm_menu'));
+  const record = () => new Promise((done) => {
+    const open = indexedDB.open('/save');
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/save/Save.ini');
+      get.onsuccess = () => done(JSON.stringify(get.result));
+    };
+  });
+  await before.close();
+  // Damaged while no game runs (a running one saves as it closes), from a page of the same site.
+  const other = await damaged.newPage();
+  await other.goto(url + 'manifest.webmanifest');
+  await other.evaluate(() => new Promise((done) => {
+    const open = indexedDB.open('/save');
+    open.onsuccess = () => {
+      const tx = open.result.transaction('FILE_DATA', 'readwrite');
+      tx.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 33206, contents: 42 }, '/save/Save.ini');
+      tx.oncomplete = done;
+    };
+  }));
+  const stored = await other.evaluate(record);
+  await other.close();
+  const after = await open(damaged);
+  const toldUnread = await after.waitForFunction(() => !document.getElementById('notice').hidden, null,
+                                                 { timeout: 30000 }).then(() => true, () => false);
+  const words = await after.evaluate(() => document.getElementById('notice').textContent);
+  check('a save that cannot be read is said on the page', toldUnread && /could not be read/.test(words), words);
+  check('and the game plays on', await inRoom(after, 'rm_menu'));
+  await tap(after, 0.5, 0.6);
+  await inRoom(after, 'testlevel', 10000);
+  await after.waitForTimeout(1000);
+  check('and the save is left as it was', await after.evaluate(record) === stored);
+  await after.close();
+  await damaged.close();
 
   // Without WebAssembly: the page says so in words.
   const noWasm = await browser.newContext(phone);
