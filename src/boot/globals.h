@@ -16,6 +16,14 @@ struct HatSlot {
     std::string set = "none";
 };
 
+// A hat's values as the catalogue gives them, in the order a lookup writes them.
+struct HatRecord {
+    double itemid = 0, itemsprite = 0, itemprice = 0, itemrarity = 0;
+    std::string iteminfo;
+    double itemexp = 0, itemmaxexp = 0, itemlevel = 0, showears = 0;
+    std::string itemname, itemset;
+};
+
 // One offer of the shop: a hat or a case.
 struct ShopSlot {
     double id = 0, price = 0, rarity = 0;

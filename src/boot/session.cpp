@@ -1,6 +1,6 @@
 #include "boot/session.h"
 
-#include "control/control.h"
+#include "boot/room_state.h"
 #include "screens/rooms.h"
 
 Session::Session(engine::Game& game, std::string first_room) : game_(game), first_room_(std::move(first_room)) {
@@ -10,4 +10,4 @@ Session::Session(engine::Game& game, std::string first_room) : game_(game), firs
 
 void Session::start() { game_.start("rmboot"); }
 
-const engine::Instance* Session::controller() const { return game_.first<control>(); }
+const engine::Instance* Session::controller() const { return RoomState::of(game_); }

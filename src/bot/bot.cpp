@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "boot/room_state.h"
 #include "engine/game.h"
-#include "control/control.h"
 #include "run/run_rules.h"
 #include "world/block.h"
 #include "world/ind_points.h"
@@ -38,9 +38,9 @@ constexpr int kOwlDescent = 100;
 
 // Frames until the active power runs out: whole clock ticks still to come, the next one due when
 // the controller's clock fires.
-int power_frames_left(const control& c) {
+int power_frames_left(const RoomState& c) {
     const double d = power_duration(c.powerup, {c.mcactus, c.mowl, c.mfat});
-    return static_cast<int>((d - c.pcounter - 1) * engine::kFramesPerSecond) + std::max(0, c.timer(control::kClock));
+    return static_cast<int>((d - c.pcounter - 1) * engine::kFramesPerSecond) + std::max(0, c.timer(RoomState::kClock));
 }
 }  // namespace
 
@@ -245,7 +245,7 @@ int Bot::fly(bool flap_now, bool cruise, int horizon, int owl_left) const {
     return horizon;
 }
 
-bool Bot::owl_flaps(const control& c) const {
+bool Bot::owl_flaps(const RoomState& c) const {
     // Near its end the owl glides down, and a flap in its very last frames would turn into a
     // jump once it is over.
     const int left = power_frames_left(c);
@@ -342,7 +342,7 @@ void Bot::plan_jump(engine::Game& game) {
 }
 
 void Bot::before_frame(engine::Game& game) {
-    control* c = game.first<control>();
+    RoomState* c = RoomState::of(game);
     player* p = game.first<player>();
     if (game.room().name != "testlevel" || !c || !p || p->dead == 1) {
         release(game);

@@ -4,7 +4,7 @@
 
 #include "boot/number_text.h"
 #include "boot/view_sizing.h"
-#include "engine/json.h"
+#include "hats/hat_catalogue.h"
 #include "hats/inventory.h"
 #include "hats/wardrobe.h"
 #include "progression/hub.h"
@@ -27,6 +27,8 @@ constexpr int kCanStartFrames = 10;
 constexpr int kFirstStepFrames = 5;
 constexpr int kColourBlack = 0, kColourWhite = 16777215;
 }  // namespace
+
+RoomState* RoomState::of(const engine::Game& game) { return game.first<control>(); }
 
 void control::on_create() {
     // Drawn last, over the world: the score and the screens stand in front of everything.
@@ -154,7 +156,7 @@ void control::on_reply(const engine::AsyncReply& reply) {
     answer_sell_question(*this, reply);
 }
 
-void control::running_music() { running_theme(session(), *this); }
+void control::running_music() { running_theme(session(), *this, game().exists<player>()); }
 
 void control::on_draw() {
     draw_room_backdrop(*this);
@@ -191,20 +193,4 @@ void control::draw_run_room() {
         const std::string score = number_text(global().points);
         c.text(f, v.x + 0.9 * v.w - f->width(score) / 2, v.y + 0.08 * v.h, score, kColourWhite);
     }
-}
-
-void control::write_fields(engine::Json& j) const {
-    j.field("isgamesactiavated", isgamesactiavated).field("canstart", canstart).field("gamespeed", gamespeed);
-    j.field("gameworldspeedgrass", gameworldspeedgrass).field("seconds", seconds).field("difficulty", difficulty);
-    j.field("powerup", powerup).field("pcounter", pcounter).field("mcactus", mcactus).field("mowl", mowl);
-    j.field("mfat", mfat).field("sausages", sausages).field("coined", coined).field("dead", dead);
-    j.field("chunk", chunk).field("generate", generate).field("maxgenerate", maxgenerate);
-    j.field("generatetimer", generatetimer).field("pause", pause).field("percent", percent);
-    j.field("xslots", xslots).field("yslots", yslots).field("slotWidth", slotWidth).field("slotHeight", slotHeight);
-    j.field("hati", hati).field("slotchek", slotchek).field("rarityequip", rarityequip);
-    j.field("itemname", itemname).field("iteminfo", iteminfo).field("sold", sold);
-    j.field("caseopening", caseopening).field("casepseed", casepseed).field("casebox", casebox);
-    j.field("randomcaseitem", randomcaseitem);
-    j.field("fakecash", fakecash).field("pointmoney", pointmoney).field("addfakeexp", addfakeexp);
-    j.field("fakelevel", fakelevel).field("triggerme", triggerme).field("msg", msg).field("savei", savei);
 }

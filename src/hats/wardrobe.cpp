@@ -5,7 +5,7 @@
 #include <string>
 
 #include "boot/number_text.h"
-#include "control/control.h"
+#include "boot/room_state.h"
 #include "hats/dressed_cat.h"
 #include "hats/hat_catalogue.h"
 #include "progression/run_results.h"
@@ -29,13 +29,13 @@ bool worn(const Globals& g) { return g.activehat != 0; }
 struct Cell {
     double x, y;
 };
-Cell cell(const control& c, int r) {
+Cell cell(const RoomState& c, int r) {
     const engine::View& v = c.game().view();
     const int columns = static_cast<int>(c.xslots);
     return {v.across(0.45) + 15 + c.slotWidth * (r % columns), v.down(0.3) + 15 + c.slotHeight * (r / columns)};
 }
 
-void put_on(control& c, Globals& g, HatSlot& s, int r) {
+void put_on(RoomState& c, Globals& g, HatSlot& s, int r) {
     g.equippedhat = s.sprite;
     g.activehat = s.ears;
     g.equippeditem = s.itemid;
@@ -51,7 +51,7 @@ void take_off(Globals& g) {
     g.equippeditem = 0;
 }
 
-void draw_info_panel(control& c, const HatSlot& s) {
+void draw_info_panel(RoomState& c, const HatSlot& s) {
     engine::Game& game = c.game();
     engine::Canvas& canvas = game.canvas();
     if (!canvas.active()) return;
@@ -75,19 +75,19 @@ void draw_info_panel(control& c, const HatSlot& s) {
 }
 
 // The cash a sale brought in, counted up coin by coin, until a hat is put on again.
-void draw_sale_counter(control& c) {
-    if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
+void draw_sale_counter(RoomState& c) {
+    if (c.timer_idle(RoomState::kCoin)) c.arm(RoomState::kCoin, kCoinFrames);
     arm_cash_count(c);
     if (c.game().canvas().active()) draw_cash_count(c, {0.1, 0.16, 0.2, 0.3, 0.35, 0.9});
 }
 }  // namespace
 
-void wardrobe_room_start(control& c) {
+void wardrobe_room_start(RoomState& c) {
     c.sold = 0;
     for (HatSlot& s : Session::of(c.game()).globals().hatslot) s.inuse = 0;
 }
 
-void normalise_marks(control& c) {
+void normalise_marks(RoomState& c) {
     if (c.slotchek != 1) return;
     Globals& g = Session::of(c.game()).globals();
     for (int r = 0; r < kInventorySlots; ++r)
@@ -95,7 +95,7 @@ void normalise_marks(control& c) {
     c.slotchek = 0;
 }
 
-void draw_wardrobe(control& c) {
+void draw_wardrobe(RoomState& c) {
     engine::Game& game = c.game();
     Globals& g = Session::of(game).globals();
     engine::Canvas& canvas = game.canvas();
@@ -130,7 +130,7 @@ void draw_wardrobe(control& c) {
     if (c.sold > 0 && !worn(g)) draw_sale_counter(c);
 }
 
-void answer_sell_question(control& c, const engine::AsyncReply& reply) {
+void answer_sell_question(RoomState& c, const engine::AsyncReply& reply) {
     if (reply.kind != engine::AsyncReply::Kind::question || reply.id != c.msg) return;
     if (c.triggerme != kSellQuestion || !reply.ok) return;
     Globals& g = Session::of(c.game()).globals();

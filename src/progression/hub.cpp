@@ -4,7 +4,7 @@
 #include <string>
 
 #include "boot/number_text.h"
-#include "control/control.h"
+#include "boot/room_state.h"
 #include "hats/dressed_cat.h"
 #include "hats/hat_catalogue.h"
 
@@ -14,10 +14,10 @@ constexpr int kCoinFrames = 5;
 constexpr double kPhoneViewHeight = 404;  // the height the panel is drawn for
 }  // namespace
 
-void draw_hub(control& c) {
+void draw_hub(RoomState& c) {
     engine::Game& game = c.game();
     // The coin turns whether or not the frame is seen.
-    if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
+    if (c.timer_idle(RoomState::kCoin)) c.arm(RoomState::kCoin, kCoinFrames);
     if (!game.canvas().active()) return;
     const Globals& g = Session::of(game).globals();
     const engine::Atlas& atlas = game.atlas();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "boot/number_text.h"
-#include "control/control.h"
+#include "boot/room_state.h"
 #include "engine/font.h"
 
 namespace {
@@ -41,7 +41,7 @@ std::string survival_time_text(double seconds) {
     return std::to_string(t / 60 / 60) + ":" + std::to_string(t / 60 % 60) + ":" + std::to_string(t % 60);
 }
 
-void draw_highscores(control& c) {
+void draw_highscores(RoomState& c) {
     engine::Game& game = c.game();
     if (!game.canvas().active()) return;
     const Globals& g = Session::of(game).globals();

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "boot/room_state.h"
 #include "engine/json.h"
-#include "control/control.h"
 
 namespace {
 constexpr std::array<std::string_view, 3> kOutdoorRooms{"testlevel", "rm_menu", "highscores"};
@@ -36,7 +36,7 @@ void background_object::on_create() {
 }
 
 void background_object::on_update() {
-    if (const control* c = ctrl()) gameworld -= c->gamespeed / 4;
+    if (const RoomState* c = ctrl()) gameworld -= c->gamespeed / 4;
 }
 
 void background_object::on_draw() {
@@ -53,7 +53,7 @@ void background_object::on_draw() {
 
 void background_object::write_fields(engine::Json& j) const { j.field("gameworld", gameworld); }
 
-void draw_room_backdrop(control& c) {
+void draw_room_backdrop(RoomState& c) {
     engine::Game& game = c.game();
     const std::string& room = game.room().name;
     engine::Canvas& canvas = game.canvas();

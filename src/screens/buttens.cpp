@@ -1,6 +1,6 @@
 #include "screens/buttens.h"
 
-#include "control/control.h"
+#include "boot/room_state.h"
 #include "engine/json.h"
 #include "hats/redeem_codes.h"
 #include "screens/music.h"
@@ -70,7 +70,7 @@ bool buttens::over(double px, double py) const {
 }
 
 bool buttens::stands_aside() const {
-    const control* c = ctrl();
+    const RoomState* c = ctrl();
     return piece <= 7 && c && c->caseopening != 0;
 }
 
@@ -89,7 +89,7 @@ void buttens::on_update() {
 }
 
 void buttens::act() {
-    control* c = ctrl();
+    RoomState* c = ctrl();
     const std::string& room = room_name();
     switch (static_cast<int>(piece)) {
         case 0:

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/control.h"
+#include "boot/room_state.h"
 #include "engine/random.h"
 #include "hats/hat_catalogue.h"
 #include "hats/inventory.h"
@@ -50,13 +50,13 @@ double hot_chest(engine::Random& random, double previous) {
     return p == 98 ? one_of(kDear, random) : 36;
 }
 
-void start_case(control& c, double kind) {
+void start_case(RoomState& c, double kind) {
     c.caseopening = kRolling;
     c.casebox = kind;
     c.randomcaseitem = -1;  // no draw yet in this opening
 }
 
-void case_opening_step(control& c) {
+void case_opening_step(RoomState& c) {
     engine::Game& game = c.game();
     engine::Canvas& canvas = game.canvas();
     const engine::Atlas& atlas = game.atlas();
@@ -64,8 +64,8 @@ void case_opening_step(control& c) {
     const engine::Sprite* icons = atlas.sprite("s_hat_icons");
     canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, v.across(0.5), v.down(0.5));
     if (c.caseopening == kRolling) {
-        if (c.timer_idle(control::kCaseRoll)) {
-            c.arm(control::kCaseRoll, 1 + static_cast<int>(std::floor(c.casepseed / 4)));
+        if (c.timer_idle(RoomState::kCaseRoll)) {
+            c.arm(RoomState::kCaseRoll, 1 + static_cast<int>(std::floor(c.casepseed / 4)));
             c.randomcaseitem = draw_for(c.casebox, game.random(), c.randomcaseitem);
         }
         if (c.casepseed > kLastDraw) {

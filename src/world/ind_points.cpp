@@ -1,7 +1,7 @@
 #include "world/ind_points.h"
 
+#include "boot/room_state.h"
 #include "engine/json.h"
-#include "control/control.h"
 #include "world/player.h"
 
 namespace {
@@ -29,7 +29,7 @@ std::span<const engine::KindId> ind_points::touch_kinds() const {
 void ind_points::on_touch(engine::Instance& other) {
     auto& runner = static_cast<player&>(other);
     if (runner.dead == 1) return;
-    control* c = ctrl();
+    RoomState* c = ctrl();
     if (type == kCoin) {
         global().points += 2;
         sfx("sfx_item", 1);

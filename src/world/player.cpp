@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "boot/room_state.h"
 #include "engine/json.h"
-#include "control/control.h"
 #include "hats/hat_catalogue.h"
 #include "progression/run_results.h"
 #include "world/block.h"
@@ -13,8 +13,8 @@
 #include "world/ocompanion.h"
 #include "world/odust.h"
 #include "world/oflyctus.h"
-#include "world/opieces.h"
 #include "world/oparticle.h"
+#include "world/opieces.h"
 #include "world/runner_rules.h"
 #include "world/solid_32.h"
 
@@ -83,12 +83,12 @@ void player::smash(engine::Instance& stone) {
 }
 
 bool player::run_active() const {
-    const control* c = ctrl();
+    const RoomState* c = ctrl();
     return c && c->isgamesactiavated > 0.5;
 }
 
 double player::power() const {
-    const control* c = ctrl();
+    const RoomState* c = ctrl();
     return c ? c->powerup : 0;
 }
 
@@ -203,7 +203,7 @@ void player::pick_sprite() {
 }
 
 void player::die() {
-    if (control* c = ctrl()) c->powerup = 0;
+    if (RoomState* c = ctrl()) c->powerup = 0;
     dead = 1;
     // The burst goes midway to the killer; one already gone leaves it at the runner.
     double kx = x, ky = y;
@@ -232,7 +232,10 @@ void player::on_animation_end() {
 // The dead cat falling out of the room ends the run; a live one outside it (flying high under
 // the owl) triggers nothing.
 void player::on_leave_room() {
-    if (dead == 1) run_accounting(*this);
+    if (dead == 1) {
+        run_accounting(game());
+        destroy();
+    }
 }
 
 void player::on_draw() {
