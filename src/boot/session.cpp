@@ -1,11 +1,9 @@
 #include "boot/session.h"
 
 #include "boot/room_state.h"
-#include "screens/rooms.h"
 
 Session::Session(engine::Game& game, std::string first_room) : game_(game), first_room_(std::move(first_room)) {
     game_.set_hooks(this);
-    add_rooms(game_);
 }
 
 void Session::start() { game_.start("rmboot"); }

@@ -13,11 +13,11 @@
 #include "world/ocheater.h"
 #include "world/oflyctus.h"
 #include "world/player.h"
+#include "world/solid_32.h"
 
 namespace {
 constexpr int kHorizon = 110;       // frames looked ahead: a full jump and its landing
 constexpr double kSafety = 2;       // pixels of margin around every danger
-constexpr double kGroundTop = 767;  // where the cat's paws rest
 // Ways to jump: the finger stays down 1 to kLongestHold frames, or until the top of the jump.
 constexpr int kLongestHold = 40;
 // A jump is good when nothing is touched until this many frames after landing: time enough to

@@ -16,7 +16,7 @@
 #include "save/save_file.h"
 #include "screens/backdrop.h"
 #include "screens/music.h"
-#include "screens/question.h"
+#include "boot/question.h"
 #include "screens/room_buttons.h"
 #include "screens/title.h"
 #include "shop/shop_screen.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "boot/cash_count.h"
 #include "boot/number_text.h"
 #include "boot/room_state.h"
 #include "hats/dressed_cat.h"
 #include "hats/hat_catalogue.h"
-#include "progression/run_results.h"
-#include "screens/question.h"
+#include "boot/question.h"
 
 namespace {
 constexpr int kBlack = 0;

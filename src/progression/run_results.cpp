@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "boot/cash_count.h"
 #include "boot/number_text.h"
 #include "boot/room_state.h"
 #include "progression/rank.h"
@@ -17,17 +18,12 @@ constexpr int kWhite = 16777215, kBlack = 0, kRed = 255, kYellow = 65535;
 constexpr int kCaption = 0x80B8E0;  // pale wood, in blue-green-red
 constexpr int kCoinFrames = 5;
 constexpr double kPhoneViewHeight = 404;  // the height the screen's layout is drawn for
-// Below this many coins left the count slows down, the last coin taking nine and a half frames.
-constexpr double kSlowCoins = 18;
 
 // The results buttons: retry, enter a name for the highscores, the hub.
 struct ResultButton {
     double piece, fx, fy;
 };
 constexpr ResultButton kButtons[] = {{0, 0.5, 0.8}, {1, 0.185, 0.8}, {4, 0.825, 0.8}};
-
-// A timer armed with a fraction of a frame fires after the whole frames it covers.
-int frames_for(double count) { return std::max(1, static_cast<int>(std::ceil(count))); }
 
 double share(double part, double whole) { return whole > 0 ? part / whole * 100 : 100; }
 }  // namespace
@@ -53,29 +49,6 @@ void run_accounting(engine::Game& game) {
     g.rankexp += g.points * experience_factor(g.rank) * g.experiencescale;
     for (const ResultButton& b : kButtons) place_button(game, b.piece, b.fx, b.fy);
     save_write_progress(s, false);
-}
-
-void arm_cash_count(RoomState& c) {
-    if (c.timer_idle(RoomState::kMoney) && c.pointmoney > 0)
-        c.arm(RoomState::kMoney, c.pointmoney < kSlowCoins ? frames_for(10 - c.pointmoney / 2) : 1);
-}
-
-double count_nudge(double fakecash) { return static_cast<double>(number_text(fakecash / 10).size()); }
-
-void draw_cash_count(RoomState& c, const CashCountPlaces& at) {
-    engine::Game& game = c.game();
-    engine::Canvas& canvas = game.canvas();
-    const engine::Font* f = game.atlas().font("scorefont");
-    const engine::View& v = game.view();
-    const double y = v.down(at.down);
-    canvas.sprite(game.atlas().sprite("s_gui_coin"), c.coined, v.across(at.coin), y);
-    canvas.text(f, v.across(at.x), y, "x", kWhite);
-    canvas.text(f, v.across(at.cash), y, number_text(c.fakecash), kWhite);
-    if (c.pointmoney > 0) {
-        const double n = count_nudge(c.fakecash);
-        canvas.text(f, v.across(at.plus) + n, y, "+", kWhite);
-        canvas.text(f, v.across(at.left) + n, y, number_text(c.pointmoney), kWhite);
-    }
 }
 
 void draw_results(RoomState& c) {

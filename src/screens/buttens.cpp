@@ -7,7 +7,7 @@
 #include "screens/name_dialog.h"
 #include "screens/oloadAds.h"
 #include "screens/profile_link.h"
-#include "screens/question.h"
+#include "boot/question.h"
 
 namespace {
 constexpr int kBlinkFrames = 30;
@@ -127,7 +127,7 @@ void buttens::act() {
             if (c && global().activehat > 0.5) ask_sell_question(*c);
             break;
         case 10: game().goto_room("rm_options"); break;
-        case 11: ask_code(*this); break;
+        case 11: ask_code(game(), msg); break;
         case 12: game().open_url(profile_link()); break;
         case 13: switch_music(session()); break;
         case 14: switch_sound(session()); break;
@@ -140,7 +140,7 @@ void buttens::act() {
 
 void buttens::on_reply(const engine::AsyncReply& reply) {
     if (piece == 1) answer_name(*this, reply);
-    if (piece == 11) answer_code(*this, reply);
+    if (piece == 11) answer_code(game(), msg, reply);
 }
 
 void buttens::on_timer(int n) {

@@ -5,7 +5,7 @@
 #include "boot/room_state.h"
 #include "engine/json.h"
 #include "hats/hat_catalogue.h"
-#include "run/spawn.h"
+#include "world/spawn.h"
 #include "world/pointwall.h"
 
 namespace {

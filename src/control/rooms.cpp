@@ -1,8 +1,8 @@
-#include "screens/rooms.h"
+#include "control/rooms.h"
 
-#include "boot/boot.h"
-#include "engine/game.h"
+#include "control/boot.h"
 #include "control/control.h"
+#include "engine/game.h"
 #include "screens/backdrop.h"
 #include "world/player.h"
 #include "world/solid_32.h"
@@ -18,7 +18,7 @@ void indoor(engine::Game& g) { g.create<control>(0, 0); }
 void run_room(engine::Game& g) {
     outdoor(g);
     g.create<solid_32>(0, kGroundTop)->scale_x = kRoomWidth / 32.0;
-    g.create<player>(kRunnerX, kRunnerY);
+    g.create<player>(player::kStartX, player::kStartY);
 }
 
 struct RoomRow {

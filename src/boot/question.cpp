@@ -1,4 +1,4 @@
-#include "screens/question.h"
+#include "boot/question.h"
 
 #include "boot/room_state.h"
 #include "engine/dialogs.h"
