@@ -11,6 +11,8 @@ class RoomState : public Object {
 public:
     // The controller's frame timers.
     enum Timer { kScheduler = 0, kClock = 1, kCoin = 2, kCaseRoll = 3, kMoney = 4, kExperience = 6, kCanStart = 10 };
+    // What `powerup` holds: no power, or the one a pickup or the fifth sausage gave.
+    static constexpr double kNoPower = 0, kCactusPower = 3, kOwlPower = 4, kFatPower = 10;
 
     // The run.
     double isgamesactiavated = 0, canstart = 0, gamespeed = 5, gameworldspeedgrass = 0;

@@ -358,7 +358,7 @@ void Bot::before_frame(engine::Game& game) {
     }
     const engine::Box cat = p->box();
     body_ = {cat, p->y, p->vsp, p->jump, p->grav, kGroundTop - cat.bottom};
-    read_world(game, c->gamespeed, c->powerup != 10 && c->sausages >= 4);
+    read_world(game, c->gamespeed, c->powerup != RoomState::kFatPower && c->sausages >= 4);
 
     if (p->controltype == "taptofly") {
         // The owl: a flap is a fresh touch, so the finger is lifted after each.
@@ -369,7 +369,7 @@ void Bot::before_frame(engine::Game& game) {
         return;
     }
     // The cactus smashes whatever it runs into until it runs out.
-    harmless_for_ = c->powerup == 3 ? power_frames_left(*c) : 0;
+    harmless_for_ = c->powerup == RoomState::kCactusPower ? power_frames_left(*c) : 0;
     if (down_) {
         // Holding a jump: let go when its time is up.
         if (to_top_ ? p->vsp >= 0 : --hold_left_ <= 0) release(game);

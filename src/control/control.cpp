@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "boot/colours.h"
 #include "boot/number_text.h"
+#include "boot/question.h"
 #include "boot/view_sizing.h"
 #include "hats/hat_catalogue.h"
 #include "hats/inventory.h"
@@ -16,7 +18,6 @@
 #include "save/save_file.h"
 #include "screens/backdrop.h"
 #include "screens/music.h"
-#include "boot/question.h"
 #include "screens/room_buttons.h"
 #include "screens/title.h"
 #include "shop/shop_screen.h"
@@ -25,7 +26,6 @@
 namespace {
 constexpr int kCanStartFrames = 10;
 constexpr int kFirstStepFrames = 5;
-constexpr int kColourBlack = 0, kColourWhite = 16777215;
 }  // namespace
 
 RoomState* RoomState::of(const engine::Game& game) { return game.first<control>(); }
@@ -106,22 +106,22 @@ void control::speed_and_power_rules() {
     player& runner = *game().first<player>();
     if (sausages >= 5) {
         runner.powerupped = 1;
-        powerup = 10;
+        powerup = kFatPower;
         sausages = 0;
     }
     if (isgamesactiavated == 0) {
         gamespeed = 0;
     } else {
-        runner.controltype = powerup == 4 ? "taptofly" : "taptojap";
+        runner.controltype = powerup == kOwlPower ? "taptofly" : "taptojap";
         const PowerRule& rule = power_rule(powerup);
         gamespeed = rule.gamespeed;
         runner.jump = rule.jump;
         runner.jumpsmax = 1;
         const double d = power_duration(powerup, {mcactus, mowl, mfat});
         if (d > 0 && pcounter >= d) {
-            if (powerup == 4) runner.angle = 0;
+            if (powerup == kOwlPower) runner.angle = 0;
             pcounter = 0;
-            powerup = 0;
+            powerup = kNoPower;
             runner.blink = 0;
         }
         runner.blink = warning_blink(powerup, pcounter, power_duration(powerup, {mcactus, mowl, mfat}), runner.blink);
@@ -133,7 +133,7 @@ void control::on_timer(int n) {
     switch (n) {
         case kClock:
             seconds += 1;
-            if (powerup == 3 || powerup == 4 || powerup == 10) pcounter += 1;
+            if (powerup == kCactusPower || powerup == kOwlPower || powerup == kFatPower) pcounter += 1;
             break;
         case kCoin:
             coined += 1;
@@ -185,12 +185,12 @@ void control::draw_run_room() {
             const double mid = v.x + v.w / 2;
             constexpr const char* kTap = "Tap to jump!";
             constexpr const char* kHold = "Hold tap to control jump!";
-            c.text(f, mid - f->width(kTap) / 2, v.y + 0.23 * v.h, kTap, kColourBlack);
-            c.text(f, mid - f->width(kHold) / 2, v.y + 0.33 * v.h, kHold, kColourBlack);
+            c.text(f, mid - f->width(kTap) / 2, v.y + 0.23 * v.h, kTap, kBlack);
+            c.text(f, mid - f->width(kHold) / 2, v.y + 0.33 * v.h, kHold, kBlack);
         }
     }
     if (const engine::Font* f = global().Font) {
         const std::string score = number_text(global().points);
-        c.text(f, v.x + 0.9 * v.w - f->width(score) / 2, v.y + 0.08 * v.h, score, kColourWhite);
+        c.text(f, v.x + 0.9 * v.w - f->width(score) / 2, v.y + 0.08 * v.h, score, kWhite);
     }
 }

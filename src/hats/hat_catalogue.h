@@ -2,7 +2,6 @@
 #include "boot/globals.h"
 
 inline constexpr int kHatCount = 58;  // ids 0 to 57; 0 is no hat
-inline constexpr int kNoHatSprite = 70;
 
 // Hats with a part to play beyond being worn.
 inline constexpr double kHatOfTime = 20;      // slows the world until it runs backwards

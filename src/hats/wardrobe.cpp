@@ -5,18 +5,16 @@
 #include <string>
 
 #include "boot/cash_count.h"
+#include "boot/colours.h"
 #include "boot/number_text.h"
+#include "boot/question.h"
 #include "boot/room_state.h"
+#include "boot/tap.h"
 #include "hats/dressed_cat.h"
 #include "hats/hat_catalogue.h"
-#include "boot/question.h"
 
 namespace {
-constexpr int kBlack = 0;
-constexpr int kOutline = 0x1F2A4A;  // the art's outline brown, in blue-green-red
-constexpr int kCoinFrames = 5;
-constexpr double kTapReach = 32;
-constexpr double kPreviewAt = 0.45, kPreviewScale = 1.5;  // a tap this close to a cell's centre, both ways, is on it
+constexpr double kPreviewAt = 0.45, kPreviewScale = 1.5;
 constexpr double kInfoWidth = 330, kInfoLineStep = 18;
 constexpr double kInfoPlateWidth = 350, kInfoPadding = 10;
 // The sell button's left edge, in view shares and room pixels from its centre: on a phone's view
@@ -76,7 +74,7 @@ void draw_info_panel(RoomState& c, const HatSlot& s) {
 
 // The cash a sale brought in, counted up coin by coin, until a hat is put on again.
 void draw_sale_counter(RoomState& c) {
-    if (c.timer_idle(RoomState::kCoin)) c.arm(RoomState::kCoin, kCoinFrames);
+    turn_coin(c);
     arm_cash_count(c);
     if (c.game().canvas().active()) draw_cash_count(c, {0.1, 0.16, 0.2, 0.3, 0.35, 0.9});
 }
@@ -117,9 +115,7 @@ void draw_wardrobe(RoomState& c) {
         if (worn(g) && s.inuse == 1) draw_info_panel(c, s);
         canvas.sprite(frame, s.inuse, at.x, at.y);
         if (s.itemid != 0) canvas.sprite(icons, s.itemid, at.x, at.y);
-        const bool tapped =
-            in.released() && std::abs(in.x() - at.x) < kTapReach && std::abs(in.y() - at.y) < kTapReach;
-        if (!tapped || s.itemid == 0) continue;
+        if (!tapped_at(in, at.x, at.y) || s.itemid == 0) continue;
         if (s.inuse == 0) {
             put_on(c, g, s, r);
         } else {

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "boot/cash_count.h"
+#include "boot/colours.h"
 #include "boot/number_text.h"
 #include "boot/room_state.h"
+#include "boot/view_sizing.h"
 #include "progression/rank.h"
 #include "save/save_file.h"
 #include "screens/buttens.h"
@@ -14,16 +16,12 @@
 #include "screens/oloadAds.h"
 
 namespace {
-constexpr int kWhite = 16777215, kBlack = 0, kRed = 255, kYellow = 65535;
-constexpr int kCaption = 0x80B8E0;  // pale wood, in blue-green-red
-constexpr int kCoinFrames = 5;
-constexpr double kPhoneViewHeight = 404;  // the height the screen's layout is drawn for
 
 // The results buttons: retry, enter a name for the highscores, the hub.
 struct ResultButton {
     double piece, fx, fy;
 };
-constexpr ResultButton kButtons[] = {{0, 0.5, 0.8}, {1, 0.185, 0.8}, {4, 0.825, 0.8}};
+constexpr ResultButton kButtons[] = {{kPlayButton, 0.5, 0.8}, {kNameButton, 0.185, 0.8}, {kHubButton, 0.825, 0.8}};
 
 double share(double part, double whole) { return whole > 0 ? part / whole * 100 : 100; }
 }  // namespace
@@ -56,7 +54,7 @@ void draw_results(RoomState& c) {
     const Globals& g = Session::of(game).globals();
 
     // The counts run every frame, seen or not; a frame nobody looks at stops after them.
-    if (c.timer_idle(RoomState::kCoin)) c.arm(RoomState::kCoin, kCoinFrames);
+    turn_coin(c);
     arm_cash_count(c);
     // The bar counts on while the badge is behind the rank, even when the experience left over
     // after the new ranks is more than the bar started from: it then climbs to the threshold and

@@ -131,5 +131,5 @@ void scheduler_fire(RoomState& c) {
         }
         if (c.pause == 0) generate_chunk(c);
     }
-    c.arm(0, static_cast<int>(c.generatetimer));
+    c.arm(RoomState::kScheduler, static_cast<int>(c.generatetimer));
 }

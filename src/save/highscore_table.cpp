@@ -2,13 +2,10 @@
 
 #include <cmath>
 
+#include "boot/colours.h"
 #include "boot/number_text.h"
 #include "boot/room_state.h"
 #include "engine/font.h"
-
-namespace {
-constexpr int kBlack = 0, kWhite = 16777215, kRed = 255;
-}  // namespace
 
 std::string fit_name(const engine::Font& f, const std::string& name, double room) {
     if (f.width(name) <= room) return name;

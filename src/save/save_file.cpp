@@ -28,13 +28,12 @@ constexpr CodeFlag kCodes[] = {{"freehat", &Globals::freehat},
 // ladder: below 0 reads as 0, above 32 as 32, a fraction rounds down. This is the one clamp;
 // every other number reads as stored, or as its missing-key default when it is not a finite
 // number (nan, inf, 1e999, 0x10, words).
-constexpr double kTopRank = 32;
 double on_the_ladder(double rank) { return std::clamp(std::floor(rank), 0.0, kTopRank); }
 
 void new_game(Globals& g) {
     g.hatslot.fill(HatSlot{});
     g.activehat = 0;
-    g.equippedhat = 70;
+    g.equippedhat = kNoHatSprite;
     g.equippeditem = 0;
     g.bestpoints = 0;
     g.cash = 0;
@@ -63,7 +62,7 @@ void read_from(const engine::Ini& ini, Globals& g) {
         s.set = ini.string(sec, "set", "Loser set!");
     }
     g.activehat = ini.number("equipped", "activehat", 0);
-    g.equippedhat = ini.number("equipped", "activehatsprite", 70);
+    g.equippedhat = ini.number("equipped", "activehatsprite", kNoHatSprite);
     g.equippeditem = ini.number("equipped", "activehatID", 0);
     g.bestpoints = ini.number("points", "best", 0);
     g.cash = ini.number("money", "cash", 0);
