@@ -1,5 +1,6 @@
 #pragma once
 #include "boot/globals.h"
+#include "boot/room_names.h"
 #include "engine/game.h"
 
 // The game as the engine runs it: the process-wide state, the rooms in their order, and what a
@@ -7,7 +8,7 @@
 class Session : public engine::GameHooks {
 public:
     // `first_room` is the room boot moves on to: the title, or another room as a test aid.
-    Session(engine::Game& game, std::string first_room = "rm_menu");
+    Session(engine::Game& game, std::string first_room = kTitleRoom);
 
     engine::Game& game() { return game_; }
     Globals& globals() { return globals_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "boot/room_names.h"
 #include "boot/room_state.h"
 #include "engine/game.h"
 #include "run/run_rules.h"
@@ -344,7 +345,7 @@ void Bot::plan_jump(engine::Game& game) {
 void Bot::before_frame(engine::Game& game) {
     RoomState* c = RoomState::of(game);
     player* p = game.first<player>();
-    if (game.room().name != "testlevel" || !c || !p || p->dead == 1) {
+    if (game.room().name != kRunRoom || !c || !p || p->dead == 1) {
         release(game);
         return;
     }

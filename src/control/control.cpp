@@ -5,6 +5,7 @@
 #include "boot/colours.h"
 #include "boot/number_text.h"
 #include "boot/question.h"
+#include "boot/room_names.h"
 #include "boot/view_sizing.h"
 #include "hats/hat_catalogue.h"
 #include "hats/inventory.h"
@@ -45,14 +46,14 @@ void control::on_room_start() {
     device_set_size(game());
     room_start_music(session());
     const std::string& room = room_name();
-    if (room == "rm_menu") place_title_button(game());
-    if (room == "highscores") {
+    if (room == kTitleRoom) place_title_button(game());
+    if (room == kHighscoreRoom) {
         savei = insert_highscore(global());
         save_write_highscores(session());
     }
     place_room_buttons(game(), room);
-    if (room == "rm_hats") wardrobe_room_start(*this);
-    if (room == "testlevel") start_run_room();
+    if (room == kWardrobeRoom) wardrobe_room_start(*this);
+    if (room == kRunRoom) start_run_room();
     save_write_progress(session(), true);
 }
 
@@ -68,7 +69,7 @@ void control::on_room_end() { run_room_end_music(session()); }
 void control::on_update() {
     player* runner = game().first<player>();
     // 1. The first held touch starts the run once the room has settled.
-    if (isgamesactiavated == 0 && canstart == 1 && input().held() && room_name() == "testlevel") {
+    if (isgamesactiavated == 0 && canstart == 1 && input().held() && room_name() == kRunRoom) {
         fakecash = global().cash;
         arm(kScheduler, kFirstStepFrames);
         isgamesactiavated = 1;
@@ -93,7 +94,7 @@ void control::on_update() {
     // 6. Experience becomes rank, one rank a frame, in every room.
     rank_up(global());
     // 7. After a put-on in the wardrobe, only the chosen slot stays marked.
-    if (room_name() == "rm_hats") normalise_marks(*this);
+    if (room_name() == kWardrobeRoom) normalise_marks(*this);
     // 8. The ground and menu backdrops scroll with the world.
     gameworldspeedgrass -= gamespeed;
     // 9. Meeting burrowers often enough earns the hidden hat.
@@ -161,17 +162,17 @@ void control::running_music() { running_theme(session(), *this, game().exists<pl
 void control::on_draw() {
     draw_room_backdrop(*this);
     const std::string& room = room_name();
-    if (room == "rm_menu") draw_title(*this);
-    if (room == "rm_shop") draw_shop(*this);
-    if (room == "rm_hats") draw_wardrobe(*this);
-    if (room == "rm_character") draw_hub(*this);
-    if (room == "testlevel") {
+    if (room == kTitleRoom) draw_title(*this);
+    if (room == kShopRoom) draw_shop(*this);
+    if (room == kWardrobeRoom) draw_wardrobe(*this);
+    if (room == kHubRoom) draw_hub(*this);
+    if (room == kRunRoom) {
         if (game().exists<player>())
             draw_run_room();
         else
             draw_results(*this);
     }
-    if (room == "highscores") draw_highscores(*this);
+    if (room == kHighscoreRoom) draw_highscores(*this);
 }
 
 void control::draw_run_room() {

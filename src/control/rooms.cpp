@@ -1,5 +1,6 @@
 #include "control/rooms.h"
 
+#include "boot/room_names.h"
 #include "control/boot.h"
 #include "control/control.h"
 #include "engine/game.h"
@@ -27,8 +28,8 @@ struct RoomRow {
 };
 // The room order: boot, then the title, whose tap leads to the room after it.
 constexpr RoomRow kRooms[] = {
-    {"rmboot", boot_sequence}, {"rm_menu", outdoor},     {"testlevel", run_room}, {"highscores", outdoor},
-    {"rm_character", indoor},  {"rm_hats", indoor},      {"rm_shop", indoor},     {"rm_options", indoor},
+    {kBootRoom, boot_sequence}, {kTitleRoom, outdoor},    {kRunRoom, run_room},  {kHighscoreRoom, outdoor},
+    {kHubRoom, indoor},         {kWardrobeRoom, indoor},  {kShopRoom, indoor},   {kOptionsRoom, indoor},
 };
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "boot/colours.h"
 #include "boot/question.h"
+#include "boot/room_names.h"
 #include "boot/room_state.h"
 #include "engine/json.h"
 #include "hats/redeem_codes.h"
@@ -93,29 +94,29 @@ void buttens::act() {
     const std::string& room = room_name();
     switch (static_cast<int>(piece)) {
         case kPlayButton:
-            if (room == "testlevel") {
+            if (room == kRunRoom) {
                 game().restart_room();
                 break;
             }
             sfx("sfx_ready", kReadyPriority);
-            if (room == "highscores")
+            if (room == kHighscoreRoom)
                 if (oloadAds* ads = game().first<oloadAds>()) ads->request_results_banner();
-            game().goto_room("testlevel");
+            game().goto_room(kRunRoom);
             break;
         case kNameButton: ask_name(*this); break;
         case kTitleButton:
-            if (const engine::RoomDef* next = game().room_after("rm_menu")) game().goto_room(next->name);
+            if (const engine::RoomDef* next = game().room_after(kTitleRoom)) game().goto_room(next->name);
             break;
         case kHubButton:
-            if (room == "highscores")
+            if (room == kHighscoreRoom)
                 if (oloadAds* ads = game().first<oloadAds>()) ads->request_results_banner();
-            game().goto_room("rm_character");
+            game().goto_room(kHubRoom);
             break;
         case kBackButton:
-            if (room == "rm_hats" || room == "rm_shop" || room == "rm_options") game().goto_room("rm_character");
+            if (room == kWardrobeRoom || room == kShopRoom || room == kOptionsRoom) game().goto_room(kHubRoom);
             break;
-        case kWardrobeButton: game().goto_room("rm_hats"); break;
-        case kShopButton: game().goto_room("rm_shop"); break;
+        case kWardrobeButton: game().goto_room(kWardrobeRoom); break;
+        case kShopButton: game().goto_room(kShopRoom); break;
         case kPrizeButton:
             if (c) {
                 c->caseopening = 0;
@@ -126,7 +127,7 @@ void buttens::act() {
         case kSellButton:
             if (c && global().activehat > 0.5) ask_sell_question(*c);
             break;
-        case kOptionsButton: game().goto_room("rm_options"); break;
+        case kOptionsButton: game().goto_room(kOptionsRoom); break;
         case kCodeButton: ask_code(game(), msg); break;
         case kProfileButton: game().open_url(profile_link()); break;
         case kMusicButton: switch_music(session()); break;
@@ -160,7 +161,7 @@ void buttens::on_draw() {
             }
             break;
         case Face::labelled: {
-            const int label = piece == kPlayButton && room_name() == "testlevel" ? kRetryLabel : look->frame;
+            const int label = piece == kPlayButton && room_name() == kRunRoom ? kRetryLabel : look->frame;
             canvas.sprite(sprite, frame, x, y);
             canvas.sprite(sprite_named(look->sprite), label, x, y);
             break;

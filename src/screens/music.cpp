@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "boot/room_names.h"
 #include "boot/room_state.h"
 #include "boot/session.h"
 
 namespace {
-constexpr std::array<std::string_view, 5> kIndoorRooms{"rm_character", "rm_shop", "rm_hats", "rm_options",
-                                                       "highscores"};
+constexpr std::array<std::string_view, 5> kIndoorRooms{kHubRoom, kShopRoom, kWardrobeRoom, kOptionsRoom, kHighscoreRoom};
 constexpr const char* kIndoors = "msc_indoors";
 constexpr const char* kAmbience = "msc_ambience_01";
 constexpr const char* kTheme = "msc_running_theme";
@@ -55,7 +55,7 @@ void running_theme(Session& s, const RoomState& c, bool runner) {
 }
 
 void run_room_end_music(Session& s) {
-    if (s.game().room().name != "testlevel") return;
+    if (s.game().room().name != kRunRoom) return;
     s.game().audio().stop(kAmbience);
     s.game().audio().stop(kTheme);
 }
