@@ -30,7 +30,8 @@ struct Cell {
 Cell cell(const RoomState& c, int r) {
     const engine::View& v = c.game().view();
     const int columns = static_cast<int>(c.xslots);
-    return {v.across(0.45) + 15 + c.slotWidth * (r % columns), v.down(0.3) + 15 + c.slotHeight * (r / columns)};
+    const int column = r % columns, row = r / columns;
+    return {v.across(0.45) + 15 + c.slotWidth * column, v.down(0.3) + 15 + c.slotHeight * row};
 }
 
 void put_on(RoomState& c, Globals& g, HatSlot& s, int r) {
