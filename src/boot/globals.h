@@ -40,7 +40,7 @@ struct ScoreRow {
 inline constexpr int kInventorySlots = 18;  // the controller's xslots x yslots
 inline constexpr int kShopSlots = 5;
 inline constexpr int kScoreRows = 10;
-inline constexpr double kTopRank = 32;  // ranks run from 0 to this
+inline constexpr double kTopRank = 32;   // ranks run from 0 to this
 inline constexpr int kNoHatSprite = 70;  // the bare head: what a cat without a hat wears
 
 // The state that lives for the whole process, under the names the game's rules use.

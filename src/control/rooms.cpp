@@ -28,8 +28,8 @@ struct RoomRow {
 };
 // The room order: boot, then the title, whose tap leads to the room after it.
 constexpr RoomRow kRooms[] = {
-    {kBootRoom, boot_sequence}, {kTitleRoom, outdoor},    {kRunRoom, run_room},  {kHighscoreRoom, outdoor},
-    {kHubRoom, indoor},         {kWardrobeRoom, indoor},  {kShopRoom, indoor},   {kOptionsRoom, indoor},
+    {kBootRoom, boot_sequence}, {kTitleRoom, outdoor},   {kRunRoom, run_room}, {kHighscoreRoom, outdoor},
+    {kHubRoom, indoor},         {kWardrobeRoom, indoor}, {kShopRoom, indoor},  {kOptionsRoom, indoor},
 };
 }  // namespace
 

@@ -11,9 +11,6 @@
 #include "hats/dressed_cat.h"
 #include "hats/hat_catalogue.h"
 
-namespace {
-}  // namespace
-
 void draw_hub(RoomState& c) {
     engine::Game& game = c.game();
     // The coin turns whether or not the frame is seen.

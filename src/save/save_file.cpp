@@ -63,8 +63,8 @@ constexpr GlobalKey kProgressKeys[] = {
 };
 // The redeem-code flags, written only at a room start.
 constexpr GlobalKey kCodeKeys[] = {
-    {"hcodes", "freehat", &Globals::freehat, 0, 0},   {"hcodes", "quillmar", &Globals::quillmar, 0, 0},
-    {"hcodes", "zorvel", &Globals::zorvel, 0, 0},     {"hcodes", "bandaid", &Globals::bandaid, 0, 0},
+    {"hcodes", "freehat", &Globals::freehat, 0, 0},     {"hcodes", "quillmar", &Globals::quillmar, 0, 0},
+    {"hcodes", "zorvel", &Globals::zorvel, 0, 0},       {"hcodes", "bandaid", &Globals::bandaid, 0, 0},
     {"hcodes", "randombox", &Globals::randombox, 0, 0},
 };
 

@@ -11,20 +11,13 @@ struct Placement {
 };
 // In the order each room places them, which is also the order they draw and answer in.
 constexpr Placement kPlacements[] = {
-    {kHighscoreRoom, kPlayButton, 0.7, 0.88},
-    {kHighscoreRoom, kHubButton, 0.3, 0.88},
-    {kHubRoom, kPlayButton, 0.8, 0.45},
-    {kHubRoom, kWardrobeButton, 0.8, 0.625},
-    {kHubRoom, kShopButton, 0.8, 0.8},
-    {kHubRoom, kOptionsButton, 0.1, 0.85},
-    {kHubRoom, kExitButton, 0.1, 0.15},
-    {kOptionsRoom, kProfileButton, 0.2, 0.9},
-    {kOptionsRoom, kCodeButton, 0.5, 0.4},
-    {kOptionsRoom, kBackButton, 0.5, 0.85},
-    {kOptionsRoom, kMusicButton, 0.35, 0.6},
-    {kOptionsRoom, kSoundButton, 0.65, 0.6},
-    {kWardrobeRoom, kBackButton, 0.8, 0.86},
-    {kWardrobeRoom, kSellButton, 0.55, 0.86},
+    {kHighscoreRoom, kPlayButton, 0.7, 0.88}, {kHighscoreRoom, kHubButton, 0.3, 0.88},
+    {kHubRoom, kPlayButton, 0.8, 0.45},       {kHubRoom, kWardrobeButton, 0.8, 0.625},
+    {kHubRoom, kShopButton, 0.8, 0.8},        {kHubRoom, kOptionsButton, 0.1, 0.85},
+    {kHubRoom, kExitButton, 0.1, 0.15},       {kOptionsRoom, kProfileButton, 0.2, 0.9},
+    {kOptionsRoom, kCodeButton, 0.5, 0.4},    {kOptionsRoom, kBackButton, 0.5, 0.85},
+    {kOptionsRoom, kMusicButton, 0.35, 0.6},  {kOptionsRoom, kSoundButton, 0.65, 0.6},
+    {kWardrobeRoom, kBackButton, 0.8, 0.86},  {kWardrobeRoom, kSellButton, 0.55, 0.86},
     {kShopRoom, kBackButton, 0.8, 0.86},
 };
 constexpr double kTitleButtonY = 680;
