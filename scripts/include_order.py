@@ -4,7 +4,7 @@
     include_order.py [SRC_DIR]
 
 Prints every edge "from -> to (files)" where a file of `from` includes a header of `to`, then the
-folders in an order in which each uses only what comes before it. Exits 1 when two folders
+floors: each folder stands on the lowest floor above everything it uses. Exits 1 when two folders
 include each other (directly or round a circle), when the engine includes anything but itself,
 or when the game includes the platform: a change that breaks the floors fails at once instead of
 rotting until the next clean-up.
@@ -31,14 +31,15 @@ def edges(src):
 
 
 def floors(folders, found):
-    """Folders in an order where each uses only earlier ones; None when there is a circle."""
+    """The folders floor by floor, each using only lower floors; None when there is a circle."""
     below = {f: {t for (a, t) in found if a == f} for f in folders}
-    order = []
+    placed, order = set(), []
     while below:
-        ready = sorted(f for f, ts in below.items() if ts <= set(order))
+        ready = sorted(f for f, ts in below.items() if ts <= placed)
         if not ready:
             return None, sorted(below)
-        order += ready
+        order.append(ready)
+        placed.update(ready)
         for f in ready:
             del below[f]
     return order, []
@@ -55,7 +56,7 @@ def main():
     if order is None:
         broken.append("these folders include each other round a circle: " + ", ".join(knot))
     else:
-        print("order: " + " < ".join(order))
+        print("floors: " + " < ".join(", ".join(floor) for floor in order))
     broken += [f"the engine includes {t}" for (a, t) in found if a == "engine"]
     broken += [f"{a} includes the platform" for (a, t) in found if t == "platform" and a != "engine"]
     for b in broken:
