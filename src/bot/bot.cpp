@@ -124,7 +124,8 @@ void Bot::read_world(engine::Game& game, double speed, bool fifth_sausage) {
     for (const engine::Instance* i : game.of_kind(engine::kind_of<ind_points>())) {
         if (!i->alive() || !i->sprite) continue;
         const double type = static_cast<const ind_points*>(i)->type;
-        const bool owl = type == 2 || type == 4, fattening = type == 1 && fifth_sausage;
+        const bool owl = type == ind_points::kOwlSoon || type == ind_points::kOwl,
+                   fattening = type == ind_points::kSausage && fifth_sausage;
         if (!owl && !fattening) continue;
         const engine::Box b = i->box();
         if (!within_reach(b)) continue;

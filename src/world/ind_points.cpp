@@ -5,8 +5,6 @@
 #include "world/player.h"
 
 namespace {
-// The two powers' pickups carry the power they give.
-constexpr double kCoin = 0, kSausage = 1, kOwlSoon = 2, kCactus = RoomState::kCactusPower, kOwl = RoomState::kOwlPower;
 constexpr double kStayAhead = 150;  // a pickup this far ahead of the runner outlives leaving the room
 }  // namespace
 
