@@ -14,6 +14,8 @@
 #include <sstream>
 #include <vector>
 
+#include "boot/room_names.h"
+#include "control/rooms.h"
 #include "engine/dump.h"
 #include "save/save_file.h"
 
@@ -138,7 +140,8 @@ bool Launch::prepare(const Options& o, std::string& error) {
     game_->display() = {o.display_w, o.display_h, o.large_screen};
     game_->log().set_keep(!o.dump.empty());
     if (trace_.is_open()) game_->set_trace([this](const std::string& line) { trace_ << line << '\n'; });
-    session_ = std::make_unique<Session>(*game_, o.room.empty() ? "rm_menu" : o.room);
+    session_ = std::make_unique<Session>(*game_, o.room.empty() ? kTitleRoom : o.room);
+    add_rooms(*game_);
     if (!o.room.empty() && game_->room_index(o.room) < 0) return error = "there is no room called " + o.room, false;
     script_.emplace(std::move(events), dialogs_);
     bot_on_ = o.bot;

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "boot/room_names.h"
+#include "control/rooms.h"
 #include "platform/headless/script_player.h"
 #include "platform/soft/webp_decoder.h"
 #include "save/save_file.h"
@@ -93,7 +95,8 @@ bool WebPage::start(const Setup& setup, std::string& error) {
     emscripten_set_visibilitychange_callback(this, true, on_visibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_resize);
 
-    session_ = std::make_unique<Session>(*game_, setup.room.empty() ? "rm_menu" : setup.room);
+    session_ = std::make_unique<Session>(*game_, setup.room.empty() ? kTitleRoom : setup.room);
+    add_rooms(*game_);
     if (game_->room_index(session_->first_room()) < 0) return error = "there is no room called " + setup.room, false;
     emscripten_request_animation_frame_loop(frame_callback, this);
     return true;

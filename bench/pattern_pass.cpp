@@ -6,6 +6,7 @@
 #include <string>
 
 #include "boot/session.h"
+#include "control/rooms.h"
 #include "bot/pattern_trial.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
@@ -23,6 +24,7 @@ bool bot_passes(const engine::Atlas& atlas, int number, std::uint64_t seed, cons
     engine::Game game(atlas, seed);
     game.log().set_keep(false);
     Session session(game, "testlevel");
+    add_rooms(game);
     session.start();
     if (held.speed <= 0) return bot_passes_pattern(game, number);
     return bot_passes_pattern(game, number, [&](engine::Game& g) {

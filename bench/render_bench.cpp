@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include "boot/session.h"
+#include "control/rooms.h"
 #include "bot/bot.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
@@ -25,6 +26,7 @@ static void BM_DrawnRunFrame(benchmark::State& state) {
     engine::Game game(atlas, 2);
     game.display() = {w, h, false};
     Session session(game, "testlevel");
+    add_rooms(game);
     Bot bot;
     SdlRenderer renderer(atlas);
     Offscreen picture(w, h);
@@ -68,6 +70,7 @@ static void BM_FirstFrameOfARoom(benchmark::State& state) {
     engine::Game game(atlas, 1);
     game.display() = {w, h, false};
     Session session(game, "rm_menu");
+    add_rooms(game);
     Offscreen picture(w, h);
     session.start();
     game.canvas().set_enabled(false);

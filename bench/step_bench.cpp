@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boot/session.h"
+#include "control/rooms.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
 #include "control/control.h"
@@ -27,6 +28,7 @@ static void BM_RunRoomFrame(benchmark::State& state) {
     if (!load_assets(atlas, state)) return;
     engine::Game game(atlas, 1);
     Session session(game, "testlevel");
+    add_rooms(game);
     session.start();
     game.input().touch_down(400, 300);
     for (int i = 0; i < 100; ++i) game.step();
@@ -44,6 +46,7 @@ static void BM_Crowd2000(benchmark::State& state) {
     if (!load_assets(atlas, state)) return;
     engine::Game game(atlas, 1);
     Session session(game, "testlevel");
+    add_rooms(game);
     session.start();
     session.globals().equippeditem = 20;  // after the boot has read the save file, which has none
     game.input().touch_down(400, 300);

@@ -11,6 +11,7 @@
 
 #include "boot/session.h"
 #include "bot/bot.h"
+#include "control/rooms.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
 #include "engine/json.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     DrawRecorder drawn(out);
     SoundRecorder heard(out, game);
     Session session(game, draws ? argv[2] : "testlevel");
+    add_rooms(game);
     Bot bot;
     int skip = 0, frames = number(argv[3]);
     if (draws) {

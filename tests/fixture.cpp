@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "control/control.h"
+#include "control/rooms.h"
 #include "engine/json.h"
 #include "screens/buttens.h"
 #include "world/player.h"
@@ -20,6 +21,7 @@ GameRun::GameRun(const std::string& room, engine::Display display, std::uint64_t
     game.attach_storage(&storage);
     game.log().set_keep(true);
     session = std::make_unique<Session>(game, room);
+    add_rooms(game);
     session->start();
 }
 

@@ -16,6 +16,14 @@ struct HatSlot {
     std::string set = "none";
 };
 
+// A hat's values as the catalogue gives them, in the order a lookup writes them.
+struct HatRecord {
+    double itemid = 0, itemsprite = 0, itemprice = 0, itemrarity = 0;
+    std::string iteminfo;
+    double itemexp = 0, itemmaxexp = 0, itemlevel = 0, showears = 0;
+    std::string itemname, itemset;
+};
+
 // One offer of the shop: a hat or a case.
 struct ShopSlot {
     double id = 0, price = 0, rarity = 0;
@@ -32,6 +40,8 @@ struct ScoreRow {
 inline constexpr int kInventorySlots = 18;  // the controller's xslots x yslots
 inline constexpr int kShopSlots = 5;
 inline constexpr int kScoreRows = 10;
+inline constexpr double kTopRank = 32;   // ranks run from 0 to this
+inline constexpr int kNoHatSprite = 70;  // the bare head: what a cat without a hat wears
 
 // The state that lives for the whole process, under the names the game's rules use.
 struct Globals {
@@ -44,7 +54,7 @@ struct Globals {
     std::array<HatSlot, kInventorySlots> hatslot{};
     std::array<ShopSlot, kShopSlots> shopslot{};
     std::array<ScoreRow, kScoreRows> score_array{};
-    double activehat = 0, equippedhat = 70, equippeditem = 0;
+    double activehat = 0, equippedhat = kNoHatSprite, equippeditem = 0;
     // Redeem-code flags, named as the save file names them.
     double freehat = 0, quillmar = 0, zorvel = 0, bandaid = 0, randombox = 0;
 

@@ -1,8 +1,8 @@
 #include "boot/object.h"
 
-#include "control/control.h"
+#include "boot/room_state.h"
 
-control* Object::ctrl() const { return game().first<control>(); }
+RoomState* Object::ctrl() const { return RoomState::of(game()); }
 
 void Object::sfx(std::string_view sound, int priority) const {
     if (global().audio > 0.5) game().audio().play(sound, priority, false);

@@ -1,16 +1,15 @@
 #include "boot/session.h"
 
-#include "control/control.h"
-#include "screens/rooms.h"
+#include "boot/room_names.h"
+#include "boot/room_state.h"
 
 Session::Session(engine::Game& game, std::string first_room) : game_(game), first_room_(std::move(first_room)) {
     game_.set_hooks(this);
-    add_rooms(game_);
 }
 
 void Session::start() {
-    game_.start("rmboot");
+    game_.start(kBootRoom);
     started_ = true;
 }
 
-const engine::Instance* Session::controller() const { return game_.first<control>(); }
+const engine::Instance* Session::controller() const { return RoomState::of(game_); }

@@ -1,13 +1,15 @@
 #pragma once
 #include "boot/globals.h"
+#include "boot/room_names.h"
 #include "engine/game.h"
 
-// The game as the engine runs it: the process-wide state, the rooms in their order, and what a
-// dump shows of them. One per process.
+// The game as the engine runs it: the process-wide state, the way into the rooms, and what a
+// dump shows of them. One per process. The rooms themselves are added by whoever assembles the
+// game (control/rooms.h), as they hold every kind there is.
 class Session : public engine::GameHooks {
 public:
     // `first_room` is the room boot moves on to: the title, or another room as a test aid.
-    Session(engine::Game& game, std::string first_room = "rm_menu");
+    Session(engine::Game& game, std::string first_room = kTitleRoom);
 
     engine::Game& game() { return game_; }
     Globals& globals() { return globals_; }

@@ -10,7 +10,7 @@ struct BaseView {
     double w, h, x, y;
 };
 constexpr BaseView kLarge{960, 540, 500, 300};
-constexpr BaseView kOrdinary{720, 404, 500, 400};
+constexpr BaseView kOrdinary{720, kPhoneViewHeight, 500, 400};
 }  // namespace
 
 ViewSize view_for_display(int w, int h, bool large_screen) {

@@ -4,6 +4,9 @@ namespace engine {
 class Game;
 }
 
+// The ordinary view's height, the phone's: the screens are laid out for it.
+inline constexpr double kPhoneViewHeight = 404;
+
 struct ViewSize {
     double x, y, w, h;
 };

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "boot/room_names.h"
+#include "boot/room_state.h"
 #include "engine/game.h"
-#include "control/control.h"
 #include "run/run_rules.h"
 #include "world/block.h"
 #include "world/ind_points.h"
@@ -13,11 +14,11 @@
 #include "world/ocheater.h"
 #include "world/oflyctus.h"
 #include "world/player.h"
+#include "world/solid_32.h"
 
 namespace {
 constexpr int kHorizon = 110;       // frames looked ahead: a full jump and its landing
 constexpr double kSafety = 2;       // pixels of margin around every danger
-constexpr double kGroundTop = 767;  // where the cat's paws rest
 // Ways to jump: the finger stays down 1 to kLongestHold frames, or until the top of the jump.
 constexpr int kLongestHold = 40;
 // A jump is good when nothing is touched until this many frames after landing: time enough to
@@ -38,9 +39,9 @@ constexpr int kOwlDescent = 100;
 
 // Frames until the active power runs out: whole clock ticks still to come, the next one due when
 // the controller's clock fires.
-int power_frames_left(const control& c) {
+int power_frames_left(const RoomState& c) {
     const double d = power_duration(c.powerup, {c.mcactus, c.mowl, c.mfat});
-    return static_cast<int>((d - c.pcounter - 1) * engine::kFramesPerSecond) + std::max(0, c.timer(control::kClock));
+    return static_cast<int>((d - c.pcounter - 1) * engine::kFramesPerSecond) + std::max(0, c.timer(RoomState::kClock));
 }
 }  // namespace
 
@@ -123,7 +124,8 @@ void Bot::read_world(engine::Game& game, double speed, bool fifth_sausage) {
     for (const engine::Instance* i : game.of_kind(engine::kind_of<ind_points>())) {
         if (!i->alive() || !i->sprite) continue;
         const double type = static_cast<const ind_points*>(i)->type;
-        const bool owl = type == 2 || type == 4, fattening = type == 1 && fifth_sausage;
+        const bool owl = type == ind_points::kOwlSoon || type == ind_points::kOwl,
+                   fattening = type == ind_points::kSausage && fifth_sausage;
         if (!owl && !fattening) continue;
         const engine::Box b = i->box();
         if (!within_reach(b)) continue;
@@ -245,7 +247,7 @@ int Bot::fly(bool flap_now, bool cruise, int horizon, int owl_left) const {
     return horizon;
 }
 
-bool Bot::owl_flaps(const control& c) const {
+bool Bot::owl_flaps(const RoomState& c) const {
     // Near its end the owl glides down, and a flap in its very last frames would turn into a
     // jump once it is over.
     const int left = power_frames_left(c);
@@ -342,9 +344,9 @@ void Bot::plan_jump(engine::Game& game) {
 }
 
 void Bot::before_frame(engine::Game& game) {
-    control* c = game.first<control>();
+    RoomState* c = RoomState::of(game);
     player* p = game.first<player>();
-    if (game.room().name != "testlevel" || !c || !p || p->dead == 1) {
+    if (game.room().name != kRunRoom || !c || !p || p->dead == 1) {
         release(game);
         return;
     }
@@ -358,7 +360,7 @@ void Bot::before_frame(engine::Game& game) {
     }
     const engine::Box cat = p->box();
     body_ = {cat, p->y, p->vsp, p->jump, p->grav, kGroundTop - cat.bottom};
-    read_world(game, c->gamespeed, c->powerup != 10 && c->sausages >= 4);
+    read_world(game, c->gamespeed, c->powerup != RoomState::kFatPower && c->sausages >= 4);
 
     if (p->controltype == "taptofly") {
         // The owl: a flap is a fresh touch, so the finger is lifted after each.
@@ -369,7 +371,7 @@ void Bot::before_frame(engine::Game& game) {
         return;
     }
     // The cactus smashes whatever it runs into until it runs out.
-    harmless_for_ = c->powerup == 3 ? power_frames_left(*c) : 0;
+    harmless_for_ = c->powerup == RoomState::kCactusPower ? power_frames_left(*c) : 0;
     if (down_) {
         // Holding a jump: let go when its time is up.
         if (to_top_ ? p->vsp >= 0 : --hold_left_ <= 0) release(game);

@@ -8,7 +8,7 @@
 namespace engine {
 class Game;
 }
-class control;
+class RoomState;
 
 // Plays the run by itself, through the first touch point only, as a finger would: it reads the
 // world ahead of the cat, predicts the cat's path for each way of jumping (when to let go) and
@@ -68,7 +68,7 @@ private:
     // the owl runs out in `owl_left` frames.
     int fly(bool flap_now, bool cruise, int horizon, int owl_left) const;
     // The owl's flap for the coming frame.
-    bool owl_flaps(const control& c) const;
+    bool owl_flaps(const RoomState& c) const;
     // Whether, after the first jump lands, a second one soon after clears what comes next.
     bool second_jump_clears(int wait, int hold, int landed) const;
     // Whether the jump taking off after `wait` frames with `hold` is good; `hit` is the frame of

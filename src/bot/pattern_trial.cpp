@@ -1,8 +1,8 @@
 #include "bot/pattern_trial.h"
 
+#include "boot/room_state.h"
 #include "bot/bot.h"
 #include "engine/game.h"
-#include "control/control.h"
 #include "world/player.h"
 
 namespace {
@@ -19,7 +19,7 @@ bool bot_passes_pattern(engine::Game& game, int number, const std::function<void
         game.step();
     };
     while (game.frames_run() <= kFirstFiring) frame();
-    control& c = *game.first<control>();
+    RoomState& c = *RoomState::of(game);
     c.chunk = number;
     c.pause = 0;
     std::int64_t done = -1;
@@ -29,7 +29,7 @@ bool bot_passes_pattern(engine::Game& game, int number, const std::function<void
         if (!p || p->dead == 1) return false;
         if (done < 0 && c.pause == 1) {
             done = game.frame();
-            c.arm(control::kScheduler, 0);  // no next pattern
+            c.arm(RoomState::kScheduler, 0);  // no next pattern
         }
         if (done >= 0 && game.frame() > done + kScrolledPast) return true;
     }

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "boot/colours.h"
 #include "boot/number_text.h"
+#include "boot/question.h"
+#include "boot/room_names.h"
 #include "boot/view_sizing.h"
-#include "engine/json.h"
+#include "hats/hat_catalogue.h"
 #include "hats/inventory.h"
 #include "hats/wardrobe.h"
 #include "progression/hub.h"
@@ -16,7 +19,6 @@
 #include "save/save_file.h"
 #include "screens/backdrop.h"
 #include "screens/music.h"
-#include "screens/question.h"
 #include "screens/room_buttons.h"
 #include "screens/title.h"
 #include "shop/shop_screen.h"
@@ -25,8 +27,9 @@
 namespace {
 constexpr int kCanStartFrames = 10;
 constexpr int kFirstStepFrames = 5;
-constexpr int kColourBlack = 0, kColourWhite = 16777215;
 }  // namespace
+
+RoomState* RoomState::of(const engine::Game& game) { return game.first<control>(); }
 
 void control::on_create() {
     // Drawn last, over the world: the score and the screens stand in front of everything.
@@ -43,14 +46,14 @@ void control::on_room_start() {
     device_set_size(game());
     room_start_music(session());
     const std::string& room = room_name();
-    if (room == "rm_menu") place_title_button(game());
-    if (room == "highscores") {
+    if (room == kTitleRoom) place_title_button(game());
+    if (room == kHighscoreRoom) {
         savei = insert_highscore(global());
         save_write_highscores(session());
     }
     place_room_buttons(game(), room);
-    if (room == "rm_hats") wardrobe_room_start(*this);
-    if (room == "testlevel") start_run_room();
+    if (room == kWardrobeRoom) wardrobe_room_start(*this);
+    if (room == kRunRoom) start_run_room();
     save_write_progress(session(), true);
 }
 
@@ -66,7 +69,7 @@ void control::on_room_end() { run_room_end_music(session()); }
 void control::on_update() {
     player* runner = game().first<player>();
     // 1. The first held touch starts the run once the room has settled.
-    if (isgamesactiavated == 0 && canstart == 1 && input().held() && room_name() == "testlevel") {
+    if (isgamesactiavated == 0 && canstart == 1 && input().held() && room_name() == kRunRoom) {
         fakecash = global().cash;
         arm(kScheduler, kFirstStepFrames);
         isgamesactiavated = 1;
@@ -91,7 +94,7 @@ void control::on_update() {
     // 6. Experience becomes rank, one rank a frame, in every room.
     rank_up(global());
     // 7. After a put-on in the wardrobe, only the chosen slot stays marked.
-    if (room_name() == "rm_hats") normalise_marks(*this);
+    if (room_name() == kWardrobeRoom) normalise_marks(*this);
     // 8. The ground and menu backdrops scroll with the world.
     gameworldspeedgrass -= gamespeed;
     // 9. Meeting burrowers often enough earns the hidden hat.
@@ -104,22 +107,22 @@ void control::speed_and_power_rules() {
     player& runner = *game().first<player>();
     if (sausages >= 5) {
         runner.powerupped = 1;
-        powerup = 10;
+        powerup = kFatPower;
         sausages = 0;
     }
     if (isgamesactiavated == 0) {
         gamespeed = 0;
     } else {
-        runner.controltype = powerup == 4 ? "taptofly" : "taptojap";
+        runner.controltype = powerup == kOwlPower ? "taptofly" : "taptojap";
         const PowerRule& rule = power_rule(powerup);
         gamespeed = rule.gamespeed;
         runner.jump = rule.jump;
         runner.jumpsmax = 1;
         const double d = power_duration(powerup, {mcactus, mowl, mfat});
         if (d > 0 && pcounter >= d) {
-            if (powerup == 4) runner.angle = 0;
+            if (powerup == kOwlPower) runner.angle = 0;
             pcounter = 0;
-            powerup = 0;
+            powerup = kNoPower;
             runner.blink = 0;
         }
         runner.blink = warning_blink(powerup, pcounter, power_duration(powerup, {mcactus, mowl, mfat}), runner.blink);
@@ -131,7 +134,7 @@ void control::on_timer(int n) {
     switch (n) {
         case kClock:
             seconds += 1;
-            if (powerup == 3 || powerup == 4 || powerup == 10) pcounter += 1;
+            if (powerup == kCactusPower || powerup == kOwlPower || powerup == kFatPower) pcounter += 1;
             break;
         case kCoin:
             coined += 1;
@@ -154,22 +157,22 @@ void control::on_reply(const engine::AsyncReply& reply) {
     answer_sell_question(*this, reply);
 }
 
-void control::running_music() { running_theme(session(), *this); }
+void control::running_music() { running_theme(session(), *this, game().exists<player>()); }
 
 void control::on_draw() {
     draw_room_backdrop(*this);
     const std::string& room = room_name();
-    if (room == "rm_menu") draw_title(*this);
-    if (room == "rm_shop") draw_shop(*this);
-    if (room == "rm_hats") draw_wardrobe(*this);
-    if (room == "rm_character") draw_hub(*this);
-    if (room == "testlevel") {
+    if (room == kTitleRoom) draw_title(*this);
+    if (room == kShopRoom) draw_shop(*this);
+    if (room == kWardrobeRoom) draw_wardrobe(*this);
+    if (room == kHubRoom) draw_hub(*this);
+    if (room == kRunRoom) {
         if (game().exists<player>())
             draw_run_room();
         else
             draw_results(*this);
     }
-    if (room == "highscores") draw_highscores(*this);
+    if (room == kHighscoreRoom) draw_highscores(*this);
 }
 
 void control::draw_run_room() {
@@ -183,28 +186,12 @@ void control::draw_run_room() {
             const double mid = v.x + v.w / 2;
             constexpr const char* kTap = "Tap to jump!";
             constexpr const char* kHold = "Hold tap to control jump!";
-            c.text(f, mid - f->width(kTap) / 2, v.y + 0.23 * v.h, kTap, kColourBlack);
-            c.text(f, mid - f->width(kHold) / 2, v.y + 0.33 * v.h, kHold, kColourBlack);
+            c.text(f, mid - f->width(kTap) / 2, v.y + 0.23 * v.h, kTap, kBlack);
+            c.text(f, mid - f->width(kHold) / 2, v.y + 0.33 * v.h, kHold, kBlack);
         }
     }
     if (const engine::Font* f = global().Font) {
         const std::string score = number_text(global().points);
-        c.text(f, v.x + 0.9 * v.w - f->width(score) / 2, v.y + 0.08 * v.h, score, kColourWhite);
+        c.text(f, v.x + 0.9 * v.w - f->width(score) / 2, v.y + 0.08 * v.h, score, kWhite);
     }
-}
-
-void control::write_fields(engine::Json& j) const {
-    j.field("isgamesactiavated", isgamesactiavated).field("canstart", canstart).field("gamespeed", gamespeed);
-    j.field("gameworldspeedgrass", gameworldspeedgrass).field("seconds", seconds).field("difficulty", difficulty);
-    j.field("powerup", powerup).field("pcounter", pcounter).field("mcactus", mcactus).field("mowl", mowl);
-    j.field("mfat", mfat).field("sausages", sausages).field("coined", coined).field("dead", dead);
-    j.field("chunk", chunk).field("generate", generate).field("maxgenerate", maxgenerate);
-    j.field("generatetimer", generatetimer).field("pause", pause).field("percent", percent);
-    j.field("xslots", xslots).field("yslots", yslots).field("slotWidth", slotWidth).field("slotHeight", slotHeight);
-    j.field("hati", hati).field("slotchek", slotchek).field("rarityequip", rarityequip);
-    j.field("itemname", itemname).field("iteminfo", iteminfo).field("sold", sold);
-    j.field("caseopening", caseopening).field("casepseed", casepseed).field("casebox", casebox);
-    j.field("randomcaseitem", randomcaseitem);
-    j.field("fakecash", fakecash).field("pointmoney", pointmoney).field("addfakeexp", addfakeexp);
-    j.field("fakelevel", fakelevel).field("triggerme", triggerme).field("msg", msg).field("savei", savei);
 }

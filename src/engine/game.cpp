@@ -1,7 +1,9 @@
 #include "engine/game.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "engine/services.h"
@@ -66,7 +68,15 @@ const RoomDef* Game::room_after(std::string_view name) const {
 
 void Game::goto_room(std::string_view name) {
     const int i = room_index(name);
-    if (i >= 0) pending_room_ = i;
+    // A change to a room that is not there is the game's mistake, never the player's: a debug
+    // build stops on it, a release build says so and stays in the room it is in.
+    assert(i >= 0 && "a room change names no room");
+    if (i < 0) {
+        std::fprintf(stderr, "goto_room: there is no room called %.*s; the room stays\n", static_cast<int>(name.size()),
+                     name.data());
+        return;
+    }
+    pending_room_ = i;
 }
 
 void Game::restart_room() { pending_room_ = room_; }

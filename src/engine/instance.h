@@ -67,7 +67,6 @@ public:
         return {x + e.box.left, y + e.box.top, x + e.box.right, y + e.box.bottom};
     }
     Box box_at(double at_x, double at_y) const;
-    bool has_box() const { return sprite != nullptr; }
     // Would this instance, placed at (x, y), touch any live instance of the kind?
     bool would_touch(KindId kind, double at_x, double at_y) const;
     template <class T>

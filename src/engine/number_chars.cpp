@@ -69,8 +69,8 @@ std::string shortest_text_by_printf(double v) {
         std::snprintf(whole, sizeof whole, "%.0f", std::abs(v));
         fixed = whole;
     } else if (exponent >= 0) {
-        fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-                digits.substr(static_cast<std::size_t>(exponent + 1));
+        const std::size_t point = static_cast<std::size_t>(exponent) + 1;
+        fixed = digits.substr(0, point) + "." + digits.substr(point);
     } else {
         fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "boot/colours.h"
+
 namespace {
 struct HatRow {
     int itemid, itemsprite, itemprice, itemrarity;
@@ -76,10 +78,10 @@ constexpr std::array<HatRow, kHatCount> kHats{{
 }};
 
 constexpr std::array<Rarity, 4> kRarities{{
-    {"Uncommon", 16777215},  // white
-    {"Rare", 32768},         // green
-    {"Epic", 16711680},      // blue
-    {"Unique", 8388736},     // purple
+    {"Uncommon", kWhite},
+    {"Rare", 32768},      // green
+    {"Epic", 16711680},   // blue
+    {"Unique", 8388736},  // purple
 }};
 }  // namespace
 

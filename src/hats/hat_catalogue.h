@@ -1,16 +1,7 @@
 #pragma once
-#include <string>
-
-// A hat's values as the catalogue gives them, in the order a lookup writes them.
-struct HatRecord {
-    double itemid = 0, itemsprite = 0, itemprice = 0, itemrarity = 0;
-    std::string iteminfo;
-    double itemexp = 0, itemmaxexp = 0, itemlevel = 0, showears = 0;
-    std::string itemname, itemset;
-};
+#include "boot/globals.h"
 
 inline constexpr int kHatCount = 58;  // ids 0 to 57; 0 is no hat
-inline constexpr int kNoHatSprite = 70;
 
 // Hats with a part to play beyond being worn.
 inline constexpr double kHatOfTime = 20;      // slows the world until it runs backwards

@@ -8,7 +8,6 @@
 #include "engine/random.h"
 #include "hats/hat_catalogue.h"
 #include "hats/inventory.h"
-#include "screens/buttens.h"
 
 namespace {
 constexpr double kGift = -1;  // the code that draws its hat
@@ -25,13 +24,12 @@ constexpr Code kCodes[] = {
 constexpr int kGrantSoundPriority = 15;
 }  // namespace
 
-void ask_code(buttens& b) {
-    b.msg = std::to_string(b.game().dialogs().text("Insert your code here:", "Not giving you hints, buddy."));
+void ask_code(engine::Game& game, std::string& msg) {
+    msg = std::to_string(game.dialogs().text("Insert your code here:", "Not giving you hints, buddy."));
 }
 
-void answer_code(buttens& b, const engine::AsyncReply& reply) {
-    engine::Game& game = b.game();
-    if (reply.kind != engine::AsyncReply::Kind::text || b.msg != std::to_string(reply.id) || !reply.ok) return;
+void answer_code(engine::Game& game, const std::string& msg, const engine::AsyncReply& reply) {
+    if (reply.kind != engine::AsyncReply::Kind::text || msg != std::to_string(reply.id) || !reply.ok) return;
     Globals& g = Session::of(game).globals();
     for (const Code& c : kCodes) {
         if (reply.text != c.text || g.*c.used != 0) continue;

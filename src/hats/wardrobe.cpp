@@ -4,19 +4,17 @@
 #include <cmath>
 #include <string>
 
+#include "boot/cash_count.h"
+#include "boot/colours.h"
 #include "boot/number_text.h"
-#include "control/control.h"
+#include "boot/question.h"
+#include "boot/room_state.h"
+#include "boot/tap.h"
 #include "hats/dressed_cat.h"
 #include "hats/hat_catalogue.h"
-#include "progression/run_results.h"
-#include "screens/question.h"
 
 namespace {
-constexpr int kBlack = 0;
-constexpr int kOutline = 0x1F2A4A;  // the art's outline brown, in blue-green-red
-constexpr int kCoinFrames = 5;
-constexpr double kTapReach = 32;
-constexpr double kPreviewAt = 0.45, kPreviewScale = 1.5;  // a tap this close to a cell's centre, both ways, is on it
+constexpr double kPreviewAt = 0.45, kPreviewScale = 1.5;
 constexpr double kInfoWidth = 330, kInfoLineStep = 18;
 constexpr double kInfoPlateWidth = 350, kInfoPadding = 10;
 // The sell button's left edge, in view shares and room pixels from its centre: on a phone's view
@@ -29,13 +27,14 @@ bool worn(const Globals& g) { return g.activehat != 0; }
 struct Cell {
     double x, y;
 };
-Cell cell(const control& c, int r) {
+Cell cell(const RoomState& c, int r) {
     const engine::View& v = c.game().view();
     const int columns = static_cast<int>(c.xslots);
-    return {v.across(0.45) + 15 + c.slotWidth * (r % columns), v.down(0.3) + 15 + c.slotHeight * (r / columns)};
+    const int column = r % columns, row = r / columns;
+    return {v.across(0.45) + 15 + c.slotWidth * column, v.down(0.3) + 15 + c.slotHeight * row};
 }
 
-void put_on(control& c, Globals& g, HatSlot& s, int r) {
+void put_on(RoomState& c, Globals& g, HatSlot& s, int r) {
     g.equippedhat = s.sprite;
     g.activehat = s.ears;
     g.equippeditem = s.itemid;
@@ -51,7 +50,7 @@ void take_off(Globals& g) {
     g.equippeditem = 0;
 }
 
-void draw_info_panel(control& c, const HatSlot& s) {
+void draw_info_panel(RoomState& c, const HatSlot& s) {
     engine::Game& game = c.game();
     engine::Canvas& canvas = game.canvas();
     if (!canvas.active()) return;
@@ -75,19 +74,19 @@ void draw_info_panel(control& c, const HatSlot& s) {
 }
 
 // The cash a sale brought in, counted up coin by coin, until a hat is put on again.
-void draw_sale_counter(control& c) {
-    if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
+void draw_sale_counter(RoomState& c) {
+    turn_coin(c);
     arm_cash_count(c);
     if (c.game().canvas().active()) draw_cash_count(c, {0.1, 0.16, 0.2, 0.3, 0.35, 0.9});
 }
 }  // namespace
 
-void wardrobe_room_start(control& c) {
+void wardrobe_room_start(RoomState& c) {
     c.sold = 0;
     for (HatSlot& s : Session::of(c.game()).globals().hatslot) s.inuse = 0;
 }
 
-void normalise_marks(control& c) {
+void normalise_marks(RoomState& c) {
     if (c.slotchek != 1) return;
     Globals& g = Session::of(c.game()).globals();
     for (int r = 0; r < kInventorySlots; ++r)
@@ -95,7 +94,7 @@ void normalise_marks(control& c) {
     c.slotchek = 0;
 }
 
-void draw_wardrobe(control& c) {
+void draw_wardrobe(RoomState& c) {
     engine::Game& game = c.game();
     Globals& g = Session::of(game).globals();
     engine::Canvas& canvas = game.canvas();
@@ -117,9 +116,7 @@ void draw_wardrobe(control& c) {
         if (worn(g) && s.inuse == 1) draw_info_panel(c, s);
         canvas.sprite(frame, s.inuse, at.x, at.y);
         if (s.itemid != 0) canvas.sprite(icons, s.itemid, at.x, at.y);
-        const bool tapped =
-            in.released() && std::abs(in.x() - at.x) < kTapReach && std::abs(in.y() - at.y) < kTapReach;
-        if (!tapped || s.itemid == 0) continue;
+        if (!tapped_at(in, at.x, at.y) || s.itemid == 0) continue;
         if (s.inuse == 0) {
             put_on(c, g, s, r);
         } else {
@@ -130,7 +127,7 @@ void draw_wardrobe(control& c) {
     if (c.sold > 0 && !worn(g)) draw_sale_counter(c);
 }
 
-void answer_sell_question(control& c, const engine::AsyncReply& reply) {
+void answer_sell_question(RoomState& c, const engine::AsyncReply& reply) {
     if (reply.kind != engine::AsyncReply::Kind::question || reply.id != c.msg) return;
     if (c.triggerme != kSellQuestion || !reply.ok) return;
     Globals& g = Session::of(c.game()).globals();

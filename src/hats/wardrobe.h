@@ -3,17 +3,17 @@
 namespace engine {
 struct AsyncReply;
 }
-class control;
+class RoomState;
 
 // The wardrobe: the owned hats in a grid of six by three beside the cat in its hat; a tap on a
 // slot puts its hat on, a second tap takes it off; the worn hat's name, value and description
 // show, and it can be sold for half its price after a question.
 
 // A visit starts with no slot marked (the worn hat stays on) and nothing sold.
-void wardrobe_room_start(control& c);
+void wardrobe_room_start(RoomState& c);
 // After a put-on, exactly the chosen slot is marked from the next frame on.
-void normalise_marks(control& c);
+void normalise_marks(RoomState& c);
 // The screen, and the slots' taps, which it tests as it draws them.
-void draw_wardrobe(control& c);
+void draw_wardrobe(RoomState& c);
 // A yes to the sale question sells the marked hat.
-void answer_sell_question(control& c, const engine::AsyncReply& reply);
+void answer_sell_question(RoomState& c, const engine::AsyncReply& reply);

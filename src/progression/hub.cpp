@@ -3,21 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "boot/cash_count.h"
+#include "boot/colours.h"
 #include "boot/number_text.h"
-#include "control/control.h"
+#include "boot/room_state.h"
+#include "boot/view_sizing.h"
 #include "hats/dressed_cat.h"
 #include "hats/hat_catalogue.h"
 
-namespace {
-constexpr int kBlack = 0, kWhite = 16777215;
-constexpr int kCoinFrames = 5;
-constexpr double kPhoneViewHeight = 404;  // the height the panel is drawn for
-}  // namespace
-
-void draw_hub(control& c) {
+void draw_hub(RoomState& c) {
     engine::Game& game = c.game();
     // The coin turns whether or not the frame is seen.
-    if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
+    turn_coin(c);
     if (!game.canvas().active()) return;
     const Globals& g = Session::of(game).globals();
     const engine::Atlas& atlas = game.atlas();
@@ -27,7 +24,7 @@ void draw_hub(control& c) {
 
     const engine::Font* big = atlas.font("scorefont");
     // The panel holds "RANK:", the badge and the level, which stand at shares of the view's
-    // height: on a view taller than a phone's it grows downwards and upwards with them.
+    // height: drawn for a phone's, on a taller view it grows downwards and upwards with them.
     canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, mid, v.down(0.65), 1,
                   std::max(1.0, v.h / kPhoneViewHeight));
     if (big) canvas.text(big, mid - big->width("RANK:") / 2, v.down(0.45), "RANK:", kBlack);

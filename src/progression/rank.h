@@ -2,8 +2,6 @@
 
 struct Globals;
 
-inline constexpr double kTopRank = 32;
-
 // The share of a run's points that becomes rank experience, by the rank held when the run ends:
 // the higher the rank, the more runs each rank takes.
 double experience_factor(double rank);

@@ -4,43 +4,37 @@
 #include <cmath>
 #include <string>
 
+#include "boot/cash_count.h"
+#include "boot/colours.h"
 #include "boot/number_text.h"
-#include "control/control.h"
+#include "boot/room_state.h"
+#include "boot/view_sizing.h"
 #include "progression/rank.h"
 #include "save/save_file.h"
 #include "screens/buttens.h"
+#include "screens/music.h"
 #include "screens/oloadAds.h"
-#include "world/player.h"
 
 namespace {
-constexpr int kWhite = 16777215, kBlack = 0, kRed = 255, kYellow = 65535;
-constexpr int kCaption = 0x80B8E0;  // pale wood, in blue-green-red
-constexpr int kCoinFrames = 5;
-constexpr double kPhoneViewHeight = 404;  // the height the screen's layout is drawn for
-// Below this many coins left the count slows down, the last coin taking nine and a half frames.
-constexpr double kSlowCoins = 18;
 
 // The results buttons: retry, enter a name for the highscores, the hub.
 struct ResultButton {
     double piece, fx, fy;
 };
-constexpr ResultButton kButtons[] = {{0, 0.5, 0.8}, {1, 0.185, 0.8}, {4, 0.825, 0.8}};
-
-// A timer armed with a fraction of a frame fires after the whole frames it covers.
-int frames_for(double count) { return std::max(1, static_cast<int>(std::ceil(count))); }
+constexpr ResultButton kButtons[] = {{kPlayButton, 0.5, 0.8}, {kNameButton, 0.185, 0.8}, {kHubButton, 0.825, 0.8}};
 
 double share(double part, double whole) { return whole > 0 ? part / whole * 100 : 100; }
 }  // namespace
 
-void run_accounting(player& runner) {
-    engine::Game& game = runner.game();
+void run_accounting(engine::Game& game) {
     Session& s = Session::of(game);
     Globals& g = s.globals();
-    control* c = game.first<control>();
+    RoomState* c = RoomState::of(game);
     if (oloadAds* ads = game.first<oloadAds>()) ads->request_results_banner();
     if (c) {
         c->dead = 1;
-        c->running_music();
+        // The runner is still there while its run is accounted for.
+        running_theme(s, *c, true);
         c->pointmoney = std::floor(g.points / 10);
         g.scoreseconds = c->seconds;
     }
@@ -53,45 +47,21 @@ void run_accounting(player& runner) {
     g.rankexp += g.points * experience_factor(g.rank) * g.experiencescale;
     for (const ResultButton& b : kButtons) place_button(game, b.piece, b.fx, b.fy);
     save_write_progress(s, false);
-    runner.destroy();
 }
 
-void arm_cash_count(control& c) {
-    if (c.timer_idle(control::kMoney) && c.pointmoney > 0)
-        c.arm(control::kMoney, c.pointmoney < kSlowCoins ? frames_for(10 - c.pointmoney / 2) : 1);
-}
-
-double count_nudge(double fakecash) { return static_cast<double>(number_text(fakecash / 10).size()); }
-
-void draw_cash_count(control& c, const CashCountPlaces& at) {
-    engine::Game& game = c.game();
-    engine::Canvas& canvas = game.canvas();
-    const engine::Font* f = game.atlas().font("scorefont");
-    const engine::View& v = game.view();
-    const double y = v.down(at.down);
-    canvas.sprite(game.atlas().sprite("s_gui_coin"), c.coined, v.across(at.coin), y);
-    canvas.text(f, v.across(at.x), y, "x", kWhite);
-    canvas.text(f, v.across(at.cash), y, number_text(c.fakecash), kWhite);
-    if (c.pointmoney > 0) {
-        const double n = count_nudge(c.fakecash);
-        canvas.text(f, v.across(at.plus) + n, y, "+", kWhite);
-        canvas.text(f, v.across(at.left) + n, y, number_text(c.pointmoney), kWhite);
-    }
-}
-
-void draw_results(control& c) {
+void draw_results(RoomState& c) {
     engine::Game& game = c.game();
     const Globals& g = Session::of(game).globals();
 
     // The counts run every frame, seen or not; a frame nobody looks at stops after them.
-    if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
+    turn_coin(c);
     arm_cash_count(c);
     // The bar counts on while the badge is behind the rank, even when the experience left over
     // after the new ranks is more than the bar started from: it then climbs to the threshold and
     // rolls over rather than stopping with the badge a rank or more short.
     const bool behind = c.fakelevel < g.rank;
-    if (c.timer_idle(control::kExperience) && (c.addfakeexp < g.rankexp || behind))
-        c.arm(control::kExperience, c.addfakeexp > 0.8 * g.rankexp ? frames_for(2 + c.addfakeexp / 100) : 1);
+    if (c.timer_idle(RoomState::kExperience) && (c.addfakeexp < g.rankexp || behind))
+        c.arm(RoomState::kExperience, c.addfakeexp > 0.8 * g.rankexp ? frames_for(2 + c.addfakeexp / 100) : 1);
     // The badge and the bars show the count as it stood before this frame's roll-over.
     const double shown_level = c.fakelevel;
     const double yellow = share(c.addfakeexp, g.rankmaxexp);

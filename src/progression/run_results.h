@@ -1,32 +1,15 @@
 #pragma once
 
-class control;
-class player;
+namespace engine {
+class Game;
+}
+class RoomState;
 
 // The run's end, once the dead runner has fallen out of the run room: a tenth of the points
-// becomes cash, the best score and the rank experience grow, the results buttons appear, the
-// progress is saved and the runner goes.
-void run_accounting(player& runner);
+// becomes cash, the best score and the rank experience grow, the results buttons appear and the
+// progress is saved. The runner, which calls it, goes after it.
+void run_accounting(engine::Game& game);
 
 // The results screen, over the backdrop while the run room has no runner: the cash counts up
 // coin by coin and the experience bar fills, the badge rolling over at each new rank.
-void draw_results(control& c);
-
-// The pace of a cash count (the results', the wardrobe's after a sale): while coins are left and
-// the count's timer is idle it is armed, a coin a frame while 18 or more are left, then slower
-// and slower, the last coin taking nine and a half frames.
-void arm_cash_count(control& c);
-
-// How far right the "+ count" stands: one pixel per character of a tenth of the shown cash, so
-// it steps out by three pixels (a point and two decimals) whenever the cash leaves a multiple
-// of ten and back when it reaches the next.
-double count_nudge(double fakecash);
-
-// Where a cash count stands, as shares of the view: the turning coin, "x", the shown cash, and
-// while coins are left the "+" and the coins left; all on one line.
-struct CashCountPlaces {
-    double coin, x, cash, plus, left, down;
-};
-// The cash count in white: the coin, "x" and the shown cash, then "+" and the coins still to
-// come while there are any.
-void draw_cash_count(control& c, const CashCountPlaces& at);
+void draw_results(RoomState& c);

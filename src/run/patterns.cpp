@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/spawn.h"
+#include "world/spawn.h"
 
 namespace {
 // The designed patterns, as the level designer writes them: steps separated by ';', each its

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "boot/room_state.h"
+
 namespace {
 // Above `from` (and below the next row's `from`) the difficulty is `level`; on a bound it stays.
 struct DifficultyRow {
@@ -11,10 +13,10 @@ struct DifficultyRow {
 constexpr std::array<DifficultyRow, 4> kDifficulty{{{8, 1}, {15, 2}, {30, 3}, {120, 4}}};
 
 constexpr std::array<PowerRule, 4> kPowers{{
-    {0, 5, 12},   // none
-    {3, 7, 12},   // cactus
-    {4, 5, 12},   // owl
-    {10, 2, 7},   // fat
+    {RoomState::kNoPower, 5, 12},
+    {RoomState::kCactusPower, 7, 12},
+    {RoomState::kOwlPower, 5, 12},
+    {RoomState::kFatPower, 2, 7},
 }};
 }  // namespace
 
@@ -35,9 +37,9 @@ const PowerRule& power_rule(double powerup) {
 }
 
 double power_duration(double powerup, const PowerDurations& d) {
-    if (powerup == 3) return d.mcactus;
-    if (powerup == 4) return d.mowl;
-    if (powerup == 10) return d.mfat;
+    if (powerup == RoomState::kCactusPower) return d.mcactus;
+    if (powerup == RoomState::kOwlPower) return d.mowl;
+    if (powerup == RoomState::kFatPower) return d.mfat;
     return 0;
 }
 
@@ -48,6 +50,6 @@ double warning_blink(double powerup, double pcounter, double d, double blink) {
         if (pcounter > d - d * 0.5 && pcounter < d - d * 0.25 && blink == 0) blink = 1;
         if (pcounter > d - d * 0.25 && blink == 1) blink = 2;
     }
-    if (powerup == 0 && blink == 1) blink = 0;
+    if (powerup == RoomState::kNoPower && blink == 1) blink = 0;
     return blink;
 }

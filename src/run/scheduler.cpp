@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "control/control.h"
+#include "boot/room_state.h"
 #include "run/patterns.h"
 #include "world/block.h"
 #include "world/ind_points.h"
@@ -52,7 +52,7 @@ int draw(engine::Random& r, const std::vector<int>& values) {
 }
 
 // The enemy draw: decided at its step by the difficulty of that moment.
-void spawn_enemy(engine::Game& g, const control& c, double x, double y) {
+void spawn_enemy(engine::Game& g, const RoomState& c, double x, double y) {
     engine::Random& r = g.random();
     if (c.difficulty >= 3) {
         const int which = r.integer(2);
@@ -69,7 +69,7 @@ void spawn_enemy(engine::Game& g, const control& c, double x, double y) {
 
 // The spawn operation: the creation handler first, then the type, then a stone block's
 // material and its sprite rule.
-void spawn(engine::Game& g, const control& c, const PatternSpawn& s) {
+void spawn(engine::Game& g, const RoomState& c, const PatternSpawn& s) {
     using K = PatternSpawn::Kind;
     engine::Random& r = g.random();
     K kind = s.kind;
@@ -92,7 +92,7 @@ void spawn(engine::Game& g, const control& c, const PatternSpawn& s) {
 }
 }  // namespace
 
-void decice_chunk(control& c) {
+void decice_chunk(RoomState& c) {
     for (const ChoiceRow& row : choice_table()) {
         if (c.difficulty < row.difficulty_from || c.difficulty > row.difficulty_to) continue;
         if (!(c.percent > row.from && c.percent < row.to)) continue;
@@ -103,7 +103,7 @@ void decice_chunk(control& c) {
     }
 }
 
-void generate_chunk(control& c) {
+void generate_chunk(RoomState& c) {
     const Pattern* p = pattern(static_cast<int>(c.chunk));
     if (!p || p->steps.empty()) return;
     const auto index = static_cast<std::size_t>(c.generate);
@@ -115,7 +115,7 @@ void generate_chunk(control& c) {
     c.generate += 1;
 }
 
-void scheduler_fire(control& c) {
+void scheduler_fire(RoomState& c) {
     const player* runner = c.game().first<player>();
     if (!runner) return;
     if (runner->dead == 0) {
@@ -131,5 +131,5 @@ void scheduler_fire(control& c) {
         }
         if (c.pause == 0) generate_chunk(c);
     }
-    c.arm(0, static_cast<int>(c.generatetimer));
+    c.arm(RoomState::kScheduler, static_cast<int>(c.generatetimer));
 }

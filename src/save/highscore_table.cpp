@@ -2,13 +2,10 @@
 
 #include <cmath>
 
+#include "boot/colours.h"
 #include "boot/number_text.h"
-#include "control/control.h"
+#include "boot/room_state.h"
 #include "engine/font.h"
-
-namespace {
-constexpr int kBlack = 0, kWhite = 16777215, kRed = 255;
-}  // namespace
 
 std::string fit_name(const engine::Font& f, const std::string& name, double room) {
     if (f.width(name) <= room) return name;
@@ -41,7 +38,7 @@ std::string survival_time_text(double seconds) {
     return std::to_string(t / 60 / 60) + ":" + std::to_string(t / 60 % 60) + ":" + std::to_string(t % 60);
 }
 
-void draw_highscores(control& c) {
+void draw_highscores(RoomState& c) {
     engine::Game& game = c.game();
     if (!game.canvas().active()) return;
     const Globals& g = Session::of(game).globals();

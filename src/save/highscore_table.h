@@ -5,7 +5,7 @@ namespace engine {
 struct Font;
 }
 struct Globals;
-class control;
+class RoomState;
 
 // Enters the last run (points, seconds, the name just confirmed) into the top-10 table: below
 // every row with as many points or more, the old last row dropping out. Returns the new row, or
@@ -20,4 +20,4 @@ std::string survival_time_text(double seconds);
 std::string fit_name(const engine::Font& f, const std::string& name, double room);
 
 // The table, with the row just entered in red.
-void draw_highscores(control& c);
+void draw_highscores(RoomState& c);

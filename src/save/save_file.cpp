@@ -13,71 +13,103 @@ namespace {
 std::string slot_section(int i) { return "items" + std::to_string(i); }
 std::string score_section(int i) { return "highscore" + std::to_string(i); }
 
-struct CodeFlag {
+// A key of a numbered section (an inventory slot, a highscore row): a number or a text of the
+// row, and what a file without the key reads as. In the order the file lists them.
+template <class Row>
+struct RowKey {
     const char* key;
-    double Globals::*flag;
+    double Row::*number;
+    std::string Row::*text;
+    double missing;
+    const char* missing_text;
 };
-constexpr CodeFlag kCodes[] = {{"freehat", &Globals::freehat},
-                               {"quillmar", &Globals::quillmar},
-                               {"zorvel", &Globals::zorvel},
-                               {"bandaid", &Globals::bandaid},
-                               {"randombox", &Globals::randombox}};
+constexpr RowKey<HatSlot> kSlotKeys[] = {
+    {"inuse", &HatSlot::inuse, nullptr, 0, nullptr},
+    {"itemid", &HatSlot::itemid, nullptr, 0, nullptr},
+    {"sprite", &HatSlot::sprite, nullptr, 0, nullptr},
+    {"price", &HatSlot::price, nullptr, 0, nullptr},
+    {"rarity", &HatSlot::rarity, nullptr, 0, nullptr},
+    {"info", nullptr, &HatSlot::info, 0, "Oops! No info for you! Ha!"},
+    {"exp", &HatSlot::exp, nullptr, 0, nullptr},
+    {"maxexp", &HatSlot::maxexp, nullptr, 100, nullptr},
+    {"level", &HatSlot::level, nullptr, 1, nullptr},
+    {"ears", &HatSlot::ears, nullptr, 0, nullptr},
+    {"name", nullptr, &HatSlot::name, 0, "Hat and mr.nobody!"},
+    {"set", nullptr, &HatSlot::set, 0, "Loser set!"},
+};
+constexpr RowKey<ScoreRow> kScoreKeys[] = {
+    {"name", nullptr, &ScoreRow::name, 0, "Tulvi"},
+    {"points", &ScoreRow::points, nullptr, 0, nullptr},
+    {"time", &ScoreRow::time, nullptr, 0, nullptr},
+};
+
+// A number of the process-wide state the file keeps: where, what a new game starts with, and
+// what a file without the key reads as (the two differ for the rank's threshold).
+struct GlobalKey {
+    const char* section;
+    const char* key;
+    double Globals::*value;
+    double fresh, missing;
+};
+constexpr GlobalKey kProgressKeys[] = {
+    {"equipped", "activehat", &Globals::activehat, 0, 0},
+    {"equipped", "activehatsprite", &Globals::equippedhat, kNoHatSprite, kNoHatSprite},
+    {"equipped", "activehatID", &Globals::equippeditem, 0, 0},
+    {"points", "best", &Globals::bestpoints, 0, 0},
+    {"money", "cash", &Globals::cash, 0, 0},
+    {"level", "rank", &Globals::rank, 0, 0},
+    {"level", "rankexp", &Globals::rankexp, 0, 0},
+    {"level", "rankmaxexp", &Globals::rankmaxexp, 100, 0},
+};
+// The redeem-code flags, written only at a room start.
+constexpr GlobalKey kCodeKeys[] = {
+    {"hcodes", "freehat", &Globals::freehat, 0, 0},     {"hcodes", "quillmar", &Globals::quillmar, 0, 0},
+    {"hcodes", "zorvel", &Globals::zorvel, 0, 0},       {"hcodes", "bandaid", &Globals::bandaid, 0, 0},
+    {"hcodes", "randombox", &Globals::randombox, 0, 0},
+};
+
+template <class Row, std::size_t N>
+void read_row(const engine::Ini& ini, const std::string& sec, Row& r, const RowKey<Row> (&keys)[N]) {
+    for (const RowKey<Row>& k : keys) {
+        if (k.number)
+            r.*k.number = ini.number(sec, k.key, k.missing);
+        else
+            r.*k.text = ini.string(sec, k.key, k.missing_text);
+    }
+}
+
+template <class Row, std::size_t N>
+void write_row(engine::Ini& ini, const std::string& sec, const Row& r, const RowKey<Row> (&keys)[N]) {
+    for (const RowKey<Row>& k : keys) {
+        if (k.number)
+            ini.set_number(sec, k.key, r.*k.number);
+        else
+            ini.set_string(sec, k.key, r.*k.text);
+    }
+}
 
 // The rank is a rung of the ladder, 0 to 32, and everything that shows or rewards it may take it
 // as one. A damaged or hand-edited file can hold any number, so the reader puts it back on the
 // ladder: below 0 reads as 0, above 32 as 32, a fraction rounds down. This is the one clamp;
 // every other number reads as stored, or as its missing-key default when it is not a finite
 // number (nan, inf, 1e999, 0x10, words).
-constexpr double kTopRank = 32;
 double on_the_ladder(double rank) { return std::clamp(std::floor(rank), 0.0, kTopRank); }
 
 void new_game(Globals& g) {
     g.hatslot.fill(HatSlot{});
-    g.activehat = 0;
-    g.equippedhat = 70;
-    g.equippeditem = 0;
-    g.bestpoints = 0;
-    g.cash = 0;
-    g.rank = 0;
-    g.rankexp = 0;
-    g.rankmaxexp = 100;
     g.score_array.fill(ScoreRow{});
-    for (const CodeFlag& c : kCodes) g.*c.flag = 0;
+    for (const GlobalKey& k : kProgressKeys) g.*k.value = k.fresh;
+    for (const GlobalKey& k : kCodeKeys) g.*k.value = k.fresh;
 }
 
 void read_from(const engine::Ini& ini, Globals& g) {
-    for (int i = 0; i < kInventorySlots; ++i) {
-        const std::string sec = slot_section(i);
-        HatSlot& s = g.hatslot[static_cast<std::size_t>(i)];
-        s.inuse = ini.number(sec, "inuse", 0);
-        s.itemid = ini.number(sec, "itemid", 0);
-        s.sprite = ini.number(sec, "sprite", 0);
-        s.price = ini.number(sec, "price", 0);
-        s.rarity = ini.number(sec, "rarity", 0);
-        s.info = ini.string(sec, "info", "Oops! No info for you! Ha!");
-        s.exp = ini.number(sec, "exp", 0);
-        s.maxexp = ini.number(sec, "maxexp", 100);
-        s.level = ini.number(sec, "level", 1);
-        s.ears = ini.number(sec, "ears", 0);
-        s.name = ini.string(sec, "name", "Hat and mr.nobody!");
-        s.set = ini.string(sec, "set", "Loser set!");
-    }
-    g.activehat = ini.number("equipped", "activehat", 0);
-    g.equippedhat = ini.number("equipped", "activehatsprite", 70);
-    g.equippeditem = ini.number("equipped", "activehatID", 0);
-    g.bestpoints = ini.number("points", "best", 0);
-    g.cash = ini.number("money", "cash", 0);
-    g.rank = on_the_ladder(ini.number("level", "rank", 0));
-    g.rankexp = ini.number("level", "rankexp", 0);
-    g.rankmaxexp = ini.number("level", "rankmaxexp", 0);
-    for (int i = 0; i < kScoreRows; ++i) {
-        const std::string sec = score_section(i);
-        ScoreRow& r = g.score_array[static_cast<std::size_t>(i)];
-        r.name = ini.string(sec, "name", "Tulvi");
-        r.points = ini.number(sec, "points", 0);
-        r.time = ini.number(sec, "time", 0);
-    }
-    for (const CodeFlag& c : kCodes) g.*c.flag = ini.number("hcodes", c.key, 0);
+    for (int i = 0; i < kInventorySlots; ++i)
+        read_row(ini, slot_section(i), g.hatslot[static_cast<std::size_t>(i)], kSlotKeys);
+    for (const GlobalKey& k : kProgressKeys) g.*k.value = ini.number(k.section, k.key, k.missing);
+    g.rank = on_the_ladder(g.rank);
+    for (int i = 0; i < kScoreRows; ++i)
+        read_row(ini, score_section(i), g.score_array[static_cast<std::size_t>(i)], kScoreKeys);
+    for (const GlobalKey& k : kCodeKeys) g.*k.value = ini.number(k.section, k.key, k.missing);
 }
 
 // Each write starts from the file as stored, so sections it does not set keep their values.
@@ -110,32 +142,11 @@ void save_read(Session& s) {
 void save_write_progress(Session& s, bool with_codes) {
     const Globals& g = s.globals();
     engine::Ini ini = open_file(s.game().storage());
-    for (int i = 0; i < kInventorySlots; ++i) {
-        const std::string sec = slot_section(i);
-        const HatSlot& h = g.hatslot[static_cast<std::size_t>(i)];
-        ini.set_number(sec, "inuse", h.inuse);
-        ini.set_number(sec, "itemid", h.itemid);
-        ini.set_number(sec, "sprite", h.sprite);
-        ini.set_number(sec, "price", h.price);
-        ini.set_number(sec, "rarity", h.rarity);
-        ini.set_string(sec, "info", h.info);
-        ini.set_number(sec, "exp", h.exp);
-        ini.set_number(sec, "maxexp", h.maxexp);
-        ini.set_number(sec, "level", h.level);
-        ini.set_number(sec, "ears", h.ears);
-        ini.set_string(sec, "name", h.name);
-        ini.set_string(sec, "set", h.set);
-    }
-    ini.set_number("equipped", "activehat", g.activehat);
-    ini.set_number("equipped", "activehatsprite", g.equippedhat);
-    ini.set_number("equipped", "activehatID", g.equippeditem);
-    ini.set_number("points", "best", g.bestpoints);
-    ini.set_number("money", "cash", g.cash);
-    ini.set_number("level", "rank", g.rank);
-    ini.set_number("level", "rankexp", g.rankexp);
-    ini.set_number("level", "rankmaxexp", g.rankmaxexp);
+    for (int i = 0; i < kInventorySlots; ++i)
+        write_row(ini, slot_section(i), g.hatslot[static_cast<std::size_t>(i)], kSlotKeys);
+    for (const GlobalKey& k : kProgressKeys) ini.set_number(k.section, k.key, g.*k.value);
     if (with_codes)
-        for (const CodeFlag& c : kCodes) ini.set_number("hcodes", c.key, g.*c.flag);
+        for (const GlobalKey& k : kCodeKeys) ini.set_number(k.section, k.key, g.*k.value);
     store(s.game().storage(), ini);
 }
 
@@ -146,12 +157,7 @@ void save_on_quit(Session& s) {
 void save_write_highscores(Session& s) {
     const Globals& g = s.globals();
     engine::Ini ini = open_file(s.game().storage());
-    for (int i = 0; i < kScoreRows; ++i) {
-        const std::string sec = score_section(i);
-        const ScoreRow& r = g.score_array[static_cast<std::size_t>(i)];
-        ini.set_string(sec, "name", r.name);
-        ini.set_number(sec, "points", r.points);
-        ini.set_number(sec, "time", r.time);
-    }
+    for (int i = 0; i < kScoreRows; ++i)
+        write_row(ini, score_section(i), g.score_array[static_cast<std::size_t>(i)], kScoreKeys);
     store(s.game().storage(), ini);
 }

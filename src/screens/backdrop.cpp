@@ -3,12 +3,13 @@
 #include <array>
 #include <string_view>
 
+#include "boot/room_names.h"
+#include "boot/room_state.h"
 #include "engine/json.h"
-#include "control/control.h"
 
 namespace {
-constexpr std::array<std::string_view, 3> kOutdoorRooms{"testlevel", "rm_menu", "highscores"};
-constexpr std::array<std::string_view, 4> kMenuRooms{"rm_shop", "rm_character", "rm_hats", "rm_options"};
+constexpr std::array<std::string_view, 3> kOutdoorRooms{kRunRoom, kTitleRoom, kHighscoreRoom};
+constexpr std::array<std::string_view, 4> kMenuRooms{kShopRoom, kHubRoom, kWardrobeRoom, kOptionsRoom};
 
 bool in(std::string_view room, auto const& rooms) {
     for (std::string_view r : rooms)
@@ -36,7 +37,7 @@ void background_object::on_create() {
 }
 
 void background_object::on_update() {
-    if (const control* c = ctrl()) gameworld -= c->gamespeed / 4;
+    if (const RoomState* c = ctrl()) gameworld -= c->gamespeed / 4;
 }
 
 void background_object::on_draw() {
@@ -53,7 +54,7 @@ void background_object::on_draw() {
 
 void background_object::write_fields(engine::Json& j) const { j.field("gameworld", gameworld); }
 
-void draw_room_backdrop(control& c) {
+void draw_room_backdrop(RoomState& c) {
     engine::Game& game = c.game();
     const std::string& room = game.room().name;
     engine::Canvas& canvas = game.canvas();
@@ -62,5 +63,5 @@ void draw_room_backdrop(control& c) {
         canvas.background(atlas.background(kMenuPattern), c.gameworldspeedgrass / kMenuDrift,
                           c.gameworldspeedgrass / kMenuDrift);
     if (in(room, kOutdoorRooms)) canvas.background(atlas.background(kGround), c.gameworldspeedgrass, kStripTop);
-    if (room == "rm_shop") canvas.background(atlas.background(kShopFloor), 0, kStripTop);
+    if (room == kShopRoom) canvas.background(atlas.background(kShopFloor), 0, kStripTop);
 }

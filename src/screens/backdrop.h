@@ -1,7 +1,7 @@
 #pragma once
 #include "boot/object.h"
 
-class control;
+class RoomState;
 
 // The four parallax layers of the outdoor rooms, scrolling at a quarter of the world speed and
 // less for the farther layers.
@@ -18,4 +18,4 @@ public:
 
 // The controller's part of the backdrop: the ground strip outdoors, the drifting pattern in the
 // menu rooms, and the shop's floor.
-void draw_room_backdrop(control& c);
+void draw_room_backdrop(RoomState& c);

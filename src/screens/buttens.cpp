@@ -1,17 +1,18 @@
 #include "screens/buttens.h"
 
-#include "control/control.h"
+#include "boot/colours.h"
+#include "boot/question.h"
+#include "boot/room_names.h"
+#include "boot/room_state.h"
 #include "engine/json.h"
 #include "hats/redeem_codes.h"
 #include "screens/music.h"
 #include "screens/name_dialog.h"
 #include "screens/oloadAds.h"
 #include "screens/profile_link.h"
-#include "screens/question.h"
 
 namespace {
 constexpr int kBlinkFrames = 30;
-constexpr int kBlack = 0;
 constexpr int kReadyPriority = 18;
 
 // How each kind looks: the button body with a label over it, or a sprite of its own.
@@ -23,21 +24,21 @@ struct Look {
     int frame;
 };
 constexpr Look kLooks[] = {
-    {0, Face::labelled, "s_button_texts", 0},  // play; retry in the run room
-    {1, Face::labelled, "s_button_texts", 4},  // enter a name for the highscores
-    {2, Face::title, nullptr, 0},
-    {4, Face::labelled, "s_button_texts", 5},  // to the hub
-    {5, Face::labelled, "s_button_texts", 1},  // back to the hub
-    {6, Face::labelled, "s_button_texts", 6},  // the wardrobe
-    {7, Face::labelled, "s_button_texts", 7},  // the shop
-    {8, Face::labelled, "s_button_texts", 8},  // OK to a case's prize
-    {9, Face::sell, "s_sell_btn", 0},
-    {10, Face::icon, "s_options", 0},
-    {11, Face::labelled, "s_button_texts", 9},  // enter a code
-    {12, Face::icon, "s_twitter", 0},           // the maker's profile page
-    {13, Face::music_switch, "s_music_onoff", 0},
-    {14, Face::sound_switch, "s_sound_onoff", 0},
-    {15, Face::icon, "s_exitbtn", 0},
+    {kPlayButton, Face::labelled, "s_button_texts", 0},
+    {kNameButton, Face::labelled, "s_button_texts", 4},
+    {kTitleButton, Face::title, nullptr, 0},
+    {kHubButton, Face::labelled, "s_button_texts", 5},
+    {kBackButton, Face::labelled, "s_button_texts", 1},
+    {kWardrobeButton, Face::labelled, "s_button_texts", 6},
+    {kShopButton, Face::labelled, "s_button_texts", 7},
+    {kPrizeButton, Face::labelled, "s_button_texts", 8},
+    {kSellButton, Face::sell, "s_sell_btn", 0},
+    {kOptionsButton, Face::icon, "s_options", 0},
+    {kCodeButton, Face::labelled, "s_button_texts", 9},
+    {kProfileButton, Face::icon, "s_twitter", 0},
+    {kMusicButton, Face::music_switch, "s_music_onoff", 0},
+    {kSoundButton, Face::sound_switch, "s_sound_onoff", 0},
+    {kExitButton, Face::icon, "s_exitbtn", 0},
 };
 constexpr int kRetryLabel = 2;
 
@@ -63,20 +64,20 @@ void buttens::on_create() {
 }
 
 bool buttens::over(double px, double py) const {
-    const engine::Sprite* area = piece == 2 ? sprite_named("taparea") : sprite;
+    const engine::Sprite* area = piece == kTitleButton ? sprite_named("taparea") : sprite;
     if (!area) return false;
     const engine::Box b = area->box(0, x, y, scale_x, scale_y, angle);
     return px >= b.left && px < b.right && py >= b.top && py < b.bottom;
 }
 
 bool buttens::stands_aside() const {
-    const control* c = ctrl();
-    return piece <= 7 && c && c->caseopening != 0;
+    const RoomState* c = ctrl();
+    return piece <= kShopButton && c && c->caseopening != 0;
 }
 
 void buttens::on_update() {
     frame = pressed;
-    if (piece == 2 && timer_idle(0)) arm(0, kBlinkFrames);
+    if (piece == kTitleButton && timer_idle(0)) arm(0, kBlinkFrames);
     sprite = sprite_named("s_button_new");
 
     const engine::Input& in = input();
@@ -89,49 +90,49 @@ void buttens::on_update() {
 }
 
 void buttens::act() {
-    control* c = ctrl();
+    RoomState* c = ctrl();
     const std::string& room = room_name();
     switch (static_cast<int>(piece)) {
-        case 0:
-            if (room == "testlevel") {
+        case kPlayButton:
+            if (room == kRunRoom) {
                 game().restart_room();
                 break;
             }
             sfx("sfx_ready", kReadyPriority);
-            if (room == "highscores")
+            if (room == kHighscoreRoom)
                 if (oloadAds* ads = game().first<oloadAds>()) ads->request_results_banner();
-            game().goto_room("testlevel");
+            game().goto_room(kRunRoom);
             break;
-        case 1: ask_name(*this); break;
-        case 2:
-            if (const engine::RoomDef* next = game().room_after("rm_menu")) game().goto_room(next->name);
+        case kNameButton: ask_name(*this); break;
+        case kTitleButton:
+            if (const engine::RoomDef* next = game().room_after(kTitleRoom)) game().goto_room(next->name);
             break;
-        case 4:
-            if (room == "highscores")
+        case kHubButton:
+            if (room == kHighscoreRoom)
                 if (oloadAds* ads = game().first<oloadAds>()) ads->request_results_banner();
-            game().goto_room("rm_character");
+            game().goto_room(kHubRoom);
             break;
-        case 5:
-            if (room == "rm_hats" || room == "rm_shop" || room == "rm_options") game().goto_room("rm_character");
+        case kBackButton:
+            if (room == kWardrobeRoom || room == kShopRoom || room == kOptionsRoom) game().goto_room(kHubRoom);
             break;
-        case 6: game().goto_room("rm_hats"); break;
-        case 7: game().goto_room("rm_shop"); break;
-        case 8:
+        case kWardrobeButton: game().goto_room(kWardrobeRoom); break;
+        case kShopButton: game().goto_room(kShopRoom); break;
+        case kPrizeButton:
             if (c) {
                 c->caseopening = 0;
                 c->casepseed = 0;
             }
             destroy();
             break;
-        case 9:
+        case kSellButton:
             if (c && global().activehat > 0.5) ask_sell_question(*c);
             break;
-        case 10: game().goto_room("rm_options"); break;
-        case 11: ask_code(*this); break;
-        case 12: game().open_url(profile_link()); break;
-        case 13: switch_music(session()); break;
-        case 14: switch_sound(session()); break;
-        case 15:
+        case kOptionsButton: game().goto_room(kOptionsRoom); break;
+        case kCodeButton: ask_code(game(), msg); break;
+        case kProfileButton: game().open_url(profile_link()); break;
+        case kMusicButton: switch_music(session()); break;
+        case kSoundButton: switch_sound(session()); break;
+        case kExitButton:
             if (c) ask_exit_question(*c);
             break;
         default: break;
@@ -139,8 +140,8 @@ void buttens::act() {
 }
 
 void buttens::on_reply(const engine::AsyncReply& reply) {
-    if (piece == 1) answer_name(*this, reply);
-    if (piece == 11) answer_code(*this, reply);
+    if (piece == kNameButton) answer_name(*this, reply);
+    if (piece == kCodeButton) answer_code(game(), msg, reply);
 }
 
 void buttens::on_timer(int n) {
@@ -160,7 +161,7 @@ void buttens::on_draw() {
             }
             break;
         case Face::labelled: {
-            const int label = piece == 0 && room_name() == "testlevel" ? kRetryLabel : look->frame;
+            const int label = piece == kPlayButton && room_name() == kRunRoom ? kRetryLabel : look->frame;
             canvas.sprite(sprite, frame, x, y);
             canvas.sprite(sprite_named(look->sprite), label, x, y);
             break;

@@ -3,6 +3,23 @@
 
 #include "boot/object.h"
 
+// The button kinds, as `piece` holds them; there is no kind 3.
+inline constexpr int kPlayButton = 0;  // retry in the run room
+inline constexpr int kNameButton = 1;  // enter a name for the highscores
+inline constexpr int kTitleButton = 2;
+inline constexpr int kHubButton = 4;
+inline constexpr int kBackButton = 5;  // back to the hub
+inline constexpr int kWardrobeButton = 6;
+inline constexpr int kShopButton = 7;
+inline constexpr int kPrizeButton = 8;  // OK to a case's prize
+inline constexpr int kSellButton = 9;
+inline constexpr int kOptionsButton = 10;
+inline constexpr int kCodeButton = 11;
+inline constexpr int kProfileButton = 12;  // the maker's profile page
+inline constexpr int kMusicButton = 13;
+inline constexpr int kSoundButton = 14;
+inline constexpr int kExitButton = 15;
+
 // A button. Its kind, `piece`, says how it looks and what a release over it does; every kind
 // but the title's answers where the button body lies, whether or not it draws the body.
 class buttens : public Object {
@@ -21,7 +38,7 @@ public:
 
 private:
     bool over(double px, double py) const;
-    // Kinds 0 to 7 stand aside while a case is being opened.
+    // Kinds up to the shop's stand aside while a case is being opened.
     bool stands_aside() const;
     void act();
 };

@@ -3,13 +3,13 @@
 #include <array>
 #include <string_view>
 
+#include "boot/room_names.h"
+#include "boot/room_state.h"
 #include "boot/session.h"
-#include "control/control.h"
-#include "world/player.h"
 
 namespace {
-constexpr std::array<std::string_view, 5> kIndoorRooms{"rm_character", "rm_shop", "rm_hats", "rm_options",
-                                                       "highscores"};
+constexpr std::array<std::string_view, 5> kIndoorRooms{kHubRoom, kShopRoom, kWardrobeRoom, kOptionsRoom,
+                                                       kHighscoreRoom};
 constexpr const char* kIndoors = "msc_indoors";
 constexpr const char* kAmbience = "msc_ambience_01";
 constexpr const char* kTheme = "msc_running_theme";
@@ -42,10 +42,10 @@ void run_room_ambience(Session& s) {
     if (s.globals().music > 0.5) s.game().audio().play(kAmbience, kAmbiencePriority, true);
 }
 
-void running_theme(Session& s, const control& c) {
+void running_theme(Session& s, const RoomState& c, bool runner) {
     if (s.globals().music < 0.5) return;
     engine::Audio& audio = s.game().audio();
-    if (c.isgamesactiavated == 1 && s.game().exists<player>() && c.dead == 0) {
+    if (c.isgamesactiavated == 1 && runner && c.dead == 0) {
         audio.play(kTheme, kThemePriority, true);
         audio.set_gain(kTheme, 0, 0);
         audio.set_gain(kTheme, kThemeGain, kFadeInMs);
@@ -56,7 +56,7 @@ void running_theme(Session& s, const control& c) {
 }
 
 void run_room_end_music(Session& s) {
-    if (s.game().room().name != "testlevel") return;
+    if (s.game().room().name != kRunRoom) return;
     s.game().audio().stop(kAmbience);
     s.game().audio().stop(kTheme);
 }

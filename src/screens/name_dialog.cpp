@@ -1,5 +1,6 @@
 #include "screens/name_dialog.h"
 
+#include "boot/room_names.h"
 #include "engine/dialogs.h"
 #include "engine/font.h"
 #include "screens/buttens.h"
@@ -12,7 +13,7 @@ void answer_name(buttens& b, const engine::AsyncReply& reply) {
     if (reply.kind != engine::AsyncReply::Kind::text || b.msg != std::to_string(reply.id)) return;
     if (!reply.ok || reply.text.empty()) return;
     Session::of(b.game()).globals().name = first_characters(reply.text, kNameMaxChars);
-    b.game().goto_room("highscores");
+    b.game().goto_room(kHighscoreRoom);
 }
 
 std::string first_characters(std::string_view text, int max_chars) {

@@ -1,5 +1,6 @@
 #include "screens/oloadAds.h"
 
+#include "boot/room_names.h"
 #include "engine/dialogs.h"
 
 namespace {
@@ -14,8 +15,8 @@ void oloadAds::on_create() {
 void oloadAds::on_game_start() { game().ads().init(settings_.app_id); }
 
 void oloadAds::on_room_start() {
-    if (room_name() == "rm_menu") game().ads().request(settings_.title_unit, kBannerSize, 0, 0);
-    if (room_name() == "highscores") game().ads().remove();
+    if (room_name() == kTitleRoom) game().ads().request(settings_.title_unit, kBannerSize, 0, 0);
+    if (room_name() == kHighscoreRoom) game().ads().remove();
 }
 
 void oloadAds::request_results_banner() { game().ads().request(settings_.results_unit, kBannerSize, 0, 0); }

@@ -1,5 +1,6 @@
 #include "screens/room_buttons.h"
 
+#include "boot/room_names.h"
 #include "engine/game.h"
 #include "screens/buttens.h"
 
@@ -10,15 +11,16 @@ struct Placement {
 };
 // In the order each room places them, which is also the order they draw and answer in.
 constexpr Placement kPlacements[] = {
-    {"highscores", 0, 0.7, 0.88},    {"highscores", 4, 0.3, 0.88},
-    {"rm_character", 0, 0.8, 0.45},  {"rm_character", 6, 0.8, 0.625}, {"rm_character", 7, 0.8, 0.8},
-    {"rm_character", 10, 0.1, 0.85}, {"rm_character", 15, 0.1, 0.15},
-    {"rm_options", 12, 0.2, 0.9},    {"rm_options", 11, 0.5, 0.4},    {"rm_options", 5, 0.5, 0.85},
-    {"rm_options", 13, 0.35, 0.6},   {"rm_options", 14, 0.65, 0.6},
-    {"rm_hats", 5, 0.8, 0.86},       {"rm_hats", 9, 0.55, 0.86},
-    {"rm_shop", 5, 0.8, 0.86},
+    {kHighscoreRoom, kPlayButton, 0.7, 0.88}, {kHighscoreRoom, kHubButton, 0.3, 0.88},
+    {kHubRoom, kPlayButton, 0.8, 0.45},       {kHubRoom, kWardrobeButton, 0.8, 0.625},
+    {kHubRoom, kShopButton, 0.8, 0.8},        {kHubRoom, kOptionsButton, 0.1, 0.85},
+    {kHubRoom, kExitButton, 0.1, 0.15},       {kOptionsRoom, kProfileButton, 0.2, 0.9},
+    {kOptionsRoom, kCodeButton, 0.5, 0.4},    {kOptionsRoom, kBackButton, 0.5, 0.85},
+    {kOptionsRoom, kMusicButton, 0.35, 0.6},  {kOptionsRoom, kSoundButton, 0.65, 0.6},
+    {kWardrobeRoom, kBackButton, 0.8, 0.86},  {kWardrobeRoom, kSellButton, 0.55, 0.86},
+    {kShopRoom, kBackButton, 0.8, 0.86},
 };
-constexpr double kTitleButton = 2, kTitleButtonY = 680;
+constexpr double kTitleButtonY = 680;
 }  // namespace
 
 void place_room_buttons(engine::Game& game, std::string_view room) {

@@ -1,6 +1,6 @@
 #pragma once
 
-class control;
+class RoomState;
 
 // The title's logo over the sky.
-void draw_title(control& c);
+void draw_title(RoomState& c);

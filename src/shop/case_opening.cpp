@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "control/control.h"
+#include "boot/colours.h"
+#include "boot/room_state.h"
 #include "engine/random.h"
 #include "hats/hat_catalogue.h"
 #include "hats/inventory.h"
@@ -14,9 +15,6 @@
 namespace {
 constexpr double kRolling = 1, kRevealed = 2;
 constexpr double kLastDraw = 35;  // the draw made once the roll counter has passed this is the prize
-constexpr double kOkButton = 8;
-constexpr int kWhite = 16777215;
-constexpr int kOutline = 0x1F2A4A;  // the art's outline brown, in blue-green-red
 
 using List = std::array<double, 5>;
 constexpr List kCheapA{37, 38, 39, 41, 22}, kCheapB{47, 49, 51, 22, 42};
@@ -43,20 +41,20 @@ double hot_chest(engine::Random& random, double previous) {
     if (p <= 90) return random.integer(1) == 0 ? one_of(kCheapA, random) : one_of(kCheapB, random);
     if (p > 90 && p < 98) return one_of(kFine, random);
     if (p > 98 && p < 99.5) return one_of(kDear, random);
-    if (p > 99.5) return 36;
+    if (p > 99.5) return kHatOfTheFly;
     // Exactly 98 or 99.5 falls between the bands: the last draw stays; the first of an opening
     // has none, and takes the band above.
     if (previous >= 0) return previous;
-    return p == 98 ? one_of(kDear, random) : 36;
+    return p == 98 ? one_of(kDear, random) : kHatOfTheFly;
 }
 
-void start_case(control& c, double kind) {
+void start_case(RoomState& c, double kind) {
     c.caseopening = kRolling;
     c.casebox = kind;
     c.randomcaseitem = -1;  // no draw yet in this opening
 }
 
-void case_opening_step(control& c) {
+void case_opening_step(RoomState& c) {
     engine::Game& game = c.game();
     engine::Canvas& canvas = game.canvas();
     const engine::Atlas& atlas = game.atlas();
@@ -64,13 +62,13 @@ void case_opening_step(control& c) {
     const engine::Sprite* icons = atlas.sprite("s_hat_icons");
     canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, v.across(0.5), v.down(0.5));
     if (c.caseopening == kRolling) {
-        if (c.timer_idle(control::kCaseRoll)) {
-            c.arm(control::kCaseRoll, 1 + static_cast<int>(std::floor(c.casepseed / 4)));
+        if (c.timer_idle(RoomState::kCaseRoll)) {
+            c.arm(RoomState::kCaseRoll, 1 + static_cast<int>(std::floor(c.casepseed / 4)));
             c.randomcaseitem = draw_for(c.casebox, game.random(), c.randomcaseitem);
         }
         if (c.casepseed > kLastDraw) {
             c.caseopening = kRevealed;
-            place_button(game, kOkButton, 0.8, 0.9);
+            place_button(game, kPrizeButton, 0.8, 0.9);
             grant_hat(Session::of(game).globals(), c.randomcaseitem);
         }
         canvas.sprite(icons, c.randomcaseitem, v.across(0.5), v.down(0.5), 3, 3);

@@ -3,7 +3,7 @@
 namespace engine {
 class Random;
 }
-class control;
+class RoomState;
 
 // A bought case opens on the spot: hat icons flick past at a slowing pace, 37 draws over 180
 // frames, and the last is granted and shown with its name, rarity and set until OK is tapped.
@@ -16,6 +16,6 @@ double random_box(engine::Random& random);
 double hot_chest(engine::Random& random, double previous);
 
 // The purchase starts an opening of a case kind.
-void start_case(control& c, double kind);
+void start_case(RoomState& c, double kind);
 // One frame of the opening, run as the shop draws, while a case is open.
-void case_opening_step(control& c);
+void case_opening_step(RoomState& c);

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
+#include "boot/cash_count.h"
+#include "boot/colours.h"
 #include "boot/number_text.h"
-#include "control/control.h"
+#include "boot/room_state.h"
+#include "boot/tap.h"
 #include "hats/inventory.h"
 #include "shop/case_opening.h"
 
 namespace {
-constexpr int kBlack = 0, kWhite = 16777215;
-constexpr int kCoinFrames = 5;
-constexpr double kTapReach = 32;  // a tap this close to an offer's centre, both ways, is on it
 constexpr double kOfferSpacing = 128;
 constexpr double kShopkeeperY = 661;  // on the shop's floor, in room pixels
 constexpr int kBuyPriority = 13;
@@ -19,7 +19,7 @@ constexpr double kCaseKind = 1;
 bool on_sale(const ShopSlot& s) { return s.id > 0.5; }
 
 // Buys offer `s` if it can be had: money enough, a slot free, no case open.
-void try_purchase(control& c, Globals& g, ShopSlot& s) {
+void try_purchase(RoomState& c, Globals& g, ShopSlot& s) {
     if (g.cash < s.price || !on_sale(s) || !has_free_slot(g) || c.caseopening != 0) return;
     if (s.kind == kCaseKind) {
         start_case(c, s.id);
@@ -33,7 +33,7 @@ void try_purchase(control& c, Globals& g, ShopSlot& s) {
 }
 }  // namespace
 
-void draw_shop(control& c) {
+void draw_shop(RoomState& c) {
     engine::Game& game = c.game();
     Globals& g = Session::of(game).globals();
     engine::Canvas& canvas = game.canvas();
@@ -42,7 +42,7 @@ void draw_shop(control& c) {
     const engine::Input& in = game.input();
     const engine::Font* f = atlas.font("scorefont_small");
 
-    if (c.timer_idle(control::kCoin)) c.arm(control::kCoin, kCoinFrames);
+    turn_coin(c);
     canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, v.across(0.1), v.down(0.9));
     canvas.text(f, v.across(0.15), v.down(0.9), "x", kWhite);
     canvas.text(f, v.across(0.2), v.down(0.9), number_text(g.cash), kWhite);
@@ -64,8 +64,7 @@ void draw_shop(control& c) {
                 canvas.text(f, x - 32 + dx, y - 78, price, kWhite);
             }
         }
-        if (in.released() && std::abs(in.x() - x) < kTapReach && std::abs(in.y() - y) < kTapReach)
-            try_purchase(c, g, s);
+        if (tapped_at(in, x, y)) try_purchase(c, g, s);
     }
     if (c.caseopening != 0) case_opening_step(c);
 }

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "boot/room_state.h"
 #include "engine/json.h"
-#include "control/control.h"
 #include "hats/hat_catalogue.h"
-#include "run/spawn.h"
+#include "world/spawn.h"
 #include "world/pointwall.h"
 
 namespace {
@@ -21,7 +21,7 @@ void block::on_create() {
     type = 0;
     typerial.clear();
     create_ins<pointwall>(game(), 32, 0);
-    const control* c = ctrl();
+    const RoomState* c = ctrl();
     if (global().equippeditem == kHatOfTime && c && c->seconds > 7) x = kOffscreenLeft;
 }
 

@@ -1,7 +1,7 @@
 #include "world/enemy.h"
 
 #include "engine/json.h"
-#include "run/spawn.h"
+#include "world/spawn.h"
 #include "world/block.h"
 #include "world/pointwall.h"
 

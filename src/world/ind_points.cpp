@@ -1,11 +1,10 @@
 #include "world/ind_points.h"
 
+#include "boot/room_state.h"
 #include "engine/json.h"
-#include "control/control.h"
 #include "world/player.h"
 
 namespace {
-constexpr double kCoin = 0, kSausage = 1, kOwlSoon = 2, kCactus = 3, kOwl = 4;
 constexpr double kStayAhead = 150;  // a pickup this far ahead of the runner outlives leaving the room
 }  // namespace
 
@@ -29,7 +28,7 @@ std::span<const engine::KindId> ind_points::touch_kinds() const {
 void ind_points::on_touch(engine::Instance& other) {
     auto& runner = static_cast<player&>(other);
     if (runner.dead == 1) return;
-    control* c = ctrl();
+    RoomState* c = ctrl();
     if (type == kCoin) {
         global().points += 2;
         sfx("sfx_item", 1);

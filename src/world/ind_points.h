@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
 
+#include "boot/room_state.h"
 #include "world/world_object.h"
 
 // A pickup: coin (0), sausage (1), owl power (2, which becomes 4 at once, and 4) or cactus
@@ -8,6 +9,9 @@
 class ind_points : public WorldObject {
 public:
     static constexpr const char* kind_name = "ind_points";
+    // Its types; the two powers' pickups carry the power they give.
+    static constexpr double kCoin = 0, kSausage = 1, kOwlSoon = 2, kCactus = RoomState::kCactusPower,
+                            kOwl = RoomState::kOwlPower;
     double type = 0;
 
     void on_create() override;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/json.h"
-#include "run/spawn.h"
+#include "world/spawn.h"
 #include "world/pointwall.h"
 #include "world/block.h"
 

@@ -14,7 +14,7 @@ void ocheater::on_create() {
     y -= kHoverAbove;
     sprite = sprite_named("s_cheater");
     place_gate();
-    game().create<ind_points>(x, y + kCoinBelow)->type = 0;
+    game().create<ind_points>(x, y + kCoinBelow)->type = ind_points::kCoin;
 }
 
 void ocheater::behave() {

@@ -1,7 +1,7 @@
 #include "world/odust.h"
 
+#include "boot/room_state.h"
 #include "engine/json.h"
-#include "control/control.h"
 
 void odust::on_create() {
     sprite = sprite_named("s_dust");
@@ -10,7 +10,7 @@ void odust::on_create() {
 }
 
 void odust::on_update() {
-    if (const control* c = ctrl()) x -= c->gamespeed;
+    if (const RoomState* c = ctrl()) x -= c->gamespeed;
     if (way == 0) {
         wayangle -= 3;
         x -= 0.5;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "boot/room_state.h"
 #include "engine/json.h"
-#include "control/control.h"
 #include "hats/hat_catalogue.h"
 #include "progression/run_results.h"
 #include "world/block.h"
@@ -13,8 +13,8 @@
 #include "world/ocompanion.h"
 #include "world/odust.h"
 #include "world/oflyctus.h"
-#include "world/opieces.h"
 #include "world/oparticle.h"
+#include "world/opieces.h"
 #include "world/runner_rules.h"
 #include "world/solid_32.h"
 
@@ -24,7 +24,6 @@ constexpr int kSlowBlink = 30, kFastBlink = 10;
 constexpr double kFeet = 56;           // from the origin down to the paws
 constexpr double kFallCap = 10;
 constexpr int kMaxSettle = 4096;       // a bound on the pixel-by-pixel settle, whatever the layout
-constexpr double kCactus = 3;
 }  // namespace
 
 void player::on_create() {
@@ -46,7 +45,7 @@ std::span<const engine::KindId> player::touch_kinds() const {
 // A harmful touch only lowers hp; the death comes in the next update. Under the cactus power
 // nothing harms: blocks break, enemies vanish.
 void player::on_touch(engine::Instance& other) {
-    const bool cactus = power() == kCactus;
+    const bool cactus = power() == RoomState::kCactusPower;
     if (other.kind() == engine::kind_of<block>()) {
         if (cactus) {
             smash(other);
@@ -83,13 +82,13 @@ void player::smash(engine::Instance& stone) {
 }
 
 bool player::run_active() const {
-    const control* c = ctrl();
+    const RoomState* c = ctrl();
     return c && c->isgamesactiavated > 0.5;
 }
 
 double player::power() const {
-    const control* c = ctrl();
-    return c ? c->powerup : 0;
+    const RoomState* c = ctrl();
+    return c ? c->powerup : RoomState::kNoPower;
 }
 
 void player::on_update() {
@@ -105,7 +104,7 @@ void player::on_update() {
     // 4. Move.
     y += vsp;
     // 5. The cactus leaves a trail of dust.
-    if (power() == 3 && action == "walk") {
+    if (power() == RoomState::kCactusPower && action == "walk") {
         stackdust += 0.5;
         if (stackdust >= 5) {
             stackdust = 0;
@@ -203,7 +202,7 @@ void player::pick_sprite() {
 }
 
 void player::die() {
-    if (control* c = ctrl()) c->powerup = 0;
+    if (RoomState* c = ctrl()) c->powerup = RoomState::kNoPower;
     dead = 1;
     // The burst goes midway to the killer; one already gone leaves it at the runner.
     double kx = x, ky = y;
@@ -232,12 +231,15 @@ void player::on_animation_end() {
 // The dead cat falling out of the room ends the run; a live one outside it (flying high under
 // the owl) triggers nothing.
 void player::on_leave_room() {
-    if (dead == 1) run_accounting(*this);
+    if (dead == 1) {
+        run_accounting(game());
+        destroy();
+    }
 }
 
 void player::on_draw() {
     draw_self();
-    if (power() != 0) return;
+    if (power() != RoomState::kNoPower) return;
     const double mode = global().activehat;
     const engine::Sprite* bare = sprite_named("s_player_nohat");
     // The runner's own look-up of the worn hat: an id the catalogue lacks keeps the last one.

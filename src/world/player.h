@@ -10,6 +10,8 @@
 class player : public Object {
 public:
     static constexpr const char* kind_name = "player";
+    // Where the run room places it, standing on the ground.
+    static constexpr double kStartX = 640, kStartY = 711;
     static constexpr double kFlapLine = 350;  // the owl cannot flap at or above this line
 
     double vsp = 0, grav = 0.3, jump = 12, jumpsmax = 1, jumps = 1;

@@ -2,16 +2,23 @@
 
 #include <array>
 
+#include "boot/room_state.h"
+
 namespace {
+constexpr double kNone = RoomState::kNoPower, kCactus = RoomState::kCactusPower, kOwl = RoomState::kOwlPower,
+                 kFat = RoomState::kFatPower;
 struct LookRow {
     double powerup;
     RunnerLook idle, walk, jump;
 };
 constexpr std::array<LookRow, 4> kLooks{{
-    {0, {"s_player_idle", 0, false}, {"s_player_walk", 0.14, false}, {"s_player_jump", 0, false}},
-    {3, {"s_playercactus_idle", 0, false}, {"s_playercactus_walk", 0.14, false}, {"s_playercactus_jump", 0, false}},
-    {4, {"s_playerowl_idle", 0, false}, {"s_playerowl_walk", 0.14, false}, {"s_playerowl_jump", 0, true}},
-    {10, {"s_playerfat_idle", 0, false}, {"s_playerfat_walk", 0.1, false}, {"s_playerfat_jump", 0, false}},
+    {kNone, {"s_player_idle", 0, false}, {"s_player_walk", 0.14, false}, {"s_player_jump", 0, false}},
+    {kCactus,
+     {"s_playercactus_idle", 0, false},
+     {"s_playercactus_walk", 0.14, false},
+     {"s_playercactus_jump", 0, false}},
+    {kOwl, {"s_playerowl_idle", 0, false}, {"s_playerowl_walk", 0.14, false}, {"s_playerowl_jump", 0, true}},
+    {kFat, {"s_playerfat_idle", 0, false}, {"s_playerfat_walk", 0.1, false}, {"s_playerfat_jump", 0, false}},
 }};
 
 // Tested in this order, each later row that holds overriding the earlier.

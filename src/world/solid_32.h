@@ -1,6 +1,9 @@
 #pragma once
 #include "boot/object.h"
 
+// The top of the run room's ground, where the cat's paws rest.
+inline constexpr double kGroundTop = 767;
+
 // The ground the runner stands on. The run room stretches one across its width; the ground
 // strip of the backdrop is what a player sees of it.
 class solid_32 : public Object {

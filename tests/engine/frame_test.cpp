@@ -199,6 +199,15 @@ TEST_F(FrameTest, RoomChangeWaitsForTheFrameEndAndPersistentInstancesStay) {
     EXPECT_EQ(g.count<leaver>(), 0);
 }
 
+TEST_F(FrameTest, ARoomChangeToNoRoomStopsADebugBuildAndIsIgnoredOtherwise) {
+    engine::Game g(atlas);
+    g.add_room({"first", 1000, 1000, nullptr});
+    g.start("first");
+    EXPECT_DEBUG_DEATH(g.goto_room("secnod"), "names no room");
+    g.step();
+    EXPECT_EQ(g.room().name, "first");
+}
+
 TEST_F(FrameTest, AnimationEndWhenTheLastFramePassesAndFramesBeyondCountOnFromTheFirst) {
     engine::Game g(atlas);
     g.add_room({"r", 1000, 1000, nullptr});

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "boot/cash_count.h"
 #include "control/control.h"
 #include "engine/ini.h"
 #include "fixture.h"

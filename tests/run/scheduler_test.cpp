@@ -132,9 +132,19 @@ TEST(Scheduler, TheDeathStopsSpawningAtOnceAndTheTimerRunsUntilTheRunnerIsGone) 
     ASSERT_GT(step_reached, 1);
     ASSERT_LT(step_reached, 15);
     run.the<player>().hp = 0;
-    run.run_to(1200);
-    EXPECT_EQ(c.generate, step_reached);
-    if (run.game.exists<player>()) {
-        EXPECT_GE(c.timer(0), 0);  // still re-arming while it falls
+    // While the dead cat falls the timer keeps re-arming; it spawns nothing.
+    int falling = 0;
+    for (; falling < 600 && run.game.exists<player>(); ++falling) {
+        run.step();
+        if (run.game.exists<player>()) {
+            ASSERT_GE(c.timer(RoomState::kScheduler), 0) << "frame " << run.game.frame();
+        }
     }
+    ASSERT_GT(falling, 100);  // long enough for the timer to fire while it falls
+    ASSERT_FALSE(run.game.exists<player>());
+    EXPECT_EQ(c.generate, step_reached);
+    // Once the runner is gone, the next firing is the last.
+    run.run_to(run.game.frame() + 100);
+    EXPECT_EQ(c.timer(RoomState::kScheduler), -1);
+    EXPECT_EQ(c.generate, step_reached);
 }

@@ -4,7 +4,7 @@
 #include "fixture.h"
 #include "screens/buttens.h"
 #include "screens/name_dialog.h"
-#include "screens/question.h"
+#include "boot/question.h"
 #include "world/player.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "control/control.h"
 #include "fixture.h"
+#include "hats/hat_catalogue.h"
 #include "hats/inventory.h"
 #include "screens/buttens.h"
 

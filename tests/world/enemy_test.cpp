@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 #include "control/control.h"
-#include "run/spawn.h"
+#include "world/spawn.h"
 #include "world/ind_points.h"
 #include "world/noseenemy.h"
 #include "world/oballoon.h"

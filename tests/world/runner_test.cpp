@@ -6,7 +6,8 @@
 #include "fixture.h"
 #include "recording_renderer.h"
 #include "control/control.h"
-#include "screens/rooms.h"
+#include "control/rooms.h"
+#include "world/solid_32.h"
 #include "world/odust.h"
 #include "world/oparticle.h"
 #include "world/player.h"
@@ -26,7 +27,7 @@ struct Runner : ::testing::Test {
 
 TEST_F(Runner, StandsOnTheGroundUntilTheRunStarts) {
     run.run_to(9);
-    EXPECT_DOUBLE_EQ(p().y, kRunnerY);
+    EXPECT_DOUBLE_EQ(p().y, player::kStartY);
     EXPECT_EQ(p().action, "idle");
     EXPECT_EQ(p().box().bottom, kGroundTop);
     EXPECT_EQ(run.count_log("sound", "sfx_fall01"), 0);

@@ -1,4 +1,4 @@
-#include "boot/boot.h"
+#include "control/boot.h"
 
 #include "boot/session.h"
 #include "control/control.h"

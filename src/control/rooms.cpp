@@ -1,8 +1,9 @@
-#include "screens/rooms.h"
+#include "control/rooms.h"
 
-#include "boot/boot.h"
-#include "engine/game.h"
+#include "boot/room_names.h"
+#include "control/boot.h"
 #include "control/control.h"
+#include "engine/game.h"
 #include "screens/backdrop.h"
 #include "world/player.h"
 #include "world/solid_32.h"
@@ -18,7 +19,7 @@ void indoor(engine::Game& g) { g.create<control>(0, 0); }
 void run_room(engine::Game& g) {
     outdoor(g);
     g.create<solid_32>(0, kGroundTop)->scale_x = kRoomWidth / 32.0;
-    g.create<player>(kRunnerX, kRunnerY);
+    g.create<player>(player::kStartX, player::kStartY);
 }
 
 struct RoomRow {
@@ -27,8 +28,8 @@ struct RoomRow {
 };
 // The room order: boot, then the title, whose tap leads to the room after it.
 constexpr RoomRow kRooms[] = {
-    {"rmboot", boot_sequence}, {"rm_menu", outdoor},     {"testlevel", run_room}, {"highscores", outdoor},
-    {"rm_character", indoor},  {"rm_hats", indoor},      {"rm_shop", indoor},     {"rm_options", indoor},
+    {kBootRoom, boot_sequence}, {kTitleRoom, outdoor},   {kRunRoom, run_room}, {kHighscoreRoom, outdoor},
+    {kHubRoom, indoor},         {kWardrobeRoom, indoor}, {kShopRoom, indoor},  {kOptionsRoom, indoor},
 };
 }  // namespace
 
