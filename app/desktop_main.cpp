@@ -101,7 +101,7 @@ private:
     void show();
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;     // only with --renderer auto
+    SDL_Renderer* sdl_ = nullptr;  // only with --renderer auto
     SDL_Texture* frame_tex_ = nullptr;
     std::unique_ptr<Offscreen> picture_;  // the window's picture, under --renderer auto
     std::unique_ptr<SdlRenderer> renderer_;

@@ -24,7 +24,7 @@ struct Options {
     std::string stats;  // (window) per-frame timings for the benchmarks
     std::string renderer = "software";
     std::string assets;  // empty: next to the binary
-    bool bot = false;  // the game plays itself
+    bool bot = false;    // the game plays itself
     bool help = false;
     bool version = false;
 };

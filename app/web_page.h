@@ -79,12 +79,12 @@ private:
     bool bot_on_ = false;
     std::int64_t frames_ = 0;  // Setup::frames
     std::int64_t frame_ = 0;
-    std::string room_;       // the room the page last said it shows
-    std::string boot_room_;  // the session's first room
+    std::string room_;               // the room the page last said it shows
+    std::string boot_room_;          // the session's first room
     std::optional<double> next_ms_;  // when the coming frame is due; none after a pause
     bool hidden_ = false;
     bool started_ = false;  // the session has started: the save folder was in
-    long finger_ = -1;  // the touch that is the first touch point, while it is down
+    long finger_ = -1;      // the touch that is the first touch point, while it is down
     bool mouse_down_ = false, key_down_ = false;
     double pointer_x_ = 0, pointer_y_ = 0;  // where the pointer was last seen, display pixels
 };

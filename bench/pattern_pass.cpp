@@ -39,7 +39,7 @@ bool bot_passes(const engine::Atlas& atlas, int number, std::uint64_t seed, cons
             p->controltype = "taptofly";
         else
             c->powerup = held.powerup;
-        c->seconds = 0;             // blocks keep appearing at the spawn line
+        c->seconds = 0;  // blocks keep appearing at the spawn line
         p->jump = held.jump;
     });
 }
@@ -65,6 +65,7 @@ int main() {
         }
         std::printf("\n");
     }
-    std::printf("patterns passed at least once (of 26): speed 5 %d, speed 7 %d, speed 2 fat %d\n", all[0], all[1], all[2]);
+    std::printf("patterns passed at least once (of 26): speed 5 %d, speed 7 %d, speed 2 fat %d\n", all[0], all[1],
+                all[2]);
     return 0;
 }

@@ -44,8 +44,18 @@ std::string make_folder() {
 void fill(Globals& g) {
     for (std::size_t i = 0; i < g.hatslot.size(); ++i) {
         HatSlot& h = g.hatslot[i];
-        h = {1, static_cast<double>(i), static_cast<double>(100 + i), 250, 3, "A hat with a story of its own",
-             40, 100, 4, 1, "Hat number " + std::to_string(i), "Desert set"};
+        h = {1,
+             static_cast<double>(i),
+             static_cast<double>(100 + i),
+             250,
+             3,
+             "A hat with a story of its own",
+             40,
+             100,
+             4,
+             1,
+             "Hat number " + std::to_string(i),
+             "Desert set"};
     }
     for (ScoreRow& r : g.score_array) r = {"Tulvi the fast", 12345, 321};
 }

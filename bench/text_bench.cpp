@@ -10,14 +10,15 @@
 // a character costs one table look-up whichever script it is in, or when the sheet lacks it.
 namespace {
 // Greek, Cyrillic, Latin Extended-A, Latin-1, ASCII, a CJK character and an emoji.
-constexpr const char* kName = "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1 \xD0\x96\xD0\xB8\xD0\xB7\xD0\xBD\xD1\x8C "
-                              "\xC4\x80\xC5\xBE\xC3\xA9\xC3\x96 Tulvi \xE4\xB8\xAD\xF0\x9F\x98\x80";
+constexpr const char* kName =
+    "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1 \xD0\x96\xD0\xB8\xD0\xB7\xD0\xBD\xD1\x8C "
+    "\xC4\x80\xC5\xBE\xC3\xA9\xC3\x96 Tulvi \xE4\xB8\xAD\xF0\x9F\x98\x80";
 
 // Takes every draw and does nothing with it, so only the text's own walk is timed.
 struct NoRenderer : engine::Renderer {
     void begin_frame(int, int) override {}
-    void draw_image(int, int, int, int, int, double, double, double, double, double, double, double, bool, bool,
-                    int, double) override {}
+    void draw_image(int, int, int, int, int, double, double, double, double, double, double, double, bool, bool, int,
+                    double) override {}
     void tile_band(int, int, int, int, double, double) override {}
     void fill_rect(double, double, double, double, int, double) override {}
     void end_frame() override {}

@@ -27,8 +27,8 @@ public:
         out_.begin_object().key("view").begin_array().value(width).value(height).end_array();
         out_.key("draws").begin_array();
     }
-    void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,
-                    double angle, double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) override {
+    void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh, double angle,
+                    double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) override {
         out_.begin_array().value("image").value(image).value(sx).value(sy).value(sw).value(sh);
         out_.value(dx).value(dy).value(dw).value(dh).value(angle).value(cx).value(cy);
         out_.value(flip_x).value(flip_y).value(bgr).value(alpha).end_array();

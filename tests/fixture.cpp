@@ -53,7 +53,8 @@ void GameRun::end_run() {
 
 bool GameRun::tap_button(double piece) {
     for (engine::Instance* i : game.instances()) {
-        if (!i->alive() || i->kind() != engine::kind_of<buttens>() || static_cast<buttens*>(i)->piece != piece) continue;
+        if (!i->alive() || i->kind() != engine::kind_of<buttens>() || static_cast<buttens*>(i)->piece != piece)
+            continue;
         tap_room(i->x, i->y);
         return true;
     }

@@ -41,8 +41,8 @@ EMSCRIPTEN_KEEPALIVE int replay_start(int width, int height) {
 }
 EMSCRIPTEN_KEEPALIVE void replay_begin(int view_w, int view_h) { renderer->begin_frame(view_w, view_h); }
 EMSCRIPTEN_KEEPALIVE void replay_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw,
-                                       double dh, double angle, double cx, double cy, int flip_x, int flip_y,
-                                       int bgr, double alpha) {
+                                       double dh, double angle, double cx, double cy, int flip_x, int flip_y, int bgr,
+                                       double alpha) {
     renderer->draw_image(image, sx, sy, sw, sh, dx, dy, dw, dh, angle, cx, cy, flip_x != 0, flip_y != 0, bgr, alpha);
 }
 EMSCRIPTEN_KEEPALIVE void replay_tiles(int image, int tile_w, int tile_h, int band_top, double x, double y) {

@@ -17,8 +17,8 @@
 #include "world/solid_32.h"
 
 namespace {
-constexpr int kHorizon = 110;       // frames looked ahead: a full jump and its landing
-constexpr double kSafety = 2;       // pixels of margin around every danger
+constexpr int kHorizon = 110;  // frames looked ahead: a full jump and its landing
+constexpr double kSafety = 2;  // pixels of margin around every danger
 // Ways to jump: the finger stays down 1 to kLongestHold frames, or until the top of the jump.
 constexpr int kLongestHold = 40;
 // A jump is good when nothing is touched until this many frames after landing: time enough to
@@ -324,7 +324,8 @@ void Bot::plan_jump(engine::Game& game) {
         // Something is coming. A good way that starts later is a reason to wait: the one found
         // last frame while it stays good, else the soonest, the further ones more sparsely.
         int hit = 0;
-        if (kept_.soft == soft && kept_.take_off > now && good_way(static_cast<int>(kept_.take_off - now), kept_.hold, hit))
+        if (kept_.soft == soft && kept_.take_off > now &&
+            good_way(static_cast<int>(kept_.take_off - now), kept_.hold, hit))
             return;
         for (const int wait : kWaits) {
             if (const int hold = good_hold(wait); hold != 0) {

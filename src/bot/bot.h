@@ -21,7 +21,7 @@ public:
 
 private:
     struct Danger {
-        engine::Box box;    // now
+        engine::Box box;        // now
         double vy = 0, ay = 0;  // how it moves up or down: speed and its growth per frame
         double lowest = 1e9;    // how far down it can go (a falling cactus stops on the ground)
         // Some only start moving once the cat comes this near (a hanging cactus drops, a
@@ -91,7 +91,7 @@ private:
         std::int64_t take_off = -1;  // the frame, -1 for none
         int hold = 0;
     } kept_;
-    int harmless_for_ = 0;    // frames during which the cat smashes what it touches
+    int harmless_for_ = 0;  // frames during which the cat smashes what it touches
     std::vector<Danger> dangers_;
     mutable std::vector<int> triggered_at_;  // per danger, the frame it starts moving in the path followed
     double speed_ = 0;

@@ -16,8 +16,12 @@ void Ads::init(std::string_view app_id) {
 
 void Ads::request(std::string_view unit, int size, double x, double y) {
     if (log_.active()) {
-        log_.begin(frame_, "ad").field("call", "request").field("unit", unit).field("size", size).field("x", x).field(
-            "y", y);
+        log_.begin(frame_, "ad")
+            .field("call", "request")
+            .field("unit", unit)
+            .field("size", size)
+            .field("x", x)
+            .field("y", y);
         log_.commit();
     }
     if (backend_) backend_->request(unit, size, x, y);

@@ -99,8 +99,8 @@ bool Atlas::load_manifest(std::string_view text, std::string& error) {
         if (tag == "sprite") {
             Sprite s;
             int frames = 0;
-            if (!(f >> s.name >> s.number >> s.file >> frames >> s.frame_width >> s.frame_height >>
-                  s.origin_x >> s.origin_y) ||
+            if (!(f >> s.name >> s.number >> s.file >> frames >> s.frame_width >> s.frame_height >> s.origin_x >>
+                  s.origin_y) ||
                 !read_density(f, s.density) || frames <= 0 || frames > 4096)
                 return fail("bad sprite record");
             if (s.file == "-") s.file.clear();
@@ -117,8 +117,7 @@ bool Atlas::load_manifest(std::string_view text, std::string& error) {
             expected = frames;
         } else if (tag == "frame") {
             FrameRects r;
-            if (!sprite || static_cast<int>(sprite->frames.size()) >= expected)
-                return fail("frame without a sprite");
+            if (!sprite || static_cast<int>(sprite->frames.size()) >= expected) return fail("frame without a sprite");
             if (!(f >> r.box_left >> r.box_top >> r.box_right >> r.box_bottom >> r.ink_left >> r.ink_top >>
                   r.ink_right >> r.ink_bottom))
                 return fail("bad frame record");
@@ -146,12 +145,12 @@ bool Atlas::load_manifest(std::string_view text, std::string& error) {
             Glyph g;
             if (!font) return fail(tag + " without a font");
             if ((tag == "glyph" && !(f >> code)) ||
-                !(f >> g.sx >> g.sy >> g.w >> g.h >> g.xoff >> g.yoff >> g.advance) || code < 0 || g.w < 0 ||
-                g.h < 0 || (tag == "missing" && g.advance <= 0))
+                !(f >> g.sx >> g.sy >> g.w >> g.h >> g.xoff >> g.yoff >> g.advance) || code < 0 || g.w < 0 || g.h < 0 ||
+                (tag == "missing" && g.advance <= 0))
                 return fail("bad " + tag + " record");
             if (code >= static_cast<long>(Font::kCodeLimit))
-                return fail("glyph " + code_point_name(code) + " lies beyond " +
-                            code_point_name(Font::kCodeLimit - 1) + ", the last code point a font holds");
+                return fail("glyph " + code_point_name(code) + " lies beyond " + code_point_name(Font::kCodeLimit - 1) +
+                            ", the last code point a font holds");
             if (tag == "glyph")
                 font->set_glyph(static_cast<unsigned>(code), g);
             else
@@ -185,9 +184,7 @@ int Atlas::add_image(const std::string& file) {
     return static_cast<int>(images_.size()) - 1;
 }
 
-const Sprite* Atlas::sprite(std::string_view name) const {
-    return sprite_names_.find(name);
-}
+const Sprite* Atlas::sprite(std::string_view name) const { return sprite_names_.find(name); }
 const Sprite* Atlas::sprite(int number) const {
     auto it = sprite_numbers_.find(number);
     return it == sprite_numbers_.end() ? nullptr : it->second;

@@ -9,8 +9,11 @@ int Dialogs::text(std::string_view prompt, std::string_view default_text, int ma
     const int id = next_id_++;
     max_chars = max_chars > 0 ? max_chars : 0;
     if (log_.active()) {
-        Json& entry = log_.begin(frame_, "dialog").field("kind", "text").field("id", id).field("prompt", prompt).field(
-            "default", default_text);
+        Json& entry = log_.begin(frame_, "dialog")
+                          .field("kind", "text")
+                          .field("id", id)
+                          .field("prompt", prompt)
+                          .field("default", default_text);
         // Only a real cap is written, so the logs of uncapped requests read as they always did.
         if (max_chars > 0) entry.field("max", max_chars);
         log_.commit();

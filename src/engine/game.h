@@ -107,7 +107,9 @@ public:
         return static_cast<T*>(first_of(kind_of<T>()));
     }
     template <class T>
-    bool exists() const { return first<T>() != nullptr; }
+    bool exists() const {
+        return first<T>() != nullptr;
+    }
     template <class T>
     int count() const {
         int n = 0;
@@ -180,11 +182,11 @@ private:
     int pending_room_ = -1;
     bool ended_ = false;
 
-    std::vector<Instance*> all_;                    // creation order, owning
+    std::vector<Instance*> all_;                   // creation order, owning
     std::vector<std::vector<Instance*>> by_kind_;  // creation order per kind
-    const std::vector<Instance*> none_;             // the list of a kind never seen
-    std::vector<Instance*> draw_order_;             // reused every frame
-    std::vector<Instance*> undrawn_;                // created since the last draw, in creation order
+    const std::vector<Instance*> none_;            // the list of a kind never seen
+    std::vector<Instance*> draw_order_;            // reused every frame
+    std::vector<Instance*> undrawn_;               // created since the last draw, in creation order
     // Per kind, its first live instance once asked for: the controller and the runner are asked
     // for by most instances every frame. Known until that one is removed or the kind had none.
     struct FirstAlive {

@@ -40,7 +40,7 @@ void* Instance::operator new(std::size_t size) {
     const std::size_t c = (size + kClass - 1) / kClass;
     if (c >= kClasses) return ::operator new(size);
     if (!free_lists[c]) {
-        auto* slab = static_cast<char*>(::operator new(c * kClass * kSlab));
+        auto* slab = static_cast<char*>(::operator new(c* kClass* kSlab));
         for (std::size_t k = 0; k < kSlab; ++k) {
             auto* b = reinterpret_cast<FreeBlock*>(slab + k * c * kClass);
             b->next = free_lists[c];

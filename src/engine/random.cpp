@@ -28,9 +28,7 @@ std::uint64_t Random::next() {
     return result;
 }
 
-double Random::real(double n) {
-    return n * static_cast<double>(next() >> 11) * 0x1.0p-53;
-}
+double Random::real(double n) { return n * static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
 int Random::integer(int n) {
     if (n <= 0) return 0;

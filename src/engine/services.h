@@ -17,9 +17,8 @@ public:
     virtual void begin_frame(int width, int height) = 0;
     // Source rectangle of an image (by the atlas's image id) into a destination rectangle,
     // turned by angle degrees counterclockwise about (cx, cy) inside the destination.
-    virtual void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw,
-                            double dh, double angle, double cx, double cy, bool flip_x, bool flip_y, int bgr,
-                            double alpha) = 0;
+    virtual void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,
+                            double angle, double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) = 0;
     // Repeats a tile over the whole surface, one tile's top-left corner at (x, y); the image
     // holds only the rows [band_top, band_top + its height) of the tile.
     virtual void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) = 0;

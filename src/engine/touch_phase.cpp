@@ -114,7 +114,8 @@ void TouchPhase::touch_many(Game& game, Instance& a, KindId kind) {
         const int hit = int{it->box.right > ab.left} & int{it->box.top < ab.bottom} & int{ab.top < it->box.bottom};
         if (hit) candidates_.push_back(it->inst);
     }
-    std::sort(candidates_.begin(), candidates_.end(), [](const Instance* x, const Instance* y) { return x->id_ < y->id_; });
+    std::sort(candidates_.begin(), candidates_.end(),
+              [](const Instance* x, const Instance* y) { return x->id_ < y->id_; });
     const std::uint64_t taken = s.swept_count;
     for (Instance* b : candidates_) {
         if (!a.alive_) break;

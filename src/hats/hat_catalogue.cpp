@@ -14,8 +14,10 @@ struct HatRow {
     const char* itemset;
 };
 
-// One row a hat, by id. The overlay numbers are stored in players' save files: never renumber.
+// One row a hat, by id, whole on its line however long its text. The overlay numbers are stored
+// in players' save files: never renumber.
 // Layering: 1 the hat alone over the body, 2 the bare head and then the hat; 10 for no hat.
+// clang-format off
 constexpr std::array<HatRow, kHatCount> kHats{{
     {0, 70, 0, 0, "", 0, 0, 0, 10, "", "Launch Set"},
     {1, 69, 150, 1, "It's a hat! ...Dog?", 0, 0, 0, 1, "Hat Dog", "Launch Set"},
@@ -76,6 +78,7 @@ constexpr std::array<HatRow, kHatCount> kHats{{
     {56, 73, 20, 0, "Who would break his own game anyway?", 0, 0, 0, 2, "Band-aid", "Bandage Set"},
     {57, 72, 120, 1, "I am not surprised to see this. I mean, just look at the developer. Geez.", 1, 0, 0, 1, "Glitch", "Bandage Set"},
 }};
+// clang-format on
 
 constexpr std::array<Rarity, 4> kRarities{{
     {"Uncommon", kWhite},

@@ -4,11 +4,11 @@
 inline constexpr int kHatCount = 58;  // ids 0 to 57; 0 is no hat
 
 // Hats with a part to play beyond being worn.
-inline constexpr double kHatOfTime = 20;      // slows the world until it runs backwards
-inline constexpr double kHiddenHat = 21;      // the reward for meeting burrowers often enough
-inline constexpr double kFallbackHat = 22;    // what every random draw gives instead of 0, 20, 21, 35
-inline constexpr double kCodeOnlyHat = 35;    // only its code grants it
-inline constexpr double kHatOfTheFly = 36;    // brings the companion fly
+inline constexpr double kHatOfTime = 20;    // slows the world until it runs backwards
+inline constexpr double kHiddenHat = 21;    // the reward for meeting burrowers often enough
+inline constexpr double kFallbackHat = 22;  // what every random draw gives instead of 0, 20, 21, 35
+inline constexpr double kCodeOnlyHat = 35;  // only its code grants it
+inline constexpr double kHatOfTheFly = 36;  // brings the companion fly
 
 // Overwrites the record with hat `item`'s values; an id outside 0..57 leaves it as it was, so a
 // record keeps the last hat its owner looked up.

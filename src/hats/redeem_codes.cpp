@@ -17,8 +17,8 @@ struct Code {
     double Globals::*used;
 };
 constexpr Code kCodes[] = {
-    {"velmorath", 34, &Globals::quillmar},       {"trundavo", 35, &Globals::zorvel},
-    {"glimcup4812", 20, &Globals::freehat},      {"zemb", 56, &Globals::bandaid},
+    {"velmorath", 34, &Globals::quillmar},           {"trundavo", 35, &Globals::zorvel},
+    {"glimcup4812", 20, &Globals::freehat},          {"zemb", 56, &Globals::bandaid},
     {"!moonrakes_tusk", kGift, &Globals::randombox},
 };
 constexpr int kGrantSoundPriority = 15;

@@ -7,12 +7,12 @@
 
 namespace {
 // View pixels. A button is a finger's width tall at any scale the game is drawn at.
-constexpr double kEdge = 16;       // the least room between the panel and the view's edge
+constexpr double kEdge = 16;  // the least room between the panel and the view's edge
 constexpr double kPanelWidth = 460;
-constexpr double kPad = 20;        // inside the panel
-constexpr double kGap = 14;        // between the prompt, the field and the buttons
+constexpr double kPad = 20;  // inside the panel
+constexpr double kGap = 14;  // between the prompt, the field and the buttons
 constexpr double kFieldHeight = 40;
-constexpr double kFieldPad = 10;   // between the field's edge and its text
+constexpr double kFieldPad = 10;  // between the field's edge and its text
 constexpr double kButtonHeight = 36;
 constexpr double kButtonGap = 14;
 constexpr double kBorder = 2;

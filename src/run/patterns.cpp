@@ -17,6 +17,7 @@ struct DesignedRow {
     int number;
     const char* steps;
 };
+// clang-format off
 constexpr std::array<DesignedRow, kDesignedPatterns> kDesigned{{
     {0, "B0 60; B8 55; B2 65; B6 50; B2 60; B1 50; P0(703) 1"},
     {1, "B5 45; B1 38; P0(703) 45; B1 15; B2 55; B1 1"},
@@ -49,6 +50,7 @@ constexpr std::array<DesignedRow, kDesignedPatterns> kDesigned{{
     {24, "B4 60; P2(705) 15; B4 45; B2 50; H1 1"},
     {25, "B4 60; P2(705) 45; B0 15; H0 15; H0 15; H0 15; H0 15; H0 15; B4 1"},
 }};
+// clang-format on
 
 // The simple patterns: one obstacle a step (pattern -5: one pickup), its type and delay drawn
 // from these lists.
@@ -59,12 +61,10 @@ struct SimpleStep {
 };
 const std::vector<SimpleStep>& simple_steps() {
     static const std::vector<SimpleStep> rows{
-        {-1, {0, 1, 2}, {70, 80}},          {-1, {0, 1, 2, 3}, {1}},
-        {-2, {5, 6, 7}, {70, 80}},          {-2, {0, 5, 6, 7, 8}, {1}},
-        {-3, {0, 1, 2}, {70, 80}},          {-3, {0, 1, 2}, {70, 80}},
-        {-3, {0, 1, 2, 3}, {1}},            {-4, {0, 1, 2, 3, 4}, {70, 80}},
-        {-4, {5, 6, 7}, {70, 80}},          {-4, {0, 1, 2, 5, 6, 7}, {1}},
-        {-5, {0, 1, 2, 3, 4}, {1}},
+        {-1, {0, 1, 2}, {70, 80}},     {-1, {0, 1, 2, 3}, {1}},         {-2, {5, 6, 7}, {70, 80}},
+        {-2, {0, 5, 6, 7, 8}, {1}},    {-3, {0, 1, 2}, {70, 80}},       {-3, {0, 1, 2}, {70, 80}},
+        {-3, {0, 1, 2, 3}, {1}},       {-4, {0, 1, 2, 3, 4}, {70, 80}}, {-4, {5, 6, 7}, {70, 80}},
+        {-4, {0, 1, 2, 5, 6, 7}, {1}}, {-5, {0, 1, 2, 3, 4}, {1}},
     };
     return rows;
 }
@@ -115,8 +115,9 @@ PatternSpawn read_spawn(Reader& r) {
         sp.kind = PatternSpawn::Kind::enemy;
         return sp;
     }
-    sp.kind = tag == 'B' ? PatternSpawn::Kind::stone_block : tag == 'H' ? PatternSpawn::Kind::hazard
-                                                                        : PatternSpawn::Kind::pickup;
+    sp.kind = tag == 'B'   ? PatternSpawn::Kind::stone_block
+              : tag == 'H' ? PatternSpawn::Kind::hazard
+                           : PatternSpawn::Kind::pickup;
     if (tag != 'B' && tag != 'H' && tag != 'P') throw std::logic_error("pattern text: unknown spawn");
     sp.types = r.choice();
     if (sp.kind == PatternSpawn::Kind::pickup) {

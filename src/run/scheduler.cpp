@@ -26,6 +26,7 @@ struct ChoiceRow {
 };
 const std::vector<ChoiceRow>& choice_table() {
     static const std::vector<int> simple{-1, -2, -3, -4}, enemies{20, 21, 22, 23};
+    // clang-format off
     static const std::vector<ChoiceRow> rows{
         {0, 0, -1, 1e300, {-1, -3}},
         {1, 1, 0, 10, {-5}},
@@ -44,6 +45,7 @@ const std::vector<ChoiceRow>& choice_table() {
         {4, 4, 40, 70, {kDesigned}},
         {4, 4, 70, 1e300, {kDesigned}},
     };
+    // clang-format on
     return rows;
 }
 
@@ -56,7 +58,7 @@ void spawn_enemy(engine::Game& g, const RoomState& c, double x, double y) {
     engine::Random& r = g.random();
     if (c.difficulty >= 3) {
         const int which = r.integer(2);
-        Enemy* e = which == 0 ? static_cast<Enemy*>(g.create<ocheater>(x, y))
+        Enemy* e = which == 0   ? static_cast<Enemy*>(g.create<ocheater>(x, y))
                    : which == 1 ? static_cast<Enemy*>(g.create<noseenemy>(x, y))
                                 : static_cast<Enemy*>(g.create<oghost>(x, y));
         e->type = 1;

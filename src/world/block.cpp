@@ -28,8 +28,8 @@ void block::on_create() {
 void block::apply_sprite_rule() {
     if (typerial != "stone") return;
     const int t = static_cast<int>(type);
-    sprite = sprite_named(t >= 0 && t < static_cast<int>(kStoneSprites.size()) ? kStoneSprites[static_cast<std::size_t>(t)]
-                                                                                : "seste");
+    sprite = sprite_named(
+        t >= 0 && t < static_cast<int>(kStoneSprites.size()) ? kStoneSprites[static_cast<std::size_t>(t)] : "seste");
 }
 
 void block::on_update() {

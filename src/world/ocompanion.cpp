@@ -12,11 +12,8 @@ struct RankLook {
     double up_to;  // highest rank of the band
     const char* sprite;
 };
-constexpr std::array<RankLook, 5> kLooks{{{5, "s_karba_01"},
-                                          {10, "s_karba_02"},
-                                          {15, "s_karba_03"},
-                                          {20, "s_karba_04"},
-                                          {1e300, "s_karba_05"}}};
+constexpr std::array<RankLook, 5> kLooks{
+    {{5, "s_karba_01"}, {10, "s_karba_02"}, {15, "s_karba_03"}, {20, "s_karba_04"}, {1e300, "s_karba_05"}}};
 }  // namespace
 
 void ocompanion::on_update() {

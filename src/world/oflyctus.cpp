@@ -37,8 +37,7 @@ void oflyctus::behave() {
     if (rise != 0 && would_touch<solid_32>(x, y + vsp)) {
         sprite = sprite_named("s_flyctus_stand");
         const double dir = vsp > 0 ? 1 : vsp < 0 ? -1 : 0;
-        for (int i = 0; dir != 0 && i < kMaxSettle && !would_touch<solid_32>(x, y + dir); ++i)
-            y = std::round(y + dir);
+        for (int i = 0; dir != 0 && i < kMaxSettle && !would_touch<solid_32>(x, y + dir); ++i) y = std::round(y + dir);
         vsp = 0;
     }
     y += vsp;

@@ -19,11 +19,11 @@
 #include "world/solid_32.h"
 
 namespace {
-constexpr int kFootstepFrames = 50;    // frame timer 1 paces the footsteps
+constexpr int kFootstepFrames = 50;  // frame timer 1 paces the footsteps
 constexpr int kSlowBlink = 30, kFastBlink = 10;
-constexpr double kFeet = 56;           // from the origin down to the paws
+constexpr double kFeet = 56;  // from the origin down to the paws
 constexpr double kFallCap = 10;
-constexpr int kMaxSettle = 4096;       // a bound on the pixel-by-pixel settle, whatever the layout
+constexpr int kMaxSettle = 4096;  // a bound on the pixel-by-pixel settle, whatever the layout
 }  // namespace
 
 void player::on_create() {

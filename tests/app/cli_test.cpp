@@ -97,7 +97,7 @@ struct timespec mtime(const fs::path& p) {
 
 struct Cli : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("wd_cli_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Cli() { fs::create_directories(dir); }
     ~Cli() override { fs::remove_all(dir); }
     std::string path(const char* name) const { return (dir / name).string(); }
@@ -162,7 +162,8 @@ TEST_F(Cli, AHeldTouchRunsAndTheDumpShowsIt) {
     EXPECT_NE(d.find("{\"frame\":20,\"event\":\"sound\",\"name\":\"sfx_jump01\",\"priority\":5,\"loop\":false}"),
               std::string::npos);
     std::size_t runners = 0;
-    for (std::size_t at = d.find("\"kind\":\"player\""); at != std::string::npos; at = d.find("\"kind\":\"player\"", at + 1))
+    for (std::size_t at = d.find("\"kind\":\"player\""); at != std::string::npos;
+         at = d.find("\"kind\":\"player\"", at + 1))
         ++runners;
     EXPECT_EQ(runners, 1u);
     const std::string t = slurp(dir / "t.jsonl");
@@ -331,9 +332,9 @@ TEST_F(Cli, AQuitKeepsARedeemedHatAndTheEndOfFramesWritesNothing) {
 // and plays without ever writing there; a copy killed with SIGKILL leaves nothing behind that
 // keeps the next one from taking the folder.
 TEST_F(Cli, ASecondCopyOnAHeldFolderNeverWritesThere) {
-    Background first({"--headless", "--frames", "1000000000", "--screenshot", path("at5.png") + "@5", "--save-dir",
-                      dir.string()},
-                     path("first.txt"));
+    Background first(
+        {"--headless", "--frames", "1000000000", "--screenshot", path("at5.png") + "@5", "--save-dir", dir.string()},
+        path("first.txt"));
     ASSERT_GT(first.pid, 0);
     ASSERT_TRUE(appears(dir / "at5.png")) << "the first copy never reached frame 5";
     const std::string bytes = slurp(dir / "Save.ini");
@@ -365,7 +366,8 @@ TEST_F(Cli, TheDefaultSaveFolderFollowsTheXdgRules) {
     const fs::path under_home = home / ".local/share/whisker-dash/whisker-dash/Save.ini";
     for (const std::string xdg : {"XDG_DATA_HOME=", "XDG_DATA_HOME=relative/data", "-u XDG_DATA_HOME"}) {
         fs::remove_all(home);
-        const Result r = run("--headless --frames 5", "cd " + dir.string() + " && env " + xdg + " HOME=" + home.string());
+        const Result r =
+            run("--headless --frames 5", "cd " + dir.string() + " && env " + xdg + " HOME=" + home.string());
         EXPECT_EQ(r.code, 0) << xdg << ": " << r.err;
         EXPECT_TRUE(fs::is_regular_file(under_home)) << xdg;
         EXPECT_FALSE(fs::exists(dir / "whisker-dash")) << xdg;

@@ -30,8 +30,14 @@ TEST(Fuzz, RandomTouchesForAHundredThousandFramesThroughTheRooms) {
                 const int id = dialogs.take_text();
                 const std::string texts[] = {"", "Ann", std::string(3000, 'x'), "\xff\xfe\n=[]\"", "Ωмега 😺"};
                 if (id >= 0)
-                    run.game.post_reply({engine::AsyncReply::Kind::text, id, noise.integer(1) == 1,
-                                         texts[noise.integer(4)], {}, false, 0, 0});
+                    run.game.post_reply({engine::AsyncReply::Kind::text,
+                                         id,
+                                         noise.integer(1) == 1,
+                                         texts[noise.integer(4)],
+                                         {},
+                                         false,
+                                         0,
+                                         0});
             }
             if (what == 5) {
                 const int id = dialogs.take_question();

@@ -34,9 +34,9 @@ TEST(InputScript, ReadsEveryEventAndOrdersThemByFrame) {
 
 TEST(InputScript, BadLinesAreErrorsWithTheirNumber) {
     const char* bad[] = {
-        "down 1 2",          "-1 up",          "5 jump",        "5 down 1",       "5 down x 2",
-        "5 down nan 2",      "5 down 1e300 2", "5 up now",      "5 answer maybe", "5 text",
-        "5 resize 0x10",     "5 resize 800",   "5 resize 99999x10", "5 seed -3",  "12abc up",
+        "down 1 2",          "-1 up",     "5 jump",         "5 down 1", "5 down x 2",    "5 down nan 2",
+        "5 down 1e300 2",    "5 up now",  "5 answer maybe", "5 text",   "5 resize 0x10", "5 resize 800",
+        "5 resize 99999x10", "5 seed -3", "12abc up",
     };
     for (const char* line : bad) {
         std::vector<ScriptEvent> events;

@@ -14,11 +14,11 @@ TEST(ViewSizing, DisplaysGiveTheirViews) {
         ViewSize view;
     };
     const Case cases[] = {
-        {800, 480, false, {500, 400, 673, 404}},    // 404 x 800 / 480 = 673.3, rounded down
+        {800, 480, false, {500, 400, 673, 404}},  // 404 x 800 / 480 = 673.3, rounded down
         {800, 600, true, {500, 300, 720, 540}},
-        {800, 960, false, {500, 400, 720, 864}},    // portrait: the width is the ceiling
-        {640, 360, false, {500, 400, 640, 360}},    // never larger than the display
-        {500, 500, false, {500, 400, 404, 404}},    // a square takes the landscape rule
+        {800, 960, false, {500, 400, 720, 864}},  // portrait: the width is the ceiling
+        {640, 360, false, {500, 400, 640, 360}},  // never larger than the display
+        {500, 500, false, {500, 400, 404, 404}},  // a square takes the landscape rule
         {1280, 720, false, {500, 400, 718, 404}},
         {1920, 1080, true, {500, 300, 960, 540}},
         {1, 1, false, {500, 400, 1, 1}},

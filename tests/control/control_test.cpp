@@ -10,8 +10,8 @@ TEST(Difficulty, BoundsKeepThePreviousValue) {
         double seconds, before, after;
     };
     const Case cases[] = {
-        {0, 0, 0}, {7, 0, 0},   {8, 0, 0},   {9, 0, 1},    {15, 1, 1},   {16, 1, 2},    {30, 2, 2},
-        {31, 2, 3}, {120, 3, 3}, {121, 3, 4}, {5000, 4, 4}, {8, 3, 3},   {15, 0, 0},
+        {0, 0, 0},  {7, 0, 0},   {8, 0, 0},   {9, 0, 1},    {15, 1, 1}, {16, 1, 2}, {30, 2, 2},
+        {31, 2, 3}, {120, 3, 3}, {121, 3, 4}, {5000, 4, 4}, {8, 3, 3},  {15, 0, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(difficulty_for(c.seconds, c.before), c.after) << c.seconds;
 }
@@ -90,7 +90,8 @@ TEST_F(RunRoom, PowersSetSpeedJumpAndControlAndEndAtTheirLength) {
         double powerup, speed, jump;
         const char* control;
     };
-    const Case cases[] = {{3, 7, 12, "taptojap"}, {4, 5, 12, "taptofly"}, {10, 2, 7, "taptojap"}, {0, 5, 12, "taptojap"}};
+    const Case cases[] = {
+        {3, 7, 12, "taptojap"}, {4, 5, 12, "taptofly"}, {10, 2, 7, "taptojap"}, {0, 5, 12, "taptojap"}};
     for (const Case& k : cases) {
         c().powerup = k.powerup;
         c().pcounter = 0;

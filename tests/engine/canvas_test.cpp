@@ -55,7 +55,7 @@ TEST_F(CanvasDensity, AFinerSpriteLandsWhereItsCoarseTwinDoes) {
         const char* what;
         double frame, scale_x, scale_y, angle;
     } cases[] = {
-        {"first frame", 0, 1, 1, 0},    {"later frame, enlarged", 2, 2, 2, 0}, {"mirrored", 1, -1, 1, 0},
+        {"first frame", 0, 1, 1, 0},          {"later frame, enlarged", 2, 2, 2, 0}, {"mirrored", 1, -1, 1, 0},
         {"flipped, shrunk", 1, 0.5, -0.8, 0}, {"turned", 2, 1.5, 1.5, 30},
     };
     const engine::Sprite* coarse = atlas.sprite("coarse");

@@ -84,9 +84,18 @@ TEST(Utf8, DecodesEveryLengthAndReadsMalformedBytesAsNoCharacter) {
         {"three bytes", "\xE4\xB8\xAD", {0x4E2D}},
         {"four bytes", "\xF0\x9F\x98\x80", {0x1F600}},
         {"a lone FF", "\xFF", {kBad}},
-        {"FF among letters", "a\xFF" "b", {'a', kBad, 'b'}},
-        {"a stray continuation byte", "\x80" "a", {kBad, 'a'}},
-        {"cut short by a letter", "\xE4\xB8" "a", {kBad, 'a'}},
+        {"FF among letters",
+         "a\xFF"
+         "b",
+         {'a', kBad, 'b'}},
+        {"a stray continuation byte",
+         "\x80"
+         "a",
+         {kBad, 'a'}},
+        {"cut short by a letter",
+         "\xE4\xB8"
+         "a",
+         {kBad, 'a'}},
         {"cut short by the end", "a\xE4\xB8", {'a', kBad}},
         {"overlong slash", "\xC0\xAF", {kBad, kBad}},
         {"overlong in three bytes", "\xE0\x80\xAF", {kBad}},
@@ -102,7 +111,7 @@ TEST(GameFonts, HoldTheLettersOfEveryScriptANameIsTypedIn) {
     const struct {
         unsigned code;
         const char* letter;
-    } letters[] = {{0x100, "A macron"}, {0x17E, "z caron"}, {0x3A9, "Omega"}, {0x3C9, "omega"},
+    } letters[] = {{0x100, "A macron"}, {0x17E, "z caron"}, {0x3A9, "Omega"},  {0x3C9, "omega"},
                    {0x416, "Zhe"},      {0x436, "zhe"},     {0xE9, "e acute"}, {0xD6, "O diaeresis"}};
     for (const char* name : kTextFonts) {
         const engine::Font& f = game_font(name);
@@ -122,7 +131,8 @@ TEST(GameFonts, WhatTheSheetLacksIsTheBakedBoxNeverAQuestionMark) {
         const char* what;
         const char* text;
         unsigned code;
-    } lacking[] = {{"CJK", "\xE4\xB8\xAD", 0x4E2D}, {"emoji", "\xF0\x9F\x98\x80", 0x1F600},
+    } lacking[] = {{"CJK", "\xE4\xB8\xAD", 0x4E2D},
+                   {"emoji", "\xF0\x9F\x98\x80", 0x1F600},
                    {"a lone FF byte", "\xFF", engine::kNotACharacter}};
     for (const char* name : kTextFonts) {
         const engine::Font& f = game_font(name);
@@ -161,8 +171,13 @@ TEST(GameFonts, AMixedLineMeasuresAsTheSumOfItsAdvances) {
 TEST(FontText, TheBakedBoxStandsWhereTheLetterWouldAndTheTextGoesOnAfterIt) {
     const engine::Atlas a = atlas_of(std::string(kSheet) + kBox);
     const engine::Font& f = *a.font("f");
-    EXPECT_DOUBLE_EQ(f.width("A\xE4\xB8\xAD" "A"), 12 + 10 + 12);
-    const RecordingRenderer r = draw_text(f, 100, 50, "A\xE4\xB8\xAD" "A", 2);
+    EXPECT_DOUBLE_EQ(f.width("A\xE4\xB8\xAD"
+                             "A"),
+                     12 + 10 + 12);
+    const RecordingRenderer r = draw_text(f, 100, 50,
+                                          "A\xE4\xB8\xAD"
+                                          "A",
+                                          2);
     ASSERT_EQ(r.images.size(), 3u);
     EXPECT_TRUE(r.rects.empty());
     const struct {
@@ -212,8 +227,8 @@ TEST(FontText, AnOldSheetWithoutABoxDrawsAnOutlineTheSizeOfItsCapital) {
 }
 
 TEST(FontText, ASpriteFontDrawsWhatItLacksAsABoxAsTallAsItsGlyphs) {
-    const engine::Atlas a = atlas_of(
-        "sprite d 64 - 2 20 30 0 0\nframe 0 0 20 30 5 2 9 28\nframe 0 0 20 30 2 4 18 26\n");
+    const engine::Atlas a =
+        atlas_of("sprite d 64 - 2 20 30 0 0\nframe 0 0 20 30 5 2 9 28\nframe 0 0 20 30 2 4 18 26\n");
     const engine::Font f = engine::Font::from_sprite("F", *a.sprite(64), "01", 8);
     const engine::Glyph& box = f.missing();
     EXPECT_TRUE(box.outline);

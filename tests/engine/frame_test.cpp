@@ -165,7 +165,7 @@ TEST_F(FrameTest, PhasesRunInOrderAndDrawGoesByDepthThenCreation) {
     journal.clear();
     g.step();
     EXPECT_EQ(journal, (std::vector<std::string>{"timer0 near reads -1", "update near", "update far1", "update far2",
-                                                  "draw far1", "draw far2", "draw near"}));
+                                                 "draw far1", "draw far2", "draw near"}));
 }
 
 TEST_F(FrameTest, CreatedDuringAPhaseJoinsTheLaterPhasesAndRemovedLeavesThemAtOnce) {
@@ -192,9 +192,9 @@ TEST_F(FrameTest, RoomChangeWaitsForTheFrameEndAndPersistentInstancesStay) {
     journal.clear();
     g.step();
     EXPECT_EQ(g.room().name, "second");
-    EXPECT_EQ(journal, (std::vector<std::string>{"after goto", "update keeper", "draw leaver", "draw keeper",
-                                                  "room end leaver", "room end keeper", "create",
-                                                  "room start keeper", "room start placed"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"after goto", "update keeper", "draw leaver", "draw keeper", "room end leaver",
+                                        "room end keeper", "create", "room start keeper", "room start placed"}));
     EXPECT_EQ(g.count<probe>(), 2);
     EXPECT_EQ(g.count<leaver>(), 0);
 }

@@ -94,8 +94,7 @@ TEST(Geometry, ManifestErrorsNameTheLine) {
         {"font f f.png 10\nmissing 0 0 8 12 1 2 0\n", "bad missing record"},
         {"font f f.png 10\nmissing 0 0 8 12 1 2\n", "bad missing record"},
         {"picture a\n", "unknown record"},
-        {"sprite a 5 - 1 8 8 0 0\nframe 0 0 8 8 0 0 8 8\nsprite b 5 - 1 8 8 0 0\nframe 0 0 8 8 0 0 8 8\n",
-         "duplicate"},
+        {"sprite a 5 - 1 8 8 0 0\nframe 0 0 8 8 0 0 8 8\nsprite b 5 - 1 8 8 0 0\nframe 0 0 8 8 0 0 8 8\n", "duplicate"},
         {"sprite a -1 - 1 8 8 0 0 0\nframe 0 0 8 8 0 0 8 8\n", "bad sprite record"},
         {"sprite a -1 - 1 8 8 0 0 x\nframe 0 0 8 8 0 0 8 8\n", "bad sprite record"},
         {"sprite a -1 - 1 8 8 0 0 -2\nframe 0 0 8 8 0 0 8 8\n", "bad sprite record"},
@@ -127,8 +126,8 @@ TEST(Geometry, DensityEndsTheSpriteRecordAndIsOneWhenLeftOut) {
 }
 
 TEST(Geometry, SpriteFontIsProportionalWithItsSpacing) {
-    const engine::Atlas a = atlas_of(
-        "sprite d 64 - 2 20 30 0 0\nframe 0 0 20 30 5 0 9 30\nframe 0 0 20 30 2 0 18 30\n");
+    const engine::Atlas a =
+        atlas_of("sprite d 64 - 2 20 30 0 0\nframe 0 0 20 30 5 0 9 30\nframe 0 0 20 30 2 0 18 30\n");
     const engine::Font f = engine::Font::from_sprite("F", *a.sprite(64), "01", 8);
     EXPECT_DOUBLE_EQ(f.width("0"), 4 + 8);
     EXPECT_DOUBLE_EQ(f.width("10"), 16 + 8 + 4 + 8);

@@ -30,10 +30,34 @@ double of_bits(std::uint64_t bits) {
 }  // namespace
 
 TEST(NumberChars, ShortestTextIsTheLibrarysForEveryKindOfDouble) {
-    const double table[] = {0.0,   -0.0,    1,        -1,      0.1,      0.3,      1.0 / 3,  2.0 / 3, 100000,
-                            1e21,  1e22,    123456789012345678.0, 1e-7,  1.5e-5,   0.0001,   0.001,   12.5,
-                            1e300, 1e-300,  5e-324,   2.2250738585072014e-308, 1.7976931348623157e308,
-                            9007199254740993.0, 0.15, 144.05, 33.333333333333336, -7.25e-12, 1234.5678};
+    const double table[] = {0.0,
+                            -0.0,
+                            1,
+                            -1,
+                            0.1,
+                            0.3,
+                            1.0 / 3,
+                            2.0 / 3,
+                            100000,
+                            1e21,
+                            1e22,
+                            123456789012345678.0,
+                            1e-7,
+                            1.5e-5,
+                            0.0001,
+                            0.001,
+                            12.5,
+                            1e300,
+                            1e-300,
+                            5e-324,
+                            2.2250738585072014e-308,
+                            1.7976931348623157e308,
+                            9007199254740993.0,
+                            0.15,
+                            144.05,
+                            33.333333333333336,
+                            -7.25e-12,
+                            1234.5678};
     for (const double v : table) EXPECT_EQ(engine::shortest_text_by_printf(v), library_text(v)) << v;
     EXPECT_EQ(engine::shortest_text_by_printf(std::numeric_limits<double>::infinity()), library_text(HUGE_VAL));
     std::mt19937_64 rng(11);
@@ -50,7 +74,8 @@ TEST(NumberChars, ShortestTextIsTheLibrarysForEveryKindOfDouble) {
     // Whole numbers of every length, with and without trailing zeros, up to and past 2^53.
     for (int i = 0; i < 20000; ++i) {
         const int length = 1 + static_cast<int>(rng() % 17), zeros = static_cast<int>(rng() % 8);
-        double v = static_cast<double>(rng() % static_cast<std::uint64_t>(std::pow(10.0, length))) * std::pow(10.0, zeros);
+        double v =
+            static_cast<double>(rng() % static_cast<std::uint64_t>(std::pow(10.0, length))) * std::pow(10.0, zeros);
         if (i % 3 == 0) v = -v;
         ASSERT_EQ(engine::shortest_text_by_printf(v), library_text(v)) << std::fixed << v;
     }
@@ -59,10 +84,10 @@ TEST(NumberChars, ShortestTextIsTheLibrarysForEveryKindOfDouble) {
 }
 
 TEST(NumberChars, ReadingTakesWhatTheLibraryTakesAndNothingMore) {
-    const char* texts[] = {"0",    "-0",   "12",   "12.5", "-3.25", ".5",   "5.",    "1e5",   "1E+5",  "2.5e-3",
-                           "1e",   "1e+",  "+5",   " 5",   "5 ",    "0x10", "1e999", "-1e999", "1e-400", "nan",
-                           "NaN",  "inf",  "-inf", "Infinity", "", "-",  ".",     "1.2.3", "12a",   "--1",
-                           "4e-320", "0010", "1_000"};
+    const char* texts[] = {"0",      "-0",  "12",  "12.5",   "-3.25", ".5",       "5.",   "1e5",   "1E+5",
+                           "2.5e-3", "1e",  "1e+", "+5",     " 5",    "5 ",       "0x10", "1e999", "-1e999",
+                           "1e-400", "nan", "NaN", "inf",    "-inf",  "Infinity", "",     "-",     ".",
+                           "1.2.3",  "12a", "--1", "4e-320", "0010",  "1_000"};
     for (const char* t : texts) {
         double ours = 0, theirs = 0;
         const bool a = engine::read_number_by_strtod(t, ours), b = library_reads(t, theirs);

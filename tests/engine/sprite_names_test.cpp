@@ -15,6 +15,7 @@ TEST(SpriteNames, EveryNameFindsItsOwnSpriteAndNoOther) {
         names.add(&sprites.back());
     }
     for (const engine::Sprite& s : sprites) EXPECT_EQ(names.find(s.name), &s) << s.name;
-    for (const char* missing : {"s_300", "s_", "", "s_1 ", "S_1", "s_0001"}) EXPECT_EQ(names.find(missing), nullptr) << missing;
+    for (const char* missing : {"s_300", "s_", "", "s_1 ", "S_1", "s_0001"})
+        EXPECT_EQ(names.find(missing), nullptr) << missing;
     EXPECT_EQ(engine::SpriteNames().find("s_1"), nullptr);
 }

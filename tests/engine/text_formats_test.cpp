@@ -4,8 +4,8 @@
 #include "engine/json.h"
 
 TEST(Ini, NumbersAndAnyTextReadBackExactly) {
-    const char* names[] = {"plain", " spaced out ", "a=b", "say \"hi\"", "[brackets]", "back\\slash", "two\nlines",
-                           ";not a comment", ""};
+    const char* names[] = {"plain",      " spaced out ",   "a=b", "say \"hi\"", "[brackets]", "back\\slash",
+                           "two\nlines", ";not a comment", ""};
     engine::Ini w;
     int i = 0;
     for (const char* n : names) w.set_string("s", "k" + std::to_string(i++), n);

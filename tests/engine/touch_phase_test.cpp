@@ -88,25 +88,36 @@ TEST_F(TouchPhaseTest, AHandlersChangesAreSeenByEveryLaterTest) {
     const std::vector<std::string> all_four{"h1>m1", "h1>m2", "h2>m1", "h2>m2"};
     const Case cases[] = {
         {"nothing changes", [](TouchPhaseTest&, hunter&) {}, all_four, all_four},
-        {"a later mark moves away", [](TouchPhaseTest& t, hunter&) { t.marks[1]->x = 5000; },
-         {"h1>m1", "h2>m1"}, {"h1>m1", "h2>m1"}},
-        {"a far mark moves in", [](TouchPhaseTest& t, hunter&) { t.marks[2]->x = 100; },
-         {"h1>m1", "h1>m2", "h1>m3", "h2>m1", "h2>m2", "h2>m3"}, all_four},
-        {"the hunter itself moves away", [](TouchPhaseTest&, hunter& h) { h.x = 5000; },
-         {"h1>m1", "h2>m1", "h2>m2"}, {"h1>m1", "h2>m1", "h2>m2"}},
-        {"the later mark is removed", [](TouchPhaseTest& t, hunter&) { t.marks[1]->destroy(); },
-         {"h1>m1", "h2>m1"}, {"h1>m1", "h2>m1"}},
+        {"a later mark moves away",
+         [](TouchPhaseTest& t, hunter&) { t.marks[1]->x = 5000; },
+         {"h1>m1", "h2>m1"},
+         {"h1>m1", "h2>m1"}},
+        {"a far mark moves in",
+         [](TouchPhaseTest& t, hunter&) { t.marks[2]->x = 100; },
+         {"h1>m1", "h1>m2", "h1>m3", "h2>m1", "h2>m2", "h2>m3"},
+         all_four},
+        {"the hunter itself moves away",
+         [](TouchPhaseTest&, hunter& h) { h.x = 5000; },
+         {"h1>m1", "h2>m1", "h2>m2"},
+         {"h1>m1", "h2>m1", "h2>m2"}},
+        {"the later mark is removed",
+         [](TouchPhaseTest& t, hunter&) { t.marks[1]->destroy(); },
+         {"h1>m1", "h2>m1"},
+         {"h1>m1", "h2>m1"}},
         {"a far mark grows across the hunters",
          [](TouchPhaseTest& t, hunter&) {
              mark& far = *t.marks[2];
              far.sprite = t.atlas.sprite("two");
              far.frame = 1;  // 32 px wide from its origin
-             far.x = 70;  // reaching 102, past the hunters' left edge at 92
+             far.x = 70;     // reaching 102, past the hunters' left edge at 92
          },
-         {"h1>m1", "h1>m2", "h1>m3", "h2>m1", "h2>m2", "h2>m3"}, all_four},
+         {"h1>m1", "h1>m2", "h1>m3", "h2>m1", "h2>m2", "h2>m3"},
+         all_four},
         // Not in the list the first hunter is going through, but in the second hunter's.
-        {"a new mark is made on the spot", [](TouchPhaseTest& t, hunter&) { t.mark_at("new", 100); },
-         {"h1>m1", "h1>m2", "h2>m1", "h2>m2", "h2>new"}, all_four},
+        {"a new mark is made on the spot",
+         [](TouchPhaseTest& t, hunter&) { t.mark_at("new", 100); },
+         {"h1>m1", "h1>m2", "h2>m1", "h2>m2", "h2>new"},
+         all_four},
     };
     for (const bool crowded : {false, true}) {
         for (const Case& c : cases) {

@@ -23,10 +23,10 @@ TEST(HatCatalogue, TheNoHatEntryAndTheHatsWithARole) {
     };
     const Case cases[] = {
         {1, 69, 150, 1, 1, "Hat Dog", "Launch Set"},          {20, 109, 0, 0, 1, "Super Feer Hat 6000", "Hidden Set"},
-        {21, 108, 1500, 3, 1, "???", "Hidden Set"},             {22, 96, 25, 0, 1, "Newspaper hat", "Legit Set"},
-        {34, 95, 500, 3, 1, "Quillmar hat", "Tarvelund Set"},   {35, 94, 0, 3, 1, "Plinkaroo hat", "Mystery Set"},
-        {36, 93, 900, 3, 1, "Turd.. Thing", "Hot Set"},         {37, 92, 46, 0, 2, "Nerd Goggles", "Hot Set"},
-        {38, 91, 51, 0, 2, "Nerd Goggles", "Hot Set"},          {56, 73, 20, 0, 2, "Band-aid", "Bandage Set"},
+        {21, 108, 1500, 3, 1, "???", "Hidden Set"},           {22, 96, 25, 0, 1, "Newspaper hat", "Legit Set"},
+        {34, 95, 500, 3, 1, "Quillmar hat", "Tarvelund Set"}, {35, 94, 0, 3, 1, "Plinkaroo hat", "Mystery Set"},
+        {36, 93, 900, 3, 1, "Turd.. Thing", "Hot Set"},       {37, 92, 46, 0, 2, "Nerd Goggles", "Hot Set"},
+        {38, 91, 51, 0, 2, "Nerd Goggles", "Hot Set"},        {56, 73, 20, 0, 2, "Band-aid", "Bandage Set"},
         {57, 72, 120, 1, 1, "Glitch", "Bandage Set"},
     };
     for (const Case& c : cases) {
@@ -88,8 +88,11 @@ TEST(HatCatalogue, RaritiesHaveTheirNamesAndColours) {
         const char* name;
         int colour;
     };
-    const Case cases[] = {{0, "Uncommon", 16777215}, {1, "Rare", 32768}, {2, "Epic", 16711680},
-                          {3, "Unique", 8388736},    {7, "Uncommon", 16777215}};
+    const Case cases[] = {{0, "Uncommon", 16777215},
+                          {1, "Rare", 32768},
+                          {2, "Epic", 16711680},
+                          {3, "Unique", 8388736},
+                          {7, "Uncommon", 16777215}};
     for (const Case& c : cases) {
         EXPECT_STREQ(rarity(c.rarity).name, c.name);
         EXPECT_EQ(rarity(c.rarity).colour, c.colour);

@@ -61,8 +61,15 @@ TEST_F(Codes, EachCodeGrantsItsHatOnceAndSoundsEvenWithSoundOff) {
 }
 
 TEST_F(Codes, AnythingButACodeExactlyGrantsNothingAndIsSilent) {
-    const std::string near_misses[] = {"Velmorath", "VELMORATH", " velmorath", "velmorath ", "zemb\n", "",
-                                       "Not giving you hints, buddy.", std::string(10000, 'z'), "velmorath\xff",
+    const std::string near_misses[] = {"Velmorath",
+                                       "VELMORATH",
+                                       " velmorath",
+                                       "velmorath ",
+                                       "zemb\n",
+                                       "",
+                                       "Not giving you hints, buddy.",
+                                       std::string(10000, 'z'),
+                                       "velmorath\xff",
                                        "trundavo!moonrakes_tusk"};
     for (const std::string& text : near_misses) enter(text);
     enter("zemb", false);  // cancelled

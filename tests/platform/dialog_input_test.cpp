@@ -53,9 +53,9 @@ protected:
         Uint16 mod = KMOD_NONE;
         for (; s.size() > 2 && s[1] == '-'; s.erase(0, 2)) mod |= s[0] == 'S' ? KMOD_LSHIFT : KMOD_LCTRL;
         static const std::pair<const char*, SDL_Keycode> kKeys[] = {
-            {"left", SDLK_LEFT}, {"right", SDLK_RIGHT},    {"home", SDLK_HOME},    {"end", SDLK_END},
-            {"bs", SDLK_BACKSPACE}, {"del", SDLK_DELETE}, {"enter", SDLK_RETURN}, {"esc", SDLK_ESCAPE},
-            {"space", SDLK_SPACE},  {"a", SDLK_a},        {"c", SDLK_c},          {"x", SDLK_x},
+            {"left", SDLK_LEFT},    {"right", SDLK_RIGHT}, {"home", SDLK_HOME},    {"end", SDLK_END},
+            {"bs", SDLK_BACKSPACE}, {"del", SDLK_DELETE},  {"enter", SDLK_RETURN}, {"esc", SDLK_ESCAPE},
+            {"space", SDLK_SPACE},  {"a", SDLK_a},         {"c", SDLK_c},          {"x", SDLK_x},
             {"v", SDLK_v},
         };
         for (const auto& [name, k] : kKeys)
@@ -95,16 +95,43 @@ TEST_F(DialogKeys, EachKeySequenceLeavesItsTextCaretAndSelection) {
         {"Player", 0, {"end", "C-a", "type:x"}, "x", 1, 1},
         // Characters, not bytes: two-byte and four-byte ones go a step at a time.
         {"Zo\xC3\xAB", 0, {"end", "left", "bs"}, "Z\xC3\xAB", 1, 1},
-        {"", 0, {"type:a\xF0\x9F\x98\xBA" "b", "left", "bs"}, "ab", 1, 1},
-        {"Zo\xC3\xAB", 0, {"end", "S-left", "C-x", "home", "C-v"}, "\xC3\xAB" "Zo", 1, 1},
+        {"",
+         0,
+         {"type:a\xF0\x9F\x98\xBA"
+          "b",
+          "left", "bs"},
+         "ab",
+         1,
+         1},
+        {"Zo\xC3\xAB",
+         0,
+         {"end", "S-left", "C-x", "home", "C-v"},
+         "\xC3\xAB"
+         "Zo",
+         1,
+         1},
         // Copy, cut and paste through the clipboard.
         {"Player", 0, {"C-x", "C-v", "C-v"}, "PlayerPlayer", 12, 12},
         {"Player", 0, {"home", "S-right", "S-right", "C-c", "end", "C-v"}, "PlayerPl", 8, 8},
         {"Player", 0, {"clip:kept", "end", "C-c", "C-v"}, "Playerkept", 10, 10},  // nothing selected: no copy
         // A paste is one line: breaks and tabs are spaces, other control characters go.
-        {"Player", 0, {"clip:a\r\nb\tc\x01" "d\ne\x7F", "C-v"}, "a b cd e", 8, 8},
+        {"Player",
+         0,
+         {"clip:a\r\nb\tc\x01"
+          "d\ne\x7F",
+          "C-v"},
+         "a b cd e",
+         8,
+         8},
         {"Player", 0, {"type:a\tb"}, "ab", 2, 2},
-        {"Player", 0, {"clip:a\xFF" "b\xC3", "C-v"}, "ab", 2, 2},  // malformed bytes are no characters
+        {"Player",
+         0,
+         {"clip:a\xFF"
+          "b\xC3",
+          "C-v"},
+         "ab",
+         2,
+         2},  // malformed bytes are no characters
         // The cap stops typing and cuts a paste; a selection replaced makes room first.
         {"Player", 8, {"end", "type:abcdef"}, "Playerab", 8, 8},
         {"Player", 8, {"end", "clip:123456", "C-v", "type:z"}, "Player12", 8, 8},
@@ -155,8 +182,8 @@ TEST_F(DialogKeys, EnterConfirmsEscapeCancelsAndAHeldKeyAnswersOnce) {
         {K::text, SDLK_ESCAPE, true, A::none},
     };
     for (const Case& c : kCases) {
-        DialogModel m = c.kind == K::text ? DialogModel::text(1, "Name?", "Player", 0)
-                                          : DialogModel::question(1, "Exit?");
+        DialogModel m =
+            c.kind == K::text ? DialogModel::text(1, "Name?", "Player", 0) : DialogModel::question(1, "Exit?");
         EXPECT_EQ(input.event(m, key(c.key, KMOD_NONE, c.repeat)), c.answer) << SDL_GetKeyName(c.key) << c.repeat;
     }
     // A question has no field to type into.
@@ -182,7 +209,7 @@ TEST(DialogPointer, AButtonAnswersWhenReleasedOverItAndTheFieldPlacesTheCaret) {
     };
     const DialogRect nowhere{0, 0, 10, 10};
     const Case kCases[] = {
-        {&l.ok, &l.ok, DialogAnswer::ok},     {&l.cancel, &l.cancel, DialogAnswer::cancel},
+        {&l.ok, &l.ok, DialogAnswer::ok},       {&l.cancel, &l.cancel, DialogAnswer::cancel},
         {&l.ok, &l.cancel, DialogAnswer::none}, {&l.ok, &nowhere, DialogAnswer::none},
         {&nowhere, &l.ok, DialogAnswer::none},  {&l.field, &l.ok, DialogAnswer::none},
     };

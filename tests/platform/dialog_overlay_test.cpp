@@ -74,8 +74,8 @@ TEST(OverlayPass, TheDialogDimsTheGameAndItsCaretBlinksByTheFrame) {
         std::int64_t frame;
         bool lit;
     };
-    for (const Case c : {Case{100, true}, Case{129, true}, Case{130, false}, Case{159, false}, Case{160, true},
-                         Case{40, true}}) {
+    for (const Case c :
+         {Case{100, true}, Case{129, true}, Case{130, false}, Case{159, false}, Case{160, true}, Case{40, true}}) {
         Picture p;
         p.frame();
         draw_dialog(p.renderer, m, s, l, c.frame);

@@ -83,9 +83,8 @@ TEST(FolderClaim, ASecondClaimOnAHeldFolderWritesNothing) {
     EXPECT_TRUE(same_time(mtime(save), written));
     EXPECT_FALSE(std::filesystem::exists(folder.path / "Other.ini"));
     EXPECT_FALSE(std::filesystem::exists(folder.path / "Save.ini.tmp"));
-    EXPECT_EQ(said,
-              "whisker-dash: another copy of the game is using the save folder " + folder.path.string() +
-                  ": this one plays on without saving\n");
+    EXPECT_EQ(said, "whisker-dash: another copy of the game is using the save folder " + folder.path.string() +
+                        ": this one plays on without saving\n");
 
     first.reset();
     FileStorage third(folder.path.string());

@@ -104,8 +104,9 @@ TEST(SdlRenderer, FramesDrawnOverTheLastOneAreThePicturesDrawnFromNothing) {
             for (SdlRenderer* r : {&f.renderer, &fresh}) {
                 r->begin_frame(kViewW, kViewH);
                 r->tile_band(ground->image, ground->tile_width, ground->tile_height, ground->band_top, 0, 36);
-                r->draw_image(s->image, 0, 0, s->frame_width * s->density, s->frame_height * s->density, 100 + i / 2 * 7.3,
-                              280 - i / 2 * 23.5, s->frame_width, s->frame_height, 0, 0, 0, false, false, 16777215, 1);
+                r->draw_image(s->image, 0, 0, s->frame_width * s->density, s->frame_height * s->density,
+                              100 + i / 2 * 7.3, 280 - i / 2 * 23.5, s->frame_width, s->frame_height, 0, 0, 0, false,
+                              false, 16777215, 1);
                 r->fill_rect(10, 10, 60 + i % 3, 40, 255, 0.5);
                 r->end_frame();
             }

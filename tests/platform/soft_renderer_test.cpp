@@ -64,9 +64,9 @@ TEST(SoftRenderer, FramesDrawnInEitherOrderAreTheSamePicture) {
         };
         // The game's colours are blue-green-red numbers.
         const Case cases[] = {
-            {0xFFFFFF, 1, 0, 0x0000FF, 1},     // plain sprite, an opaque red box
-            {0x2060E0, 0.6, 0, 0xFF8000, 0.5}, // tinted and faded, a half-seen box
-            {0x10C030, 1, 33, 0x40A0FF, 0.25}, // tinted and turned
+            {0xFFFFFF, 1, 0, 0x0000FF, 1},      // plain sprite, an opaque red box
+            {0x2060E0, 0.6, 0, 0xFF8000, 0.5},  // tinted and faded, a half-seen box
+            {0x10C030, 1, 33, 0x40A0FF, 0.25},  // tinted and turned
         };
         int frame = 0;
         for (const Case& c : cases) {

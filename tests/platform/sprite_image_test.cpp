@@ -181,7 +181,7 @@ TEST(SpriteImage, OnlyRowsOpaqueFromEdgeToEdgeHideWhatIsUnder) {
     const Placement wide = place(12, 6, -1, 2);
     // Output row y shows picture rows y - 2 and y - 1: rows 1-2 and 4-5 are solid, 0 and 3 are not.
     EXPECT_EQ(hidden(wide, 10), (std::vector<int>{3, 6}));
-    EXPECT_TRUE(hidden(wide, 11).empty());                 // the output reaches past its last column
+    EXPECT_TRUE(hidden(wide, 11).empty());  // the output reaches past its last column
     Placement faint = wide;
     faint.a = 200;
     EXPECT_TRUE(hidden(faint, 10).empty());
@@ -207,8 +207,8 @@ TEST(SpriteImage, AKeptDrawBlendsExactlyAsAFreshOne) {
         {3.3, 2.7, 7, 5, 1.78, false, false, 0, 7},   // a menu's scale, off the pixel grid
         {-2.5, 1.25, 21, 9, 2.5, true, false, 0, 7},  // up, mirrored, over the left edge
         {10, -1.5, 3.5, 2.5, 0.75, false, true, 0, 7},
-        {20, 12, 14, 10, 1.5, false, false, 0, 7},    // partly past the right and bottom edges
-        {4.1, 3.9, 4, 5, 1.78, true, true, 2, 4},     // part of the image
+        {20, 12, 14, 10, 1.5, false, false, 0, 7},  // partly past the right and bottom edges
+        {4.1, 3.9, 4, 5, 1.78, true, true, 2, 4},   // part of the image
     };
     for (const Case& c : cases) {
         Placement p;
@@ -218,7 +218,8 @@ TEST(SpriteImage, AKeptDrawBlendsExactlyAsAFreshOne) {
         p.flip_x = c.flip_x, p.flip_y = c.flip_y;
         auto under = [] {
             Picture pic(40, 24);
-            for (std::size_t i = 0; i < pic.px.size(); ++i) pic.px[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x10305u);
+            for (std::size_t i = 0; i < pic.px.size(); ++i)
+                pic.px[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x10305u);
             return pic;
         };
         Picture fresh = under(), keeping = under();

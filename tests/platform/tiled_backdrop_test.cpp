@@ -127,10 +127,10 @@ TEST(TiledBackdrop, WhatIsHiddenIsLeftAloneAndTransparentPartsShowThrough) {
 // A wide tile with an opaque texture, a flat stretch, a fade and a clear gap, at the window's
 // scale: wider than the output, so a row is first made only where it shows.
 std::uint32_t wide(int x, int y) {
-    if (x >= 1500 && x < 1520) return 0u;                                      // clear
+    if (x >= 1500 && x < 1520) return 0u;                                                  // clear
     if (x >= 1520 && x < 1560) return 0x80000000u | static_cast<std::uint32_t>(x - 1520);  // faded
-    if (x >= 600 && x < 1100) return 0xFF204060u;                              // flat
-    return 0xFF000000u | static_cast<std::uint32_t>((x * 7 + y * 13) & 0xFFFF);  // texture
+    if (x >= 600 && x < 1100) return 0xFF204060u;                                          // flat
+    return 0xFF000000u | static_cast<std::uint32_t>((x * 7 + y * 13) & 0xFFFF);            // texture
 }
 
 TEST(TiledBackdrop, ARowMadeInPiecesIsTheRowMadeWhole) {
@@ -153,7 +153,8 @@ TEST(TiledBackdrop, ARowMadeInPiecesIsTheRowMadeWhole) {
             const std::vector<std::uint32_t> part = drawn(b, y, out_w, first_x);
             for (int i = 0; i < out_w; ++i) {
                 const int c = (((i - first_x) % p) + p) % p;
-                ASSERT_EQ(part[static_cast<std::size_t>(i)], reference[static_cast<std::size_t>(y)][static_cast<std::size_t>(c)])
+                ASSERT_EQ(part[static_cast<std::size_t>(i)],
+                          reference[static_cast<std::size_t>(y)][static_cast<std::size_t>(c)])
                     << first_x << " row " << y << " column " << i;
             }
         }

@@ -6,8 +6,8 @@
 struct TwoRenderers : engine::Renderer {
     engine::Renderer *a = nullptr, *b = nullptr;
     void begin_frame(int w, int h) override { a->begin_frame(w, h), b ? b->begin_frame(w, h) : void(); }
-    void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,
-                    double angle, double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) override {
+    void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh, double angle,
+                    double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) override {
         for (engine::Renderer* r : {a, b})
             if (r) r->draw_image(image, sx, sy, sw, sh, dx, dy, dw, dh, angle, cx, cy, flip_x, flip_y, bgr, alpha);
     }

@@ -36,7 +36,9 @@ TEST(WebAddress, OnlyPlainHttpsAddressesGoToTheBrowser) {
         {"https://-example.org", false},
         {"https://example-.org", false},
         {"https://[::1]/", false},
-        {"https://b\xC3\xBC" "cher.de", false},
+        {"https://b\xC3\xBC"
+         "cher.de",
+         false},
         // Ports of one to five digits, 1 to 65535.
         {"https://example.org:", false},
         {"https://example.org:0", false},

@@ -35,7 +35,8 @@ std::vector<Picture> samples() {
     auto make = [&](const char* what, int w, int h, auto f) {
         Picture p{what, w, h, Pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h))};
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) p.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = f(x, y);
+            for (int x = 0; x < w; ++x)
+                p.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = f(x, y);
         return p;
     };
     auto palette = [&](int n) {
@@ -48,8 +49,10 @@ std::vector<Picture> samples() {
         make("one pixel", 1, 1, [](int, int) { return 0x80FF2040u; }),
         make("two colours", 61, 9, [&](int x, int y) { return two[static_cast<std::size_t>((x * 7 + y) % 3 % 2)]; }),
         make("four colours", 33, 17, [&](int x, int y) { return four[static_cast<std::size_t>((x / 3 + y) % 4)]; }),
-        make("sixteen colours", 45, 20, [&](int x, int y) { return sixteen[static_cast<std::size_t>((x * x + y) % 16)]; }),
-        make("two hundred colours", 70, 40, [&](int x, int y) { return many[static_cast<std::size_t>((x + 3 * y) % 200)]; }),
+        make("sixteen colours", 45, 20,
+             [&](int x, int y) { return sixteen[static_cast<std::size_t>((x * x + y) % 16)]; }),
+        make("two hundred colours", 70, 40,
+             [&](int x, int y) { return many[static_cast<std::size_t>((x + 3 * y) % 200)]; }),
         make("smooth with alpha", 257, 63,
              [](int x, int y) {
                  return static_cast<std::uint32_t>((x + y) & 255) << 24 | static_cast<std::uint32_t>(x & 255) << 16 |
@@ -60,12 +63,16 @@ std::vector<Picture> samples() {
              [&](int x, int y) { return (x + y) % 5 ? static_cast<std::uint32_t>(rng()) & 0x00FFFFFFu : 0xFF336699u; }),
         make("repeats far apart", 1000, 6,
              [&](int x, int y) {
-                 return (x % 97 < 50) ? 0xFF000000u | static_cast<std::uint32_t>(x % 97 * 5 + y) : static_cast<std::uint32_t>(rng() % 4) * 0x11111111u;
+                 return (x % 97 < 50) ? 0xFF000000u | static_cast<std::uint32_t>(x % 97 * 5 + y)
+                                      : static_cast<std::uint32_t>(rng() % 4) * 0x11111111u;
              }),
         make("a drawing", 120, 90,
              [](int x, int y) {
                  const int dx = x - 60, dy = y - 45, r = dx * dx + dy * dy;
-                 return r < 900 ? 0xFFE0A040u : r < 1000 ? 0x80E0A040u : (x / 10 + y / 10) % 2 ? 0x00000000u : 0xFF204060u;
+                 return r < 900                 ? 0xFFE0A040u
+                        : r < 1000              ? 0x80E0A040u
+                        : (x / 10 + y / 10) % 2 ? 0x00000000u
+                                                : 0xFF204060u;
              }),
     };
 }
@@ -149,7 +156,8 @@ TEST(WebpDecoder, RefusesWhatItCannotRead) {
     for (const std::size_t keep : {std::size_t{26}, good.size() / 3, good.size() / 2, good.size() - 3}) {
         std::vector<std::uint8_t> f(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(keep));
         for (const auto& [at, value] : {std::pair{4, keep - 8}, std::pair{16, keep - 20}})
-            for (int b = 0; b < 4; ++b) f[static_cast<std::size_t>(at + b)] = static_cast<std::uint8_t>(value >> (8 * b));
+            for (int b = 0; b < 4; ++b)
+                f[static_cast<std::size_t>(at + b)] = static_cast<std::uint8_t>(value >> (8 * b));
         const std::string why = why_refused(f);
         EXPECT_TRUE(why == "damaged pixel data" || why == "damaged transforms") << "cut to " << keep << ": " << why;
     }
@@ -165,7 +173,8 @@ TEST(WebpDecoder, SurvivesDamage) {
         for (int i = 0; i < 300; ++i, ++tries) {
             std::vector<std::uint8_t> f = good;
             const int flips = 1 + static_cast<int>(rng() % 3);
-            for (int k = 0; k < flips; ++k) f[21 + rng() % (f.size() - 21)] ^= static_cast<std::uint8_t>(1u << (rng() % 8));
+            for (int k = 0; k < flips; ++k)
+                f[21 + rng() % (f.size() - 21)] ^= static_cast<std::uint8_t>(1u << (rng() % 8));
             int w, h;
             std::string why;
             const Pixels px = decoded(f, w, h, why);

@@ -50,8 +50,7 @@ TEST(RunAccounting, PointsBecomeCashBestScoreAndExperience) {
         {0, 0, 50, 0, 50, 0},      // nothing at all
         {50, 0, 50, 5, 50, 50},    // equalling the best leaves it
         {100, 5, 0, 10, 100, 80},  // rank 5 keeps 0.8 of the points as experience
-        {100, 13, 0, 10, 100, 45},
-        {25, 31, 0, 2, 25, 1},
+        {100, 13, 0, 10, 100, 45}, {25, 31, 0, 2, 25, 1},
     };
     for (const Case& k : cases) {
         RunEnd t;

@@ -10,7 +10,7 @@
 namespace {
 // The world kinds a pattern places (not the gates, which come with their obstacles).
 bool spawned_kind(const engine::Instance& i) {
-    static const std::set<std::string> kinds{"block", "killall", "ind_points", "noseenemy",
+    static const std::set<std::string> kinds{"block",    "killall",  "ind_points", "noseenemy",
                                              "oflyctus", "ocheater", "oghost"};
     return kinds.count(i.kind_name()) > 0;
 }
@@ -65,10 +65,10 @@ TEST(Scheduler, EveryPatternTakesItsFramesAndItsGap) {
         int pattern, steps, frames;
     };
     const Row rows[] = {
-        {0, 7, 341},  {1, 6, 199},  {2, 8, 236},  {3, 8, 106},  {4, 8, 241},  {5, 8, 216},  {6, 5, 141},
-        {7, 4, 136},  {8, 4, 121},  {9, 4, 141},  {10, 11, 151}, {11, 4, 106}, {12, 13, 346}, {13, 5, 185},
+        {0, 7, 341},   {1, 6, 199},  {2, 8, 236},   {3, 8, 106},   {4, 8, 241},  {5, 8, 216},   {6, 5, 141},
+        {7, 4, 136},   {8, 4, 121},  {9, 4, 141},   {10, 11, 151}, {11, 4, 106}, {12, 13, 346}, {13, 5, 185},
         {14, 15, 525}, {15, 6, 156}, {16, 10, 180}, {17, 10, 431}, {18, 6, 301}, {19, 12, 446}, {20, 1, 1},
-        {21, 2, 61},  {22, 2, 61},  {23, 2, 61},  {24, 5, 171}, {25, 9, 196},
+        {21, 2, 61},   {22, 2, 61},  {23, 2, 61},   {24, 5, 171},  {25, 9, 196},
     };
     for (const Row& r : rows) {
         const PatternTiming t = time_pattern(r.pattern);
@@ -94,9 +94,9 @@ TEST(Scheduler, TheChoiceFollowsTheTableAndABoundKeepsThePattern) {
     };
     const std::set<int> simple{-1, -2, -3, -4}, enemies{20, 21, 22, 23};
     const Case cases[] = {
-        {0, 0, {-1, -3}},     {0, 99.9, {-1, -3}},  {1, 5, {-5}},       {1, 50, simple},
-        {1, 95, {-1, -2, -3, -4, 99}}, {2, 15, {99}}, {3, 55, simple},   {3, 85, enemies},
-        {4, 5, simple},      {4, 15, {99}},         {4, 35, enemies},   {4, 75, {99}},
+        {0, 0, {-1, -3}}, {0, 99.9, {-1, -3}}, {1, 5, {-5}},     {1, 50, simple}, {1, 95, {-1, -2, -3, -4, 99}},
+        {2, 15, {99}},    {3, 55, simple},     {3, 85, enemies}, {4, 5, simple},  {4, 15, {99}},
+        {4, 35, enemies}, {4, 75, {99}},
     };
     for (const Case& k : cases) {
         for (int i = 0; i < 40; ++i) {
@@ -110,8 +110,8 @@ TEST(Scheduler, TheChoiceFollowsTheTableAndABoundKeepsThePattern) {
         }
     }
     // On a bound that no range covers the previous pattern stays.
-    for (const auto& [difficulty, percent] : {std::pair{1.0, 10.0}, {1.0, 90.0}, {1.0, 0.0}, {2.0, 20.0},
-                                              {3.0, 70.0}, {4.0, 40.0}, {4.0, 30.0}}) {
+    for (const auto& [difficulty, percent] :
+         {std::pair{1.0, 10.0}, {1.0, 90.0}, {1.0, 0.0}, {2.0, 20.0}, {3.0, 70.0}, {4.0, 40.0}, {4.0, 30.0}}) {
         c.difficulty = difficulty;
         c.percent = percent;
         c.chunk = 7;

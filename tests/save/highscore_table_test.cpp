@@ -37,7 +37,7 @@ TEST(HighscoreTable, ARunGoesBelowEveryRowItDoesNotBeat) {
         {1000, 0, {"new", "r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"}},  // old row 9 drops out
         {80, 3, {"r0", "r1", "r2", "new", "r3", "r4", "r5", "r6", "r7", "r8"}},    // below both 80s
         {81, 1, {"r0", "new", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"}},
-        {11, 9, {"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "new"}},    // beats only the last
+        {11, 9, {"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "new"}},  // beats only the last
         {10, -1, unchanged},
         {0, -1, unchanged},
     };
@@ -69,8 +69,8 @@ TEST(HighscoreTable, TimesReadAsHoursMinutesSeconds) {
         double seconds;
         const char* text;
     };
-    const Case cases[] = {{0, "0:0:0"}, {59, "0:0:59"}, {75, "0:1:15"}, {3600, "1:0:0"}, {3725, "1:2:5"},
-                          {36000 + 59 * 60 + 59, "10:59:59"}};
+    const Case cases[] = {{0, "0:0:0"},    {59, "0:0:59"},  {75, "0:1:15"},
+                          {3600, "1:0:0"}, {3725, "1:2:5"}, {36000 + 59 * 60 + 59, "10:59:59"}};
     for (const Case& c : cases) EXPECT_EQ(survival_time_text(c.seconds), c.text) << c.seconds;
 }
 
@@ -121,8 +121,11 @@ TEST(HighscoreTable, NamesTooWideForTheColumnAreCutWithDots) {
         std::string name;
         bool cut;
     };
-    const Case cases[] = {{"Zoë O'Brien", false}, {"Whiskers the 3rd", false}, {std::string(15, 'W'), true},
-                          {"ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", true}, {"", false}};
+    const Case cases[] = {{"Zoë O'Brien", false},
+                          {"Whiskers the 3rd", false},
+                          {std::string(15, 'W'), true},
+                          {"ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", true},
+                          {"", false}};
     for (const Case& c : cases) {
         const std::string shown = fit_name(f, c.name, column);
         EXPECT_LE(f.width(shown), column) << c.name;

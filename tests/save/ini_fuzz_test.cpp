@@ -28,10 +28,11 @@ constexpr std::size_t kLongest = 60000;  // a file is cut back to this, so round
 
 // Values a number key may meet: not numbers, not finite, beyond a double, in forms the game
 // never writes, ranks off the ladder, and a few good ones among them.
-const char* const kBadValues[] = {
-    "nan", "-nan", "NaN", "inf", "-inf", "infinity", "1e999", "-1e999", "1e-400", "4e-320", "-0", "0x1F", "0X10",
-    "-5", "-1", "33", "32.5", "2.9", "1e300", "-1e300", "+1", ".5", "5.", "1e", "--1", "1,5", "\xd9\xa3", "12abc",
-    "\"7\"", "\"\"", "\"", "\\", "\"\\\"", "", " ", "1e+5", "-.5e-2"};
+const char* const kBadValues[] = {"nan",    "-nan",   "NaN",      "inf",    "-inf",  "infinity", "1e999", "-1e999",
+                                  "1e-400", "4e-320", "-0",       "0x1F",   "0X10",  "-5",       "-1",    "33",
+                                  "32.5",   "2.9",    "1e300",    "-1e300", "+1",    ".5",       "5.",    "1e",
+                                  "--1",    "1,5",    "\xd9\xa3", "12abc",  "\"7\"", "\"\"",     "\"",    "\\",
+                                  "\"\\\"", "",       " ",        "1e+5",   "-.5e-2"};
 
 std::size_t pick(Rng& rng, std::size_t n) { return n ? std::uniform_int_distribution<std::size_t>(0, n - 1)(rng) : 0; }
 
@@ -81,8 +82,10 @@ void mutate(std::string& t, Rng& rng) {
         case 6:  // line ends turned into a lone \r, or a \r put in anywhere
             for (std::size_t k = 1 + pick(rng, 6); k-- > 0;) {
                 const std::size_t at = t.find('\n', pick(rng, t.size() + 1));
-                if (at != std::string::npos) t[at] = '\r';
-                else t.insert(pick(rng, t.size() + 1), "\r");
+                if (at != std::string::npos)
+                    t[at] = '\r';
+                else
+                    t.insert(pick(rng, t.size() + 1), "\r");
             }
             break;
         case 7: {  // a very long line, as a value or on its own
@@ -256,9 +259,10 @@ std::vector<std::string> first_files() {
         gone_bad.replace(eq + 1, end - eq - 1, kBadValues[bad++ % std::size(kBadValues)]);
     }
 
-    const std::string by_hand = "; kept by hand\r\n[level]\r\nrank = 40\r\n[level]\r\nrank=-3\r\nrankexp = 7 \r\n"
-                                "[items0]\r\nname = unquoted \\ text\r\ninfo=\"never closed\r\nstray line\r\n"
-                                "=no key\r\n[hcodes]\nfreehat=1\nfreehat=nan\n[]\nx=1\n[unknown]\nkept=yes";
+    const std::string by_hand =
+        "; kept by hand\r\n[level]\r\nrank = 40\r\n[level]\r\nrank=-3\r\nrankexp = 7 \r\n"
+        "[items0]\r\nname = unquoted \\ text\r\ninfo=\"never closed\r\nstray line\r\n"
+        "=no key\r\n[hcodes]\nfreehat=1\nfreehat=nan\n[]\nx=1\n[unknown]\nkept=yes";
     return {written, gone_bad, by_hand, ""};
 }
 }  // namespace
@@ -275,7 +279,9 @@ TEST(SaveFuzz, DamagedFilesReadAsStatedDefaultsAndSaveClean) {
         check(file);
         if (HasFailure())
             ADD_FAILURE() << "round " << round << " of seed " << kSeed << ", a file of " << file.size() << " bytes";
-        if (pool.size() < kPool) pool.push_back(std::move(file));
-        else pool[pick(rng, pool.size())] = std::move(file);
+        if (pool.size() < kPool)
+            pool.push_back(std::move(file));
+        else
+            pool[pick(rng, pool.size())] = std::move(file);
     }
 }

@@ -79,24 +79,24 @@ TEST(SaveFile, BadNumbersReadAsStatedDefaults) {
         const char* reads;
     };
     const Case cases[] = {
-        {"items0", "maxexp", "nan", "100"},       {"items0", "maxexp", "-nan", "100"},
-        {"items0", "maxexp", "inf", "100"},       {"items0", "maxexp", "-infinity", "100"},
-        {"items0", "maxexp", "1e999", "100"},     {"items0", "maxexp", "-1e999", "100"},
-        {"items0", "maxexp", "1e-400", "100"},    {"items0", "maxexp", "0x10", "100"},
-        {"items0", "maxexp", "12abc", "100"},     {"items0", "maxexp", "1,5", "100"},
-        {"items0", "maxexp", "+5", "100"},        {"items0", "maxexp", "", "100"},
-        {"items0", "maxexp", "\"\"", "100"},      {"items0", "maxexp", "\"12", "100"},
-        {"items0", "maxexp", "\"12\"", "12"},     {"items0", "maxexp", " 12 ", "12"},
-        {"items0", "maxexp", "1.5e3", "1500"},    {"items0", "level", "-0", "0"},
-        {"items4", "level", "words", "1"},        {"equipped", "activehatsprite", "seventy", "70"},
-        {"money", "cash", "1e308", "1e+308"},     {"money", "cash", "-12.25", "-12.25"},
-        {"hcodes", "randombox", "true", "0"},     {"highscore9", "time", "0b101", "0"},
-        {"level", "rankmaxexp", "nan", "0"},      {"level", "rank", "-1", "0"},
-        {"level", "rank", "-0.5", "0"},           {"level", "rank", "-1e300", "0"},
-        {"level", "rank", "33", "32"},            {"level", "rank", "1e300", "32"},
-        {"level", "rank", "2.7", "2"},            {"level", "rank", "32.99", "32"},
-        {"level", "rank", "17", "17"},            {"level", "rank", "nan", "0"},
-        {"level", "rank", "1e999", "0"},          {"level", "rank", "inf", "0"},
+        {"items0", "maxexp", "nan", "100"},    {"items0", "maxexp", "-nan", "100"},
+        {"items0", "maxexp", "inf", "100"},    {"items0", "maxexp", "-infinity", "100"},
+        {"items0", "maxexp", "1e999", "100"},  {"items0", "maxexp", "-1e999", "100"},
+        {"items0", "maxexp", "1e-400", "100"}, {"items0", "maxexp", "0x10", "100"},
+        {"items0", "maxexp", "12abc", "100"},  {"items0", "maxexp", "1,5", "100"},
+        {"items0", "maxexp", "+5", "100"},     {"items0", "maxexp", "", "100"},
+        {"items0", "maxexp", "\"\"", "100"},   {"items0", "maxexp", "\"12", "100"},
+        {"items0", "maxexp", "\"12\"", "12"},  {"items0", "maxexp", " 12 ", "12"},
+        {"items0", "maxexp", "1.5e3", "1500"}, {"items0", "level", "-0", "0"},
+        {"items4", "level", "words", "1"},     {"equipped", "activehatsprite", "seventy", "70"},
+        {"money", "cash", "1e308", "1e+308"},  {"money", "cash", "-12.25", "-12.25"},
+        {"hcodes", "randombox", "true", "0"},  {"highscore9", "time", "0b101", "0"},
+        {"level", "rankmaxexp", "nan", "0"},   {"level", "rank", "-1", "0"},
+        {"level", "rank", "-0.5", "0"},        {"level", "rank", "-1e300", "0"},
+        {"level", "rank", "33", "32"},         {"level", "rank", "1e300", "32"},
+        {"level", "rank", "2.7", "2"},         {"level", "rank", "32.99", "32"},
+        {"level", "rank", "17", "17"},         {"level", "rank", "nan", "0"},
+        {"level", "rank", "1e999", "0"},       {"level", "rank", "inf", "0"},
     };
     for (const Case& c : cases) {
         MemoryStorage files;
@@ -117,8 +117,9 @@ TEST(SaveFile, AByteOrderMarkHidesNothingAndTheNextWriteKeepsSlotZero) {
         save_read(game.session);
         HatRecord hat;
         hat_stats(12, hat);
-        game.g().hatslot[0] = HatSlot{1, hat.itemid, hat.itemsprite, hat.itemprice, hat.itemrarity, "a hat of slot 0",
-                                      5, 100, 2, hat.showears, "Slot Zero", "set"};
+        game.g().hatslot[0] =
+            HatSlot{1,   hat.itemid, hat.itemsprite, hat.itemprice, hat.itemrarity, "a hat of slot 0", 5,
+                    100, 2,          hat.showears,   "Slot Zero",   "set"};
         game.g().activehat = hat.showears;
         game.g().equippeditem = hat.itemid;
         game.g().equippedhat = hat.itemsprite;

@@ -8,11 +8,10 @@ struct SlotNumber {
     double HatSlot::*field;
     double fallback;
 };
-constexpr SlotNumber kSlotNumbers[] = {{"inuse", &HatSlot::inuse, 0},   {"itemid", &HatSlot::itemid, 0},
-                                       {"sprite", &HatSlot::sprite, 0}, {"price", &HatSlot::price, 0},
-                                       {"rarity", &HatSlot::rarity, 0}, {"exp", &HatSlot::exp, 0},
-                                       {"maxexp", &HatSlot::maxexp, 100}, {"level", &HatSlot::level, 1},
-                                       {"ears", &HatSlot::ears, 0}};
+constexpr SlotNumber kSlotNumbers[] = {
+    {"inuse", &HatSlot::inuse, 0},     {"itemid", &HatSlot::itemid, 0}, {"sprite", &HatSlot::sprite, 0},
+    {"price", &HatSlot::price, 0},     {"rarity", &HatSlot::rarity, 0}, {"exp", &HatSlot::exp, 0},
+    {"maxexp", &HatSlot::maxexp, 100}, {"level", &HatSlot::level, 1},   {"ears", &HatSlot::ears, 0}};
 
 struct SlotText {
     const char* key;
@@ -29,14 +28,19 @@ struct LoneNumber {
     double Globals::*field;
     double fallback;
 };
-constexpr LoneNumber kLoneNumbers[] = {
-    {"equipped", "activehat", &Globals::activehat, 0},   {"equipped", "activehatsprite", &Globals::equippedhat, 70},
-    {"equipped", "activehatID", &Globals::equippeditem, 0}, {"points", "best", &Globals::bestpoints, 0},
-    {"money", "cash", &Globals::cash, 0},                {"level", "rank", &Globals::rank, 0},
-    {"level", "rankexp", &Globals::rankexp, 0},          {"level", "rankmaxexp", &Globals::rankmaxexp, 0},
-    {"hcodes", "freehat", &Globals::freehat, 0},         {"hcodes", "quillmar", &Globals::quillmar, 0},
-    {"hcodes", "zorvel", &Globals::zorvel, 0},           {"hcodes", "bandaid", &Globals::bandaid, 0},
-    {"hcodes", "randombox", &Globals::randombox, 0}};
+constexpr LoneNumber kLoneNumbers[] = {{"equipped", "activehat", &Globals::activehat, 0},
+                                       {"equipped", "activehatsprite", &Globals::equippedhat, 70},
+                                       {"equipped", "activehatID", &Globals::equippeditem, 0},
+                                       {"points", "best", &Globals::bestpoints, 0},
+                                       {"money", "cash", &Globals::cash, 0},
+                                       {"level", "rank", &Globals::rank, 0},
+                                       {"level", "rankexp", &Globals::rankexp, 0},
+                                       {"level", "rankmaxexp", &Globals::rankmaxexp, 0},
+                                       {"hcodes", "freehat", &Globals::freehat, 0},
+                                       {"hcodes", "quillmar", &Globals::quillmar, 0},
+                                       {"hcodes", "zorvel", &Globals::zorvel, 0},
+                                       {"hcodes", "bandaid", &Globals::bandaid, 0},
+                                       {"hcodes", "randombox", &Globals::randombox, 0}};
 
 std::string shortest(double v) {
     char buf[32];

@@ -46,7 +46,8 @@ TEST(BadTaps, AHundredThousandFramesOfRandomTapsChangeNothingTheRulesDoNotAllow)
             if (what == 25) {
                 const int id = dialogs.take_question();
                 if (id >= 0)
-                    run.game.post_reply({engine::AsyncReply::Kind::question, id, noise.integer(1) == 1, {}, {}, false, 0, 0});
+                    run.game.post_reply(
+                        {engine::AsyncReply::Kind::question, id, noise.integer(1) == 1, {}, {}, false, 0, 0});
             }
             if (what == 26 && noise.integer(200) == 0)
                 while (grant_hat(run.g(), 5)) {
@@ -66,11 +67,9 @@ TEST(BadTaps, AHundredThousandFramesOfRandomTapsChangeNothingTheRulesDoNotAllow)
                 // Cash moves only with a hat: one sold (a hat fewer), one bought (a hat more or an
                 // offer sold out), or a case begun (its prize comes later).
                 const bool sold = now.hats < was.hats && now.cash > was.cash;
-                const bool bought = now.cash < was.cash &&
-                                    (now.hats > was.hats || now.sold_out > was.sold_out ||
-                                     (now.caseopening == 1 && was.caseopening == 0));
-                ASSERT_TRUE(sold || bought) << room << " frame " << f << ": cash " << was.cash << " -> "
-                                            << now.cash;
+                const bool bought = now.cash < was.cash && (now.hats > was.hats || now.sold_out > was.sold_out ||
+                                                            (now.caseopening == 1 && was.caseopening == 0));
+                ASSERT_TRUE(sold || bought) << room << " frame " << f << ": cash " << was.cash << " -> " << now.cash;
             }
         }
         EXPECT_FALSE(run.game.ended());

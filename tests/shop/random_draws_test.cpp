@@ -72,8 +72,8 @@ TEST(RandomDraws, TheShopkeepersOffersFollowTheRank) {
     };
     const Band bands[] = {{0, 5, 0, 0},  {5, 5, 0, 0},  {6, 4, 1, 0},  {10, 4, 1, 0}, {11, 3, 2, 0}, {15, 3, 2, 0},
                           {16, 2, 3, 0}, {20, 2, 3, 0}, {21, 1, 4, 0}, {25, 1, 4, 0}, {26, 0, 5, 0}, {29, 0, 5, 0},
-                          {30, 0, 4, 1}, {31, 0, 3, 2}, {32, 0, 3, 2},
-                          {40, 0, 3, 2}};  // above the top, as an altered file may hold: as the top
+                          {30, 0, 4, 1}, {31, 0, 3, 2}, {32, 0, 3, 2}, {40, 0, 3, 2}};  // above the top, as an altered
+                                                                                        // file may hold: as the top
     for (const Band& b : bands) {
         engine::Random random(7 + static_cast<std::uint64_t>(b.rank));
         const Odds odds = offer_odds(b.common, b.rare, b.epic);

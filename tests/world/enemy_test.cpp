@@ -21,9 +21,7 @@ struct Enemies : ::testing::Test {
     control& c() { return run.the<control>(); }
     player& p() { return run.the<player>(); }
     // Moves an enemy so that its box lies `gap` pixels right of the runner's.
-    void place_right_of_runner(engine::Instance& e, double gap) {
-        e.x += p().box().right + gap - e.box().left;
-    }
+    void place_right_of_runner(engine::Instance& e, double gap) { e.x += p().box().right + gap - e.box().left; }
 };
 }  // namespace
 

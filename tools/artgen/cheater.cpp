@@ -46,8 +46,12 @@ const CheaterPose kRealize[2] = {
 }  // namespace
 
 void draw_cheater_rest(cairo_t* cr, const ArtContext& art, int frame) { paint_cheater(cr, kRest[frame], art.palette); }
-void draw_cheater_punch(cairo_t* cr, const ArtContext& art, int frame) { paint_cheater(cr, kPunch[frame], art.palette); }
-void draw_cheater_laugh(cairo_t* cr, const ArtContext& art, int frame) { paint_cheater(cr, kLaugh[frame], art.palette); }
+void draw_cheater_punch(cairo_t* cr, const ArtContext& art, int frame) {
+    paint_cheater(cr, kPunch[frame], art.palette);
+}
+void draw_cheater_laugh(cairo_t* cr, const ArtContext& art, int frame) {
+    paint_cheater(cr, kLaugh[frame], art.palette);
+}
 void draw_cheater_rage(cairo_t* cr, const ArtContext& art, int frame) { paint_cheater(cr, kRage[frame], art.palette); }
 void draw_cheater_realize(cairo_t* cr, const ArtContext& art, int frame) {
     paint_cheater(cr, kRealize[frame], art.palette);

@@ -154,7 +154,8 @@ void paint_cheater_mood(cairo_t* cr, const CheaterPose& pose, const Palette& p) 
         // Steam blowing off the top of its head.
         const double k = pose.beat == 0 ? 1.0 : 1.25;
         for (const Point at : {Point{29, 14}, Point{45, 17}})
-            pen::cloud(cr, {{at, 4 * k}, {at + Point{4 * k, -2 * k}, 3.2 * k}, {at + Point{-3.5 * k, -2.5 * k}, 2.8 * k}},
+            pen::cloud(cr,
+                       {{at, 4 * k}, {at + Point{4 * k, -2 * k}, 3.2 * k}, {at + Point{-3.5 * k, -2.5 * k}, 2.8 * k}},
                        p["puff"], p["outline"], 1.6);
     }
     if (pose.face == Face::kSurprised) {

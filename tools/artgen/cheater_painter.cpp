@@ -88,8 +88,7 @@ void body(cairo_t* cr, const Palette& p) {
         pen::stroke(cr, p["vulture_light"], 1.6);
     });
     // The ruff of pale feathers round the bare neck.
-    pen::cloud(cr,
-               {{{33, 52}, 5.5}, {{39, 48.5}, 6.5}, {{46, 49}, 6}, {{50, 53}, 5}, {{44, 55}, 5.5}, {{36, 56}, 5}},
+    pen::cloud(cr, {{{33, 52}, 5.5}, {{39, 48.5}, 6.5}, {{46, 49}, 6}, {{50, 53}, 5}, {{44, 55}, 5.5}, {{36, 56}, 5}},
                p["cream"], p["outline"], kLine);
 }
 

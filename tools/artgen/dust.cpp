@@ -41,7 +41,8 @@ void puff(cairo_t* cr, const std::vector<pen::Circle>& cloud, const Palette& p) 
     cairo_save(cr);
     for (const pen::Circle& c : cloud) pen::ellipse(cr, c.centre, c.r, c.r);
     cairo_clip(cr);
-    for (const pen::Circle& c : cloud) pen::ellipse(cr, c.centre + Point{-c.r * 0.1, -c.r * 0.28}, c.r * 0.84, c.r * 0.84);
+    for (const pen::Circle& c : cloud)
+        pen::ellipse(cr, c.centre + Point{-c.r * 0.1, -c.r * 0.28}, c.r * 0.84, c.r * 0.84);
     pen::colour(cr, p["dust"]);
     cairo_fill(cr);
     for (const pen::Circle& c : cloud)

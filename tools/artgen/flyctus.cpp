@@ -34,9 +34,14 @@ void balloon(cairo_t* cr, Point c, double rx, double ry, const Palette& p) {
     cairo_close_path(cr);
     pen::fill_outlined(cr, p["balloon_shade"], p["outline"], 1.6);
     // Egg-shaped: fuller at the top, drawn in to the knot.
-    pen::smooth_closed(cr, {{c.x, c.y - ry}, {c.x + rx * 0.78, c.y - ry * 0.62}, {c.x + rx, c.y + ry * 0.05},
-                            {c.x + rx * 0.62, c.y + ry * 0.7}, {c.x, c.y + ry}, {c.x - rx * 0.62, c.y + ry * 0.7},
-                            {c.x - rx, c.y + ry * 0.05}, {c.x - rx * 0.78, c.y - ry * 0.62}});
+    pen::smooth_closed(cr, {{c.x, c.y - ry},
+                            {c.x + rx * 0.78, c.y - ry * 0.62},
+                            {c.x + rx, c.y + ry * 0.05},
+                            {c.x + rx * 0.62, c.y + ry * 0.7},
+                            {c.x, c.y + ry},
+                            {c.x - rx * 0.62, c.y + ry * 0.7},
+                            {c.x - rx, c.y + ry * 0.05},
+                            {c.x - rx * 0.78, c.y - ry * 0.62}});
     pen::fill_detailed(cr, p["balloon"], p["outline"], kLine, [&] {
         pen::ellipse(cr, c + Point{rx * 0.45, ry * 0.4}, rx * 0.95, ry * 0.9);
         pen::colour(cr, p["balloon_shade"]);
@@ -184,8 +189,16 @@ const Pose kStanding{{{{25, 208}, {16, 212}, {15, 222}}, {{39, 208}, {48, 212}, 
 void draw_flyctus_hanging(cairo_t* cr, const ArtContext& art, int) {
     const Palette& p = art.palette;
     // A long string, so the cactus hangs well clear of the balloon.
-    string(cr, {{kMiddle, 55}, {kMiddle + 3, 68}, {kMiddle - 2.5, 84}, {kMiddle + 3, 100}, {kMiddle - 2.5, 116},
-                {kMiddle + 2.5, 132}, {kMiddle - 2, 148}, {kMiddle + 1.5, 162}, kTie},
+    string(cr,
+           {{kMiddle, 55},
+            {kMiddle + 3, 68},
+            {kMiddle - 2.5, 84},
+            {kMiddle + 3, 100},
+            {kMiddle - 2.5, 116},
+            {kMiddle + 2.5, 132},
+            {kMiddle - 2, 148},
+            {kMiddle + 1.5, 162},
+            kTie},
            p);
     balloon(cr, {kMiddle, 30}, 18, 22, p);
     cactus(cr, kHanging, p);

@@ -12,9 +12,9 @@ namespace {
 
 constexpr double kLine = 2.4;
 constexpr double kMiddle = 48;
-constexpr double kCrown = 42;     // centre of the round top
+constexpr double kCrown = 42;  // centre of the round top
 constexpr double kRadius = 21;
-constexpr double kHem = 78;       // where the scallops hang from
+constexpr double kHem = 78;  // where the scallops hang from
 constexpr int kScallops = 4;
 
 // One row per frame: how far the sheet leans at the hem, the hem's wave phase and the
@@ -40,8 +40,8 @@ void sheet_path(cairo_t* cr, const Wobble& w) {
         const double x0 = right - (kScallops - i) * step, x1 = x0 - step;
         const double dip = 5.5 + 2.0 * std::sin(w.phase * std::numbers::pi + i * 1.7);
         const double y = kHem + dip;
-        cairo_curve_to(cr, x0 + lean(w, kHem) - step * 0.15, y, x1 + lean(w, kHem) + step * 0.15, y,
-                       x1 + lean(w, kHem), kHem);
+        cairo_curve_to(cr, x0 + lean(w, kHem) - step * 0.15, y, x1 + lean(w, kHem) + step * 0.15, y, x1 + lean(w, kHem),
+                       kHem);
     }
     cairo_curve_to(cr, kMiddle - kRadius - 2 + lean(w, 62), 62, kMiddle - kRadius, kCrown + 16, kMiddle - kRadius,
                    kCrown);
@@ -72,8 +72,8 @@ void draw_ghost(cairo_t* cr, const ArtContext& art, int frame) {
         // Folds hanging down to the hem.
         for (const double x : {-8.0, 7.0}) {
             cairo_move_to(cr, kMiddle + x, 64);
-            cairo_curve_to(cr, kMiddle + x - 1, 70, kMiddle + x + lean(w, kHem) * 0.6, 76,
-                           kMiddle + x + lean(w, kHem), 84);
+            cairo_curve_to(cr, kMiddle + x - 1, 70, kMiddle + x + lean(w, kHem) * 0.6, 76, kMiddle + x + lean(w, kHem),
+                           84);
         }
         pen::stroke(cr, p["puff_shade"], 2.2);
         pen::ellipse(cr, {kMiddle - 9, kCrown - 11}, 6, 3.5, -0.5);

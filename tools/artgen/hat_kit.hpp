@@ -47,8 +47,8 @@ public:
     int frame() const { return frame_; }
 
     // Paths.
-    void blob(const std::vector<Point>& points) const;  // smooth and closed
-    void poly(const std::vector<Point>& points) const;  // straight and closed
+    void blob(const std::vector<Point>& points) const;   // smooth and closed
+    void poly(const std::vector<Point>& points) const;   // straight and closed
     void curve(const std::vector<Point>& points) const;  // smooth and open
     void oval(Point centre, double rx, double ry, double angle = 0) const;
 
@@ -60,8 +60,7 @@ public:
     // then the outline.
     void paint(const Tone& t, const std::function<void()>& details = {}, double width = kLine) const;
     // An open path drawn as a fat outlined band (a strap, a rim, a stalk).
-    void band(const std::function<void()>& path, double thickness, const Colour& fill,
-              double width = kFineLine) const;
+    void band(const std::function<void()>& path, double thickness, const Colour& fill, double width = kFineLine) const;
 
     // Stock details.
     void shine(Point at, double rx, double ry, double angle = -0.5) const;

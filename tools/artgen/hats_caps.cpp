@@ -15,9 +15,8 @@ constexpr double kPi = std::numbers::pi;
 
 // The crown of every cap: high and round enough to fill where the ears stood, its band running
 // from low at the back of the skull to just over the eyes.
-const std::vector<Point> kCrown = {{-24.2, -10.5}, {-26.8, -18}, {-23.5, -26.5}, {-12, -32.5}, {2, -34},
-                                   {14, -30.5},   {21.5, -22.5}, {24, -13.5},  {12, -13.8},  {-2, -11},
-                                   {-15, -7.5}};
+const std::vector<Point> kCrown = {{-24.2, -10.5}, {-26.8, -18}, {-23.5, -26.5}, {-12, -32.5}, {2, -34},   {14, -30.5},
+                                   {21.5, -22.5},  {24, -13.5},  {12, -13.8},    {-2, -11},    {-15, -7.5}};
 
 enum class Brim { kClassic, kShort, kLong, kFlipped, kFlat, kBackwards };
 
@@ -26,18 +25,14 @@ void brim(const Kit& k, Brim shape, const Tone& t) {
         case Brim::kClassic:
             k.blob({{12, -16.5}, {27, -17.5}, {39, -15.5}, {45.5, -12}, {41, -10.2}, {28, -12}, {15, -12.8}});
             break;
-        case Brim::kShort:
-            k.blob({{12, -16.5}, {25, -17.5}, {32.5, -15.5}, {34, -12}, {25, -12}, {15, -12.8}});
-            break;
+        case Brim::kShort: k.blob({{12, -16.5}, {25, -17.5}, {32.5, -15.5}, {34, -12}, {25, -12}, {15, -12.8}}); break;
         case Brim::kLong:
             k.blob({{12, -16.5}, {28, -19.5}, {42, -21.5}, {50, -21}, {47, -17.5}, {30, -14}, {15, -12.8}});
             break;
         case Brim::kFlipped:
             k.blob({{12, -16.5}, {24, -18}, {32, -21}, {37, -27}, {40.5, -26}, {37, -18}, {27, -12.5}, {15, -12.8}});
             break;
-        case Brim::kFlat:
-            k.poly({{12, -18.5}, {40, -18.5}, {41, -12.8}, {15, -12.8}});
-            break;
+        case Brim::kFlat: k.poly({{12, -18.5}, {40, -18.5}, {41, -12.8}, {15, -12.8}}); break;
         case Brim::kBackwards:
             k.blob({{-20, -15}, {-32, -15.5}, {-40, -13.5}, {-39.5, -10.8}, {-30, -10.8}, {-21, -10.5}});
             break;
@@ -164,16 +159,17 @@ void sunglasses_cap(const Kit& k) {
         k.stroke(k["hat_neon"], 2.6);
     });
     const Tone lens = k.tone("hat_shades");
-    k.band([&] {
-        k.curve({{-6, -6}, {0, -6.5}});
-    }, 1.6, lens.base);
+    k.band([&] { k.curve({{-6, -6}, {0, -6.5}}); }, 1.6, lens.base);
     k.blob({{-0.5, -10.5}, {13, -11}, {12.5, 0}, {6, 4}, {0, 0}});
     k.blob({{14.5, -11}, {24, -10.5}, {23.5, -0.5}, {19, 3.5}, {15, 0}});
-    k.paint(lens, [&] {
-        k.curve({{2, -4}, {6, -7}});
-        k.curve({{16.5, -4.5}, {19.5, -7}});
-        k.stroke(k["hat_neon"].mix({1, 1, 1}, 0.5), 1.2);
-    }, 1.8);
+    k.paint(
+        lens,
+        [&] {
+            k.curve({{2, -4}, {6, -7}});
+            k.curve({{16.5, -4.5}, {19.5, -7}});
+            k.stroke(k["hat_neon"].mix({1, 1, 1}, 0.5), 1.2);
+        },
+        1.8);
 }
 
 void sport_fan_cap(const Kit& k) {
@@ -245,8 +241,16 @@ void coppo(const Kit& k) {
     const Tone t = k.tone("hat_khaki");
     k.blob({{14, -15.5}, {30, -15}, {33, -12.5}, {24, -11.5}, {15, -12.5}});
     k.paint(t);
-    k.blob({{-24.2, -10.5}, {-27, -18}, {-23, -27}, {-8, -31}, {10, -27}, {26, -17.5}, {28, -13},
-            {12, -13.8}, {-2, -11}, {-15, -7.5}});
+    k.blob({{-24.2, -10.5},
+            {-27, -18},
+            {-23, -27},
+            {-8, -31},
+            {10, -27},
+            {26, -17.5},
+            {28, -13},
+            {12, -13.8},
+            {-2, -11},
+            {-15, -7.5}});
     k.paint(t, [&] {
         // Herringbone checks.
         for (double x = -30; x < 30; x += 4) {
@@ -265,7 +269,7 @@ void coppo(const Kit& k) {
 void propeller_cap(const Kit& k) {
     // A cheap gadget: coloured segments, a tin stalk and a propeller that spins as the cat runs.
     const std::vector<Point> dome = {{-24.5, -10.5}, {-26.5, -18}, {-19, -29}, {-4, -33.5}, {10, -31},
-                                     {21, -22},      {24, -13},    {-2, -9},  {-15, -7}};
+                                     {21, -22},      {24, -13},    {-2, -9},   {-15, -7}};
     const char* const segments[] = {"hat_red", "hat_yellow", "hat_blue", "hat_green"};
     k.blob(dome);
     k.paint(k.tone(segments[0]), [&] {

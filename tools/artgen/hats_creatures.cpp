@@ -14,8 +14,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 // The part of every hood that sits on the skull: its rim runs low at the back and just over the eyes.
-const std::vector<Point> kHood = {{-25, -9}, {-18, -3.5}, {-4, -6}, {10, -10.5}, {25, -12}, {26.5, -20},
-                                  {20, -31},   {6, -37},    {-10, -36}, {-23, -29}, {-28.5, -17}};
+const std::vector<Point> kHood = {{-25, -9}, {-18, -3.5}, {-4, -6},   {10, -10.5}, {25, -12},   {26.5, -20},
+                                  {20, -31}, {6, -37},    {-10, -36}, {-23, -29},  {-28.5, -17}};
 
 // An animal's eye: white, a dark pupil looking ahead and a glint.
 void eye(const Kit& k, Point at, double r, const Colour& iris) {
@@ -33,7 +33,15 @@ void hat_dog(const Kit& k) {
     // A hot dog in its bun, and the sausage is a little dog: ears, eyes, nose and a tail.
     const Tone bun = k.tone("hat_bun");
     const Tone sausage{k["sausage"], k["sausage_light"], k["sausage_shade"]};
-    k.blob({{-25, -10}, {-28.5, -20}, {-20, -28}, {0, -31}, {18, -28}, {27, -20}, {25, -12}, {10, -11.5}, {-8, -6},
+    k.blob({{-25, -10},
+            {-28.5, -20},
+            {-20, -28},
+            {0, -31},
+            {18, -28},
+            {27, -20},
+            {25, -12},
+            {10, -11.5},
+            {-8, -6},
             {-18, -4.5}});
     k.paint(bun, [&] {
         k.shine({-14, -22}, 8, 2.5, -0.2);
@@ -43,11 +51,33 @@ void hat_dog(const Kit& k) {
     k.band([&] { k.curve({{-36, -26}, {-38, -32}, {-34, -35}}); }, 2.6, sausage.base, 1.3);
     k.blob({{-36, -25}, {-35, -33}, {-10, -36}, {14, -37}, {33, -34}, {37, -28}, {30, -24}, {8, -26}, {-14, -24}});
     k.paint(sausage, [&] {
-        k.curve({{-28, -32}, {-24, -35}, {-20, -32}, {-16, -35}, {-12, -32}, {-8, -35}, {-4, -32}, {0, -35}, {4, -32},
-                 {8, -35}, {12, -32}, {16, -35}, {20, -32}});
+        k.curve({{-28, -32},
+                 {-24, -35},
+                 {-20, -32},
+                 {-16, -35},
+                 {-12, -32},
+                 {-8, -35},
+                 {-4, -32},
+                 {0, -35},
+                 {4, -32},
+                 {8, -35},
+                 {12, -32},
+                 {16, -35},
+                 {20, -32}});
         k.stroke(k.line(), 3.6);
-        k.curve({{-28, -32}, {-24, -35}, {-20, -32}, {-16, -35}, {-12, -32}, {-8, -35}, {-4, -32}, {0, -35}, {4, -32},
-                 {8, -35}, {12, -32}, {16, -35}, {20, -32}});
+        k.curve({{-28, -32},
+                 {-24, -35},
+                 {-20, -32},
+                 {-16, -35},
+                 {-12, -32},
+                 {-8, -35},
+                 {-4, -32},
+                 {0, -35},
+                 {4, -32},
+                 {8, -35},
+                 {12, -32},
+                 {16, -35},
+                 {20, -32}});
         k.stroke(k["hat_mustard"], 2.0);
     });
     k.blob({{24, -36}, {21, -31}, {23, -26}, {27, -30}});
@@ -69,8 +99,20 @@ void crocohelm(const Kit& k) {
         k.poly({{x, -14}, {x + 3.6, -14}, {x + 1.8, -10.8 - (x > 24 ? 0.6 : 0)}});
         k.paint(k["hat_bone"], 1.1);
     }
-    k.blob({{-25, -9.5}, {-18, -3.5}, {-4, -6}, {10, -11}, {30, -12.5}, {45, -13}, {48, -17}, {44, -22}, {28, -24},
-            {16, -30}, {4, -36}, {-12, -35}, {-24, -28}, {-27.5, -18}});
+    k.blob({{-25, -9.5},
+            {-18, -3.5},
+            {-4, -6},
+            {10, -11},
+            {30, -12.5},
+            {45, -13},
+            {48, -17},
+            {44, -22},
+            {28, -24},
+            {16, -30},
+            {4, -36},
+            {-12, -35},
+            {-24, -28},
+            {-27.5, -18}});
     k.paint(croc, [&] {
         k.curve({{-27, -9}, {-10, -9}, {12, -14}, {46, -15}});
         k.stroke(belly.base, 2.6);
@@ -111,8 +153,20 @@ void fish_face(const Kit& k) {
     });
     k.blob({{-14, -34}, {-8, -44}, {4, -42}, {8, -36}});
     k.paint(fin);
-    k.blob({{-4, 20}, {-18, 17}, {-27.5, 8}, {-31, -8}, {-26, -25}, {-12, -35}, {6, -37}, {20, -31}, {29, -20},
-            {30, -13}, {16, -12}, {4, -10}, {-1, -6}, {-3, 6}});
+    k.blob({{-4, 20},
+            {-18, 17},
+            {-27.5, 8},
+            {-31, -8},
+            {-26, -25},
+            {-12, -35},
+            {6, -37},
+            {20, -31},
+            {29, -20},
+            {30, -13},
+            {16, -12},
+            {4, -10},
+            {-1, -6},
+            {-3, 6}});
     k.paint(fish, [&] {
         for (int row = 0; row < 5; ++row)
             for (int i = 0; i < 5; ++i) {
@@ -208,17 +262,29 @@ void black_cat(const Kit& k) {
     const Tone black = k.tone("hat_black");
     const Colour& gold = k["hat_gold"];
     k.band([&] { k.curve({{-22, -24}, {-33, -27}, {-39, -20}, {-36, -13}}); }, 4.4, black.base, 1.4);
-    k.blob({{-25, -10}, {-28, -20}, {-22, -31}, {-6, -34}, {8, -32}, {18, -24}, {24, -13}, {10, -12.5}, {-6, -8},
+    k.blob({{-25, -10},
+            {-28, -20},
+            {-22, -31},
+            {-6, -34},
+            {8, -32},
+            {18, -24},
+            {24, -13},
+            {10, -12.5},
+            {-6, -8},
             {-17, -4}});
     k.paint(black, [&] { k.shine({-12, -26}, 6, 2, -0.4); });
     // The head at the front, with its own ears.
     for (const auto& [base_a, tip, base_b] : {std::tuple{Point{1, -36}, Point{2, -46}, Point{9, -39}},
                                               std::tuple{Point{15, -38}, Point{22, -45}, Point{23, -34}}}) {
         k.poly({base_a, tip, base_b});
-        k.paint(black, [&] {
-            k.poly({base_a * 0.7 + base_b * 0.3, tip * 0.7 + (base_a + base_b) * 0.15, base_b * 0.7 + base_a * 0.3});
-            k.fill(k["ear_inner"]);
-        }, kFineLine);
+        k.paint(
+            black,
+            [&] {
+                k.poly(
+                    {base_a * 0.7 + base_b * 0.3, tip * 0.7 + (base_a + base_b) * 0.15, base_b * 0.7 + base_a * 0.3});
+                k.fill(k["ear_inner"]);
+            },
+            kFineLine);
     }
     k.oval({13, -30}, 11, 9);
     k.paint(black, [&] { k.shine({8, -35}, 3, 1.2, -0.5); });
@@ -253,8 +319,11 @@ void bunny_ears(const Kit& k) {
             k.fill(k["ear_inner"]);
         });
     }
-    k.band([&] { k.curve({{-17.5, -12}, {-15, -19}, {-6, -23}, {6, -23}, {15, -19.5}, {19, -14}}); }, 3.4,
-           band.base, 1.3);
+    k.band(
+        [&] {
+            k.curve({{-17.5, -12}, {-15, -19}, {-6, -23}, {6, -23}, {15, -19.5}, {19, -14}});
+        },
+        3.4, band.base, 1.3);
 }
 
 void bull_horns(const Kit& k) {
@@ -283,8 +352,8 @@ void bull_horns(const Kit& k) {
             k.stroke(horn.shade, 1.0);
         });
     }
-    pen::cloud(k.cr, {{{4, -33}, 4.2}, {{10, -32}, 4}, {{14, -27}, 3.8}, {{0, -30}, 3.6}, {{8, -27}, 3.8}},
-               bull.shade, k.line(), kLine);
+    pen::cloud(k.cr, {{{4, -33}, 4.2}, {{10, -32}, 4}, {{14, -27}, 3.8}, {{0, -30}, 3.6}, {{8, -27}, 3.8}}, bull.shade,
+               k.line(), kLine);
     for (const Point at : {Point{3, -31}, Point{9, -29}, Point{13, -25}}) {
         cairo_new_sub_path(k.cr);
         cairo_arc(k.cr, at.x, at.y, 1.6, 0, 1.5 * kPi);

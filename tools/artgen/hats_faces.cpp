@@ -31,8 +31,11 @@ void arm(const Kit& k, const Lenses& l, const Colour& c, double thickness) {
 }
 
 void bridge(const Kit& k, const Lenses& l, const Colour& c, double thickness) {
-    k.band([&] { k.curve({l.near() + Point{l.near_rx - 1, -2}, {13.5, -5}, l.far() + Point{-l.far_rx + 1, -2}}); },
-           thickness, c, 1.2);
+    k.band(
+        [&] {
+            k.curve({l.near() + Point{l.near_rx - 1, -2}, {13.5, -5}, l.far() + Point{-l.far_rx + 1, -2}});
+        },
+        thickness, c, 1.2);
 }
 
 // Cuts shapes out of what was drawn since push_group(), so the cat's own eyes show through a mask.
@@ -130,7 +133,7 @@ void pinehattle(const Kit& k) {
     const Tone leaf = k.tone("hat_leaf");
     const struct {
         double angle, length, width;
-    } leaves[] = {{-1.1, 17, 4.6}, {1.0, 17, 4.6}, {-0.72, 21, 5},  {0.62, 21, 5},
+    } leaves[] = {{-1.1, 17, 4.6},  {1.0, 17, 4.6},   {-0.72, 21, 5}, {0.62, 21, 5},
                   {-0.36, 24, 5.2}, {0.3, 23.5, 5.2}, {0.0, 25, 5.4}};
     const Point root{1, -20};
     for (const auto& l : leaves) {
@@ -159,8 +162,8 @@ void cool_shades(const Kit& k) {
     // Wrap-around shades, pointed at the ends, a sunset fading across the lenses.
     const Colour& frame = k["hat_shades"];
     k.band([&] { k.curve({{-1, -6}, {-8, -6.5}, {-16, -7.5}}); }, 2, frame, 1.2);
-    const std::vector<Point> glass = {{-2, -10.5}, {12.5, -9}, {14.5, -6}, {16, -9}, {26, -11.5},
-                                      {25, -3},    {20, 2},    {15, -1},   {12, 2.5}, {4, 3}, {-1, -2}};
+    const std::vector<Point> glass = {{-2, -10.5}, {12.5, -9}, {14.5, -6}, {16, -9}, {26, -11.5}, {25, -3},
+                                      {20, 2},     {15, -1},   {12, 2.5},  {4, 3},   {-1, -2}};
     k.blob(glass);
     cairo_pattern_t* sunset = cairo_pattern_create_linear(0, -11, 0, 3);
     const Colour top = k["hat_shades"], low = k["hat_neon"];
@@ -185,8 +188,8 @@ void curly_hair(const Kit& k) {
                             Point{18, -18}, Point{-14, -16}, Point{-6, -20}, Point{4, -21}, Point{12, -17}})
         mop.push_back({at, 5.2});
     pen::cloud(k.cr, mop, hair.base, k.line(), kLine);
-    for (const Point& at : {Point{-15, -21}, Point{-6, -26}, Point{4, -25}, Point{12, -21}, Point{-8, -16},
-                            Point{3, -17}}) {
+    for (const Point& at :
+         {Point{-15, -21}, Point{-6, -26}, Point{4, -25}, Point{12, -21}, Point{-8, -16}, Point{3, -17}}) {
         cairo_new_sub_path(k.cr);
         cairo_arc(k.cr, at.x, at.y, 2.4, 0.3, 1.7 * kPi);
     }
@@ -262,8 +265,11 @@ void swim_goggles(const Kit& k) {
     const Lenses l{5.8, 5.4, 4.6, 5};
     const Tone blue = k.tone("hat_ice");
     k.band([&] { k.curve({l.near() + Point{-l.near_rx, 0}, {-10, -4}, {-25, -5}}); }, 1.6, blue.shade, 1.0);
-    k.band([&] { k.curve({l.near() + Point{l.near_rx - 1, 0.5}, {13.5, -1.5}, l.far() + Point{-l.far_rx + 1, 0.5}}); },
-           1.2, blue.shade, 1.0);
+    k.band(
+        [&] {
+            k.curve({l.near() + Point{l.near_rx - 1, 0.5}, {13.5, -1.5}, l.far() + Point{-l.far_rx + 1, 0.5}});
+        },
+        1.2, blue.shade, 1.0);
     for (const auto& [at, rx, ry] : l.both()) {
         k.oval(at, rx + 1.4, ry + 1.2, 0.15);
         k.paint(blue, {}, kLine);
@@ -289,22 +295,28 @@ void toilet_paper(const Kit& k) {
     }
     edge.insert(edge.end(), other.begin(), other.end());
     k.poly(edge);
-    k.paint(paper, [&] {
-        for (std::size_t i = 1; i + 1 < middle.size(); ++i) {
-            const Point a = edge[i], b = edge[edge.size() - 1 - i];
-            k.stitches([&] { k.curve({a, b}); }, k["hat_print"], 0.8);
-        }
-    }, kFineLine);
+    k.paint(
+        paper,
+        [&] {
+            for (std::size_t i = 1; i + 1 < middle.size(); ++i) {
+                const Point a = edge[i], b = edge[edge.size() - 1 - i];
+                k.stitches([&] { k.curve({a, b}); }, k["hat_print"], 0.8);
+            }
+        },
+        kFineLine);
     k.blob({{-9, -22}, {-10, -37}, {8, -37}, {9, -22}, {0, -19}});
     k.paint(paper, [&] {
         for (const double y : {-32.0, -27.0}) k.curve({{-12, y}, {0, y + 2.5}, {12, y}});
         k.stroke(paper.shade, 0.9);
     });
     k.oval({-0.5, -37}, 9, 3.2);
-    k.paint(paper, [&] {
-        k.oval({-0.5, -37}, 3.4, 1.4);
-        k.fill(k["hat_kraft"]);
-    }, kLine);
+    k.paint(
+        paper,
+        [&] {
+            k.oval({-0.5, -37}, 3.4, 1.4);
+            k.fill(k["hat_kraft"]);
+        },
+        kLine);
 }
 
 void skull_mask(const Kit& k) {
@@ -338,7 +350,15 @@ void sad_mask(const Kit& k) {
     k.band([&] { k.curve({{-2, -4}, {-12, -6}, {-24, -5}}); }, 1.4, k["hat_straw"], 1.0);
     cairo_push_group(k.cr);
     // Broad at the brow and narrowing to the chin, so it stays on the face.
-    k.blob({{13, -16.5}, {24, -13}, {28.5, -3}, {26, 7}, {19, 13.5}, {12, 15}, {5, 12.5}, {-1.5, 4}, {-2.5, -7},
+    k.blob({{13, -16.5},
+            {24, -13},
+            {28.5, -3},
+            {26, 7},
+            {19, 13.5},
+            {12, 15},
+            {5, 12.5},
+            {-1.5, 4},
+            {-2.5, -7},
             {3, -14}});
     k.paint(wood, [&] {
         for (const double dx : {-8.0, -3.0, 4.0, 9.0}) k.curve({{13 + dx, -16}, {13 + dx * 1.2, 1}, {13 + dx, 18}});
@@ -363,7 +383,7 @@ void sad_mask(const Kit& k) {
 void cloud(const Kit& k) {
     // A small cloud that sits on the head and keeps the sun off it, grey underneath, dripping a little.
     const Colour& white = k["hat_cloud"];
-    const std::vector<pen::Circle> puffs = {{{-10, -27}, 6.5}, {{-1, -32}, 8},  {{10, -28}, 6.5}, {{-16, -21}, 5},
+    const std::vector<pen::Circle> puffs = {{{-10, -27}, 6.5}, {{-1, -32}, 8}, {{10, -28}, 6.5}, {{-16, -21}, 5},
                                             {{17, -21}, 5},    {{-5, -22}, 6}, {{6, -22}, 6}};
     for (const Point at : {Point{-7, -14}, Point{9, -14.5}}) {
         k.blob({at + Point{0, -3.4}, at + Point{1.6, 0.4}, at + Point{0, 1.8}, at + Point{-1.6, 0.4}});
@@ -388,12 +408,15 @@ void band_aid(const Kit& k) {
         cairo_translate(k.cr, -9, -12.5);
         cairo_rotate(k.cr, angle);
         pen::rounded_rect(k.cr, -10.5, -3, 10.5, 3, 3);
-        k.paint(plaster, [&] {
-            cairo_rectangle(k.cr, -3.5, -3, 7, 6);
-            k.fill(plaster.light.mix(kWhite, 0.4));
-            for (const double x : {-7.5, -5.8, 5.8, 7.5}) k.oval({x, 0}, 0.45, 0.45);
-            k.fill(plaster.shade);
-        }, kFineLine);
+        k.paint(
+            plaster,
+            [&] {
+                cairo_rectangle(k.cr, -3.5, -3, 7, 6);
+                k.fill(plaster.light.mix(kWhite, 0.4));
+                for (const double x : {-7.5, -5.8, 5.8, 7.5}) k.oval({x, 0}, 0.45, 0.45);
+                k.fill(plaster.shade);
+            },
+            kFineLine);
         cairo_restore(k.cr);
     }
 }

@@ -50,8 +50,16 @@ void top_hat(const Kit& k) {
 void bucket_hat(const Kit& k) {
     // A soft hat with its brim turned down all round, stitched in rings.
     const Tone t = k.tone("hat_khaki");
-    k.blob({{-33, -15}, {-22, -19}, {0, -21}, {24, -21}, {35, -17}, {31, -13}, {12, -10.5}, {-3, -8.5},
-            {-20, -10.5}, {-30, -12.5}});
+    k.blob({{-33, -15},
+            {-22, -19},
+            {0, -21},
+            {24, -21},
+            {35, -17},
+            {31, -13},
+            {12, -10.5},
+            {-3, -8.5},
+            {-20, -10.5},
+            {-30, -12.5}});
     k.paint(t, [&] {
         k.stitches([&] { k.curve({{-30, -14.5}, {-16, -13}, {-3, -11.5}, {12, -13}, {31, -15.5}}); }, t.shade, 0.9);
     });
@@ -147,8 +155,18 @@ void party_hat(const Kit& k) {
 void paper_crown(const Kit& k) {
     // Gold, but plainly paper: folded points, creases, a strip of tape, crayon jewels.
     const Tone paper = k.tone("hat_gold");
-    k.poly({{-25, -15}, {-28, -33}, {-17, -24}, {-9, -41}, {0, -26}, {9, -42}, {17, -25}, {26, -36}, {24.5, -15},
-            {13, -12}, {0, -10.5}, {-13, -12}});
+    k.poly({{-25, -15},
+            {-28, -33},
+            {-17, -24},
+            {-9, -41},
+            {0, -26},
+            {9, -42},
+            {17, -25},
+            {26, -36},
+            {24.5, -15},
+            {13, -12},
+            {0, -10.5},
+            {-13, -12}});
     k.paint(paper, [&] {
         k.curve({{-9, -41}, {-5, -11}});
         k.curve({{9, -42}, {9, -11}});
@@ -179,8 +197,16 @@ void quillmar_hat(const Kit& k) {
     // An artist's velvet beret, worn with a flourish: gold piping, a jewelled brooch and a long quill.
     const Tone velvet = k.tone("hat_velvet");
     const Tone plume = k.tone("hat_plume");
-    k.blob({{-23.5, -13}, {-31, -20}, {-26, -31}, {-8, -36}, {14, -34}, {27, -25}, {26, -16}, {14, -14},
-            {-4, -12}, {-15, -9.5}});
+    k.blob({{-23.5, -13},
+            {-31, -20},
+            {-26, -31},
+            {-8, -36},
+            {14, -34},
+            {27, -25},
+            {26, -16},
+            {14, -14},
+            {-4, -12},
+            {-15, -9.5}});
     k.paint(velvet, [&] {
         k.shine({-12, -29}, 9, 2.6, -0.2);
         k.curve({{-28, -17}, {-4, -25}, {26, -22}});
@@ -219,7 +245,14 @@ void miner_helmet(const Kit& k) {
     k.oval({22, -24}, 15, 12);
     cairo_fill(k.cr);
     cairo_pattern_destroy(glow);
-    k.blob({{-28.5, -16}, {-14, -14.5}, {6, -15.5}, {26, -16.5}, {27, -13}, {6, -11.5}, {-12, -9.5}, {-19, -11},
+    k.blob({{-28.5, -16},
+            {-14, -14.5},
+            {6, -15.5},
+            {26, -16.5},
+            {27, -13},
+            {6, -11.5},
+            {-12, -9.5},
+            {-19, -11},
             {-27, -14}});
     k.paint(t);
     k.blob({{-26, -13}, {-26.5, -22}, {-18, -31}, {-4, -35.5}, {10, -33}, {20, -26}, {22, -15}, {0, -13.5}});
@@ -241,13 +274,27 @@ void football_helmet(const Kit& k) {
     // A glossy shell over the whole head, a gold stripe down the middle, an ear hole and a face cage.
     const Tone shell = k.tone("hat_navy");
     const Colour& bar = k["hat_steel"];
-    k.band([&] {
-        k.curve({{2, 3}, {18, 3.5}, {31, 3}});
-        k.curve({{2, 10.5}, {16, 11.5}, {28, 10}});
-        k.curve({{24, -1}, {25.5, 5}, {25, 10.5}});
-    }, 2, bar, 1.2);
-    k.blob({{-6, 17}, {-17, 15}, {-27, 6}, {-29.5, -10}, {-24, -26}, {-9, -35.5}, {8, -35}, {21, -27}, {26.5, -14},
-            {16, -12}, {4, -10.5}, {-1, -5}, {1, 4}, {0, 12}});
+    k.band(
+        [&] {
+            k.curve({{2, 3}, {18, 3.5}, {31, 3}});
+            k.curve({{2, 10.5}, {16, 11.5}, {28, 10}});
+            k.curve({{24, -1}, {25.5, 5}, {25, 10.5}});
+        },
+        2, bar, 1.2);
+    k.blob({{-6, 17},
+            {-17, 15},
+            {-27, 6},
+            {-29.5, -10},
+            {-24, -26},
+            {-9, -35.5},
+            {8, -35},
+            {21, -27},
+            {26.5, -14},
+            {16, -12},
+            {4, -10.5},
+            {-1, -5},
+            {1, 4},
+            {0, 12}});
     k.paint(shell, [&] {
         k.curve({{24, -16}, {10, -33}, {-8, -35}, {-24, -24}, {-30, -6}});
         k.stroke(k.line(), 7);
@@ -268,8 +315,21 @@ void football_helmet(const Kit& k) {
 void mystery_hood(const Kit& k) {
     // Nobody knows what is under it: a hood of night sky with a gold trim and a gold question mark.
     const Tone t = k.tone("hat_mystery");
-    k.blob({{-4, 20}, {-18, 17}, {-28, 7}, {-31, -8}, {-30, -26}, {-38, -38}, {-24, -37}, {-10, -36}, {6, -35.5},
-            {19, -29}, {26.5, -17}, {24, -12}, {8, -11.5}, {-1, -6}, {-3, 6}});
+    k.blob({{-4, 20},
+            {-18, 17},
+            {-28, 7},
+            {-31, -8},
+            {-30, -26},
+            {-38, -38},
+            {-24, -37},
+            {-10, -36},
+            {6, -35.5},
+            {19, -29},
+            {26.5, -17},
+            {24, -12},
+            {8, -11.5},
+            {-1, -6},
+            {-3, 6}});
     k.paint(t, [&] {
         Rng rng(0x3fa1);
         for (int i = 0; i < 22; ++i) {
@@ -279,8 +339,11 @@ void mystery_hood(const Kit& k) {
         k.fill(k["sparkle"].mix({1, 1, 1}, 0.6));
         k.shine({-18, -24}, 5, 2, -0.8);
     });
-    k.band([&] { k.curve({{25, -14.5}, {12, -12}, {1.5, -8}, {-1.5, 2}, {-2.5, 12}, {-4, 18.5}}); }, 2.6,
-           k["hat_gold"], 1.2);
+    k.band(
+        [&] {
+            k.curve({{25, -14.5}, {12, -12}, {1.5, -8}, {-1.5, 2}, {-2.5, 12}, {-4, 18.5}});
+        },
+        2.6, k["hat_gold"], 1.2);
     question_mark(k, {-14, -14}, 15, k["hat_gold"]);
     k.sparkle({-38, -38}, 3.2);
 }
@@ -326,8 +389,18 @@ void glitch_hat(const Kit& k) {
     // put, so the hat still rests on the head.
     Rng rng(0x61c4 + static_cast<std::uint64_t>(k.frame()));
     const auto cap = [&](const Colour& fill, double alpha) {
-        k.blob({{-24, -10.5}, {-27, -18}, {-22, -28}, {-8, -34}, {8, -33}, {20, -25}, {24, -14}, {40, -14},
-                {44, -11}, {20, -11}, {0, -9}, {-14, -6.5}});
+        k.blob({{-24, -10.5},
+                {-27, -18},
+                {-22, -28},
+                {-8, -34},
+                {8, -33},
+                {20, -25},
+                {24, -14},
+                {40, -14},
+                {44, -11},
+                {20, -11},
+                {0, -9},
+                {-14, -6.5}});
         pen::colour(k.cr, fill, alpha);
         cairo_fill_preserve(k.cr);
         k.stroke(k.line(), kLine);
@@ -367,8 +440,23 @@ void paper_bag(const Kit& k) {
     // marker. Below the eyes it is drawn tight round the face, so it ends where the head does.
     const Tone kraft = k.tone("hat_kraft");
     cairo_push_group(k.cr);
-    k.blob({{-3, 18.5}, {-14, 15.5}, {-20.5, 12}, {-23, 6}, {-29, -8}, {-29, -24}, {-23, -32}, {-15, -34},
-            {-9, -31}, {-2, -35}, {7, -31}, {17, -34}, {26, -27}, {28.5, -12}, {25, 3}, {20, 12}, {10, 17.5}});
+    k.blob({{-3, 18.5},
+            {-14, 15.5},
+            {-20.5, 12},
+            {-23, 6},
+            {-29, -8},
+            {-29, -24},
+            {-23, -32},
+            {-15, -34},
+            {-9, -31},
+            {-2, -35},
+            {7, -31},
+            {17, -34},
+            {26, -27},
+            {28.5, -12},
+            {25, 3},
+            {20, 12},
+            {10, 17.5}});
     k.paint(kraft, [&] {
         for (const double x : {-20.0, 19.0}) k.curve({{x, -30}, {x + 1, 10}});
         k.stroke(kraft.shade, 1.2);

@@ -19,8 +19,8 @@ const std::vector<Point> kBand = {{-25, -9}, {-18, -3.5}, {-4, -6}, {10, -10.5},
 // A knitted dome over the head, its crown `k` times as high over the band as a plain beanie's.
 std::vector<Point> dome(double k) {
     std::vector<Point> shape = kBand;
-    for (const Point& p : {Point{26.5, -20}, Point{20, -30}, Point{6, -36.5}, Point{-10, -35.5}, Point{-23, -28},
-                           Point{-28.5, -17}})
+    for (const Point& p :
+         {Point{26.5, -20}, Point{20, -30}, Point{6, -36.5}, Point{-10, -35.5}, Point{-23, -28}, Point{-28.5, -17}})
         shape.push_back({p.x, -11 + (p.y + 11) * k});
     return shape;
 }
@@ -79,10 +79,10 @@ void winter_biba(const Kit& k) {
         k.shine({-12, -30}, 5, 2, -0.4);
     });
     cuff(k, wool, 6.5);
-    pen::cloud(k.cr,
-               {{{-3, -36.5}, 4.5}, {{3, -37.5}, 4.5}, {{0, -40}, 3.6}, {{-5, -39}, 3}, {{5, -39.5}, 3},
-                {{0, -34.5}, 4}},
-               wool.base, k.line(), kLine);
+    pen::cloud(
+        k.cr,
+        {{{-3, -36.5}, 4.5}, {{3, -37.5}, 4.5}, {{0, -40}, 3.6}, {{-5, -39}, 3}, {{5, -39.5}, 3}, {{0, -34.5}, 4}},
+        wool.base, k.line(), kLine);
     k.shine({-2.5, -39}, 2, 1.2);
 }
 
@@ -114,9 +114,9 @@ void sock_cap(const Kit& k) {
     const Tone t = k.tone("hat_blank");
     const Tone red = k.tone("hat_red");
     std::vector<Point> shape = kBand;
-    for (const Point& p : {Point{25.5, -20}, Point{19, -31}, Point{10, -40}, Point{-2, -44}, Point{-16, -42.5},
-                           Point{-27, -36}, Point{-34, -26}, Point{-40, -17}, Point{-43, -12}, Point{-37, -8.5},
-                           Point{-31, -13}, Point{-27, -17}})
+    for (const Point& p :
+         {Point{25.5, -20}, Point{19, -31}, Point{10, -40}, Point{-2, -44}, Point{-16, -42.5}, Point{-27, -36},
+          Point{-34, -26}, Point{-40, -17}, Point{-43, -12}, Point{-37, -8.5}, Point{-31, -13}, Point{-27, -17}})
         shape.push_back(p);
     k.blob(shape);
     k.paint(t, [&] {
@@ -149,20 +149,41 @@ void ushanka(const Kit& k) {
         k.stroke(felt.shade, 1.2);
         k.shine({-12, -27}, 5, 2, -0.5);
     });
-    fluffy({{{-25, -12}, 5.5}, {{-17, -11}, 5.5}, {{-9, -13}, 5.5}, {{-1, -15}, 5.5}, {{7, -16.5}, 5.5},
-            {{15, -18}, 6}, {{22, -17}, 5.5}, {{19, -23}, 5}, {{-26, -18}, 4.5}});
+    fluffy({{{-25, -12}, 5.5},
+            {{-17, -11}, 5.5},
+            {{-9, -13}, 5.5},
+            {{-1, -15}, 5.5},
+            {{7, -16.5}, 5.5},
+            {{15, -18}, 6},
+            {{22, -17}, 5.5},
+            {{19, -23}, 5},
+            {{-26, -18}, 4.5}});
     k.oval({11, -19}, 4.6, 4.6);
-    k.paint(k.tone("hat_gold"), [&] {
-        pen::star(k.cr, {11, -19.2}, 3.2, 1.4, 5);
-        k.fill(k["hat_red"]);
-    }, kFineLine);
+    k.paint(
+        k.tone("hat_gold"),
+        [&] {
+            pen::star(k.cr, {11, -19.2}, 3.2, 1.4, 5);
+            k.fill(k["hat_red"]);
+        },
+        kFineLine);
 }
 
 void winter_hood(const Kit& k) {
     // A parka's hood: it wraps the back and the top of the head, and fur frames the face.
     const Tone t = k.tone("hat_teal");
-    k.blob({{-6, 19}, {-18, 16.5}, {-27.5, 8}, {-30.5, -8}, {-26, -25}, {-13, -35.5}, {4, -37}, {19, -31},
-            {28, -20}, {25, -16}, {8, -15}, {-3, -10}, {-6, 4}});
+    k.blob({{-6, 19},
+            {-18, 16.5},
+            {-27.5, 8},
+            {-30.5, -8},
+            {-26, -25},
+            {-13, -35.5},
+            {4, -37},
+            {19, -31},
+            {28, -20},
+            {25, -16},
+            {8, -15},
+            {-3, -10},
+            {-6, 4}});
     k.paint(t, [&] {
         k.curve({{-28, -2}, {-12, -24}, {10, -34}});
         k.stroke(t.shade, 1.3);
@@ -170,8 +191,16 @@ void winter_hood(const Kit& k) {
     });
     // The fur trim round the face: over the brow, then down behind the near eye to the jaw.
     pen::cloud(k.cr,
-               {{{26, -18.5}, 3.4}, {{20, -17.5}, 3.6}, {{14, -17}, 3.6}, {{8, -16.5}, 3.6}, {{2.5, -14.5}, 3.6},
-                {{-2, -10.5}, 3.5}, {{-4.5, -5}, 3.5}, {{-5.5, 1}, 3.5}, {{-6, 7}, 3.5}, {{-6.5, 13}, 3.2},
+               {{{26, -18.5}, 3.4},
+                {{20, -17.5}, 3.6},
+                {{14, -17}, 3.6},
+                {{8, -16.5}, 3.6},
+                {{2.5, -14.5}, 3.6},
+                {{-2, -10.5}, 3.5},
+                {{-4.5, -5}, 3.5},
+                {{-5.5, 1}, 3.5},
+                {{-6, 7}, 3.5},
+                {{-6.5, 13}, 3.2},
                 {{-7, 17}, 2.6}},
                k["hat_fur_light"], k.line(), kLine);
 }
@@ -180,14 +209,14 @@ void head_scarf(const Kit& k) {
     // A black cloth tied at the back of the head, its ends flapping in the wind of the run.
     const Tone t = k.tone("hat_black");
     const double flap = std::sin(k.frame() * kPi / 3);
-    for (const auto& [root, tip] : {std::pair{Point{-26, -13}, Point{-39, -17 + flap}},
-                                    std::pair{Point{-26, -11}, Point{-37, -10.5 - flap}}}) {
+    for (const auto& [root, tip] :
+         {std::pair{Point{-26, -13}, Point{-39, -17 + flap}}, std::pair{Point{-26, -11}, Point{-37, -10.5 - flap}}}) {
         k.blob({root + Point{0, -3}, tip + Point{0, -1.8}, tip + Point{0, 1.8}, root + Point{0, 3}});
         k.paint(t);
     }
     std::vector<Point> shape = kBand;
-    for (const Point& p : {Point{26, -19}, Point{19, -29}, Point{5, -34.5}, Point{-10, -34}, Point{-22, -28},
-                           Point{-28, -17}})
+    for (const Point& p :
+         {Point{26, -19}, Point{19, -29}, Point{5, -34.5}, Point{-10, -34}, Point{-22, -28}, Point{-28, -17}})
         shape.push_back(p);
     k.blob(shape);
     k.paint(t, [&] {
@@ -204,18 +233,20 @@ void skull_scarf(const Kit& k) {
     // A bandana over the head and over the snout, printed with a skull's grin; only the eyes show.
     const Tone t = k.tone("hat_black");
     const Tone bone = k.tone("hat_bone");
-    lower_face(k, [&] { k.paint(t, [&] {
-        k.oval({14, 13}, 11, 5);
-        k.fill(bone.base);
-        for (double x = 5; x < 24; x += 3.6) {
-            k.curve({{x, 9}, {x, 17}});
-        }
-        k.curve({{3, 13}, {25, 13}});
-        k.stroke(t.base, 1.1);
-    }); });
+    lower_face(k, [&] {
+        k.paint(t, [&] {
+            k.oval({14, 13}, 11, 5);
+            k.fill(bone.base);
+            for (double x = 5; x < 24; x += 3.6) {
+                k.curve({{x, 9}, {x, 17}});
+            }
+            k.curve({{3, 13}, {25, 13}});
+            k.stroke(t.base, 1.1);
+        });
+    });
     std::vector<Point> shape = kBand;
-    for (const Point& p : {Point{26, -19}, Point{19, -29}, Point{5, -34.5}, Point{-10, -34}, Point{-22, -28},
-                           Point{-28, -17}})
+    for (const Point& p :
+         {Point{26, -19}, Point{19, -29}, Point{5, -34.5}, Point{-10, -34}, Point{-22, -28}, Point{-28, -17}})
         shape.push_back(p);
     k.blob(shape);
     k.paint(t, [&] {

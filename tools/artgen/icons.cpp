@@ -43,16 +43,19 @@ void gear(cairo_t* cr, Point c, double r, const Ink& ink) {
     constexpr int kTeeth = 8;
     const double inner = r * 0.74;
     const auto at = [&](double radius, double a) { return c + Point{std::cos(a), std::sin(a)} * radius; };
-    silhouette(cr, [&] {
-        cairo_new_sub_path(cr);
-        for (int i = 0; i < kTeeth; ++i) {
-            const double a = (i + 0.5) * 2 * kPi / kTeeth - kPi / 2;
-            for (const Point& p : {at(inner, a - 0.3), at(r, a - 0.19), at(r, a + 0.19), at(inner, a + 0.3)})
-                cairo_line_to(cr, p.x, p.y);
-            cairo_arc(cr, c.x, c.y, inner, a + 0.3, a + 2 * kPi / kTeeth - 0.3);
-        }
-        cairo_close_path(cr);
-    }, ink);
+    silhouette(
+        cr,
+        [&] {
+            cairo_new_sub_path(cr);
+            for (int i = 0; i < kTeeth; ++i) {
+                const double a = (i + 0.5) * 2 * kPi / kTeeth - kPi / 2;
+                for (const Point& p : {at(inner, a - 0.3), at(r, a - 0.19), at(r, a + 0.19), at(inner, a + 0.3)})
+                    cairo_line_to(cr, p.x, p.y);
+                cairo_arc(cr, c.x, c.y, inner, a + 0.3, a + 2 * kPi / kTeeth - 0.3);
+            }
+            cairo_close_path(cr);
+        },
+        ink);
     // The hub: a hole showing the plate, with its own outline.
     pen::ellipse(cr, c, r * 0.3, r * 0.3);
     pen::fill_outlined(cr, ink.detail, ink.line, kLine);
@@ -60,10 +63,13 @@ void gear(cairo_t* cr, Point c, double r, const Ink& ink) {
 
 void bubble_paw(cairo_t* cr, Point c, double r, const Ink& ink) {
     const Point middle = c + Point{0, -r * 0.12};
-    silhouette(cr, [&] {
-        pen::ellipse(cr, middle, r, r * 0.78);
-        polygon(cr, {c + Point{-r * 0.62, r * 0.3}, c + Point{-r * 0.2, r * 0.5}, c + Point{-r * 0.78, r * 0.95}});
-    }, ink);
+    silhouette(
+        cr,
+        [&] {
+            pen::ellipse(cr, middle, r, r * 0.78);
+            polygon(cr, {c + Point{-r * 0.62, r * 0.3}, c + Point{-r * 0.2, r * 0.5}, c + Point{-r * 0.78, r * 0.95}});
+        },
+        ink);
     pen::paw(cr, middle + Point{0, r * 0.06}, r * 0.62);
     pen::colour(cr, ink.detail);
     cairo_fill(cr);
@@ -71,12 +77,15 @@ void bubble_paw(cairo_t* cr, Point c, double r, const Ink& ink) {
 
 void power(cairo_t* cr, Point c, double r, const Ink& ink) {
     const double thickness = r * 0.3;
-    band(cr, [&] {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, c.x, c.y + r * 0.08, r * 0.78, -kPi / 2 + 0.62, 1.5 * kPi - 0.62);
-        cairo_move_to(cr, c.x, c.y - r * 0.95);
-        cairo_line_to(cr, c.x, c.y - r * 0.12);
-    }, thickness, ink);
+    band(
+        cr,
+        [&] {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, c.x, c.y + r * 0.08, r * 0.78, -kPi / 2 + 0.62, 1.5 * kPi - 0.62);
+            cairo_move_to(cr, c.x, c.y - r * 0.95);
+            cairo_line_to(cr, c.x, c.y - r * 0.12);
+        },
+        thickness, ink);
 }
 
 void notes(cairo_t* cr, Point c, double r, const Ink& ink) {
@@ -84,39 +93,51 @@ void notes(cairo_t* cr, Point c, double r, const Ink& ink) {
     const Point heads[] = {c + Point{-r * 0.5, r * 0.58}, c + Point{r * 0.52, r * 0.42}};
     const double head_rx = r * 0.34, head_ry = r * 0.25, stem = r * 0.15;
     const double tops[] = {c.y - r * 0.62, c.y - r * 0.78};
-    silhouette(cr, [&] {
-        for (int i = 0; i < 2; ++i) {
-            pen::ellipse(cr, heads[i], head_rx, head_ry, -0.4);
-            const double x = heads[i].x + head_rx * 0.82;
-            cairo_rectangle(cr, x - stem, tops[i], stem, heads[i].y - tops[i]);
-        }
-        const double x0 = heads[0].x + head_rx * 0.82 - stem, x1 = heads[1].x + head_rx * 0.82;
-        polygon(cr, {{x0, tops[0]}, {x1, tops[1]}, {x1, tops[1] + r * 0.3}, {x0, tops[0] + r * 0.3}});
-    }, ink);
+    silhouette(
+        cr,
+        [&] {
+            for (int i = 0; i < 2; ++i) {
+                pen::ellipse(cr, heads[i], head_rx, head_ry, -0.4);
+                const double x = heads[i].x + head_rx * 0.82;
+                cairo_rectangle(cr, x - stem, tops[i], stem, heads[i].y - tops[i]);
+            }
+            const double x0 = heads[0].x + head_rx * 0.82 - stem, x1 = heads[1].x + head_rx * 0.82;
+            polygon(cr, {{x0, tops[0]}, {x1, tops[1]}, {x1, tops[1] + r * 0.3}, {x0, tops[0] + r * 0.3}});
+        },
+        ink);
 }
 
 void speaker(cairo_t* cr, Point c, double r, const Ink& ink, bool waves) {
     const Point o = c + Point{waves ? -r * 0.35 : 0, 0};
-    silhouette(cr, [&] {
-        cairo_rectangle(cr, o.x - r * 0.62, o.y - r * 0.3, r * 0.42, r * 0.6);
-        polygon(cr, {o + Point{-r * 0.3, -r * 0.3}, o + Point{r * 0.22, -r * 0.75}, o + Point{r * 0.22, r * 0.75},
-                     o + Point{-r * 0.3, r * 0.3}});
-    }, ink);
+    silhouette(
+        cr,
+        [&] {
+            cairo_rectangle(cr, o.x - r * 0.62, o.y - r * 0.3, r * 0.42, r * 0.6);
+            polygon(cr, {o + Point{-r * 0.3, -r * 0.3}, o + Point{r * 0.22, -r * 0.75}, o + Point{r * 0.22, r * 0.75},
+                         o + Point{-r * 0.3, r * 0.3}});
+        },
+        ink);
     if (!waves) return;
     for (const double k : {0.55, 0.95}) {
-        band(cr, [&] {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, o.x + r * 0.22, o.y, r * k, -0.75, 0.75);
-        }, r * 0.16, ink);
+        band(
+            cr,
+            [&] {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, o.x + r * 0.22, o.y, r * k, -0.75, 0.75);
+            },
+            r * 0.16, ink);
     }
 }
 
 void strike(cairo_t* cr, Point c, double r, const Colour& bar, const Colour& line) {
     const Ink ink{bar, line, bar};
-    band(cr, [&] {
-        cairo_move_to(cr, c.x - r * 0.85, c.y - r * 0.85);
-        cairo_line_to(cr, c.x + r * 0.85, c.y + r * 0.85);
-    }, r * 0.2, ink);
+    band(
+        cr,
+        [&] {
+            cairo_move_to(cr, c.x - r * 0.85, c.y - r * 0.85);
+            cairo_line_to(cr, c.x + r * 0.85, c.y + r * 0.85);
+        },
+        r * 0.2, ink);
 }
 
 }  // namespace artgen::icons

@@ -53,9 +53,9 @@ void cape(cairo_t* cr, Point body, int frame, const Palette& p) {
     const auto at = [&](double x, double y, double ripple) {
         return body + Point{x + ripple * std::cos(t), y + ripple * std::sin(t)};
     };
-    const std::vector<Point> shape = {at(4, -9, 0),     at(-4, -10, 0),   at(-11, -7.5, 0.4), at(-17, -1, 0.8),
-                                      at(-19, 6, 1.2),  at(-15, 8, 1.0),  at(-12, 11, 1.2),   at(-7, 9, 0.6),
-                                      at(-2, 4, 0)};
+    const std::vector<Point> shape = {at(4, -9, 0),     at(-4, -10, 0),  at(-11, -7.5, 0.4),
+                                      at(-17, -1, 0.8), at(-19, 6, 1.2), at(-15, 8, 1.0),
+                                      at(-12, 11, 1.2), at(-7, 9, 0.6),  at(-2, 4, 0)};
     pen::smooth_closed(cr, shape);
     pen::fill_detailed(cr, p["cape"], p["outline"], kLine, [&] {
         // Folds running down from the tie.

@@ -14,7 +14,7 @@ namespace {
 constexpr std::u32string_view kTitle = U"Whisker Dash";
 constexpr std::size_t kEared = 8;  // the D
 constexpr double kCapHeight = 44;
-constexpr double kWidth = 380;     // leaves room on the right for the tail
+constexpr double kWidth = 380;  // leaves room on the right for the tail
 constexpr Point kMiddle{204, 76};
 constexpr double kLine = 4.2;
 constexpr double kExtrude = 5;
@@ -23,9 +23,7 @@ constexpr double kExtrude = 5;
 struct Hop {
     double rise, lean;
 };
-Hop hop(std::size_t i) {
-    return {2.6 * std::sin(i * 1.9 + 0.4), (i % 2 == 0 ? -1 : 1) * 0.045};
-}
+Hop hop(std::size_t i) { return {2.6 * std::sin(i * 1.9 + 0.4), (i % 2 == 0 ? -1 : 1) * 0.045}; }
 
 // Runs `each` with the drawing space set so that letter i's own path lands where it belongs.
 void for_letters(cairo_t* cr, const Lettering& word, Point baseline, const std::function<void(std::size_t)>& each) {
@@ -78,8 +76,12 @@ void ears(cairo_t* cr, const Lettering& word, Point baseline, const Palette& p) 
 void tail(cairo_t* cr, const Lettering& word, Point baseline, const Palette& p) {
     const Point m = word.letter_middle(word.size() - 1);
     const Point root = baseline + Point{m.x + 10, -6};
-    const std::vector<Point> spine{root, root + Point{14, -2}, root + Point{24, -16}, root + Point{22, -36},
-                                   root + Point{12, -46}, root + Point{4, -42}};
+    const std::vector<Point> spine{root,
+                                   root + Point{14, -2},
+                                   root + Point{24, -16},
+                                   root + Point{22, -36},
+                                   root + Point{12, -46},
+                                   root + Point{4, -42}};
     pen::limb(cr, spine, 9, p["fur"], p["outline"], kLine * 0.8);
     pen::smooth_open(cr, {spine[3], spine[4], spine[5]});
     pen::stroke(cr, p["fur_stripe"], 9);

@@ -13,8 +13,8 @@ constexpr double kLine = 2.4;
 
 // The body: a bean standing upright, its face on the left. It ends on row 80, the ground
 // line when the mole sits in its mound, so nothing of it shows below the ground there.
-const std::vector<Point> kBody = {{31, 12}, {42, 15}, {49, 27}, {51, 44}, {49, 61}, {43, 72}, {32, 75},
-                                  {21, 72}, {15, 61}, {14, 46}, {16, 31}, {21, 19}};
+const std::vector<Point> kBody = {{31, 12}, {42, 15}, {49, 27}, {51, 44}, {49, 61}, {43, 72},
+                                  {32, 75}, {21, 72}, {15, 61}, {14, 46}, {16, 31}, {21, 19}};
 constexpr Point kNose{15, 30};
 
 // One row per frame of the wing beat: the wing's angle (radians; 0 points straight back,
@@ -101,7 +101,8 @@ void face(cairo_t* cr, const Palette& p) {
 
 void paws(cairo_t* cr, const Palette& p) {
     // Broad digging paws held up at the chest, claws out.
-    for (const auto& [at, fill] : {std::pair{Point{31, 51}, p["mole_paw_shade"]}, std::pair{Point{20, 49}, p["mole_paw"]}}) {
+    for (const auto& [at, fill] :
+         {std::pair{Point{31, 51}, p["mole_paw_shade"]}, std::pair{Point{20, 49}, p["mole_paw"]}}) {
         for (const double a : {2.55, 3.0, 3.45}) {
             const Point d{std::cos(a), std::sin(a)};
             pen::limb(cr, at + d * 4, at + d * 9, 2.2, p["cream"], p["outline"], 1.2);
@@ -152,8 +153,8 @@ void draw_burrow_mound(cairo_t* cr, const ArtContext& art, int) {
     const Palette& p = art.palette;
     constexpr double kFoot = 48 - kLine / 2;
     // A lumpy heap of dug-up sand, its top broken where the mole pushed through.
-    pen::smooth_open(cr, {{5, kFoot}, {13, 30}, {25, 15}, {36, 9}, {46, 11}, {55, 7}, {66, 11}, {77, 19}, {86, 32},
-                          {91, kFoot}});
+    pen::smooth_open(
+        cr, {{5, kFoot}, {13, 30}, {25, 15}, {36, 9}, {46, 11}, {55, 7}, {66, 11}, {77, 19}, {86, 32}, {91, kFoot}});
     cairo_close_path(cr);
     pen::fill_detailed(cr, p["sand"], p["outline"], kLine, [&] {
         pen::ellipse(cr, {60, 46}, 36, 20);
@@ -167,8 +168,8 @@ void draw_burrow_mound(cairo_t* cr, const ArtContext& art, int) {
             Point at;
             double r;
             const char* colour;
-        } kBits[] = {{{22, 33}, 2.4, "pebble"}, {{47, 28}, 3.0, "earth_high"}, {{69, 33}, 2.2, "pebble_shade"},
-                     {{33, 41}, 2.8, "earth_high"}, {{58, 40}, 1.8, "pebble"}, {{80, 42}, 2.4, "earth_mid"},
+        } kBits[] = {{{22, 33}, 2.4, "pebble"},      {{47, 28}, 3.0, "earth_high"}, {{69, 33}, 2.2, "pebble_shade"},
+                     {{33, 41}, 2.8, "earth_high"},  {{58, 40}, 1.8, "pebble"},     {{80, 42}, 2.4, "earth_mid"},
                      {{14, 43}, 1.6, "pebble_shade"}};
         for (const auto& bit : kBits) {
             pen::ellipse(cr, bit.at + Point{0.5, 0.8}, bit.r * 1.3, bit.r);

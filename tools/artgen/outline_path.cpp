@@ -73,8 +73,8 @@ GlyphShape glyph_extent(FT_Face face, char32_t codepoint, double scale) {
 
 double kerning(FT_Face face, char32_t left, char32_t right, double scale) {
     FT_Vector k{0, 0};
-    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_UNSCALED,
-                       &k) != 0)
+    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_UNSCALED, &k) !=
+        0)
         return 0;
     return static_cast<double>(k.x) * scale;
 }

@@ -9,7 +9,7 @@
 namespace artgen {
 
 struct GlyphShape {
-    double width = 0;    // ink extent at the chosen size
+    double width = 0;  // ink extent at the chosen size
     double height = 0;
     double left = 0;     // ink left edge relative to the pen
     double top = 0;      // ink top edge above the baseline

@@ -63,7 +63,8 @@ void coin(cairo_t* cr, const Palette& p) {
 void sausage(cairo_t* cr, const Palette& p) {
     // A plump sausage along a gentle arc, tied off at both ends.
     const std::vector<Point> arc{{11, 31}, {18, 22}, {30, 17}, {38, 16}};
-    for (const auto& [end, dir] : {std::pair{arc.front(), Point{-0.8, 0.6}}, std::pair{arc.back(), Point{0.9, -0.45}}}) {
+    for (const auto& [end, dir] :
+         {std::pair{arc.front(), Point{-0.8, 0.6}}, std::pair{arc.back(), Point{0.9, -0.45}}}) {
         const Point knot = end + dir * 5.5;
         pen::limb(cr, end, knot, 2.2, p["sausage_shade"], p["outline"], 1.4);
         pen::ellipse(cr, knot + dir * 1.2, 2.0, 2.0);

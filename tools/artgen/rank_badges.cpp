@@ -19,15 +19,19 @@ constexpr int kTopRank = 32;
 
 struct Tier {
     BadgeShape shape;
-    const char* metal;   // palette name; "_light" and "_shade" follow it
-    double marks_y;      // where the chevrons' middle sits, from the badge centre
+    const char* metal;  // palette name; "_light" and "_shade" follow it
+    double marks_y;     // where the chevrons' middle sits, from the badge centre
 };
 
 constexpr Tier kTiers[] = {
-    {BadgeShape::kDisc, "badge_bronze", 0},        {BadgeShape::kShield, "badge_silver", -1.5},
-    {BadgeShape::kHexagon, "badge_gold", 0},       {BadgeShape::kOctagon, "badge_jade", 0},
-    {BadgeShape::kRosette, "badge_sapphire", 0},   {BadgeShape::kStar, "badge_ruby", 0},
-    {BadgeShape::kWingedShield, "badge_amethyst", -1.5}, {BadgeShape::kWreathed, "badge_diamond", 0},
+    {BadgeShape::kDisc, "badge_bronze", 0},
+    {BadgeShape::kShield, "badge_silver", -1.5},
+    {BadgeShape::kHexagon, "badge_gold", 0},
+    {BadgeShape::kOctagon, "badge_jade", 0},
+    {BadgeShape::kRosette, "badge_sapphire", 0},
+    {BadgeShape::kStar, "badge_ruby", 0},
+    {BadgeShape::kWingedShield, "badge_amethyst", -1.5},
+    {BadgeShape::kWreathed, "badge_diamond", 0},
 };
 static_assert(std::size(kTiers) * kSteps == kTopRank);
 
@@ -161,7 +165,8 @@ void draw_rank_badge(cairo_t* cr, const ArtContext& art, int frame) {
         cairo_line_to(cr, leaf.at.x + d.x, leaf.at.y + d.y);
         pen::stroke(cr, p["badge_gold_shade"], 0.6);
     }
-    plate(cr, [&] { badge_body_path(cr, tier.shape); }, m, p["outline"]);
+    plate(
+        cr, [&] { badge_body_path(cr, tier.shape); }, m, p["outline"]);
     if (tier.shape == BadgeShape::kWreathed) sparkles(cr, p);
     chevrons(cr, (frame - 1) % kSteps + 1, tier.marks_y, p);
     cairo_restore(cr);

@@ -56,8 +56,8 @@ constexpr Stone kPile[] = {{Form::kBlock, -24, 0, 50, 24, 0},
                            {Form::kBoulder, -2, 42, 40, 21, 0}};
 
 const Shape kShapes[9] = {
-    {kLowBlock, 0, Carving::kSpiral}, {kSlab, 0, Carving::kZigzag},   {kTallBlock, 0, Carving::kChevrons},
-    {kStack, 0, Carving::kSpiral},    {kBoulder, 0, Carving::kSun},   {kStep, 0, Carving::kPaw},
+    {kLowBlock, 0, Carving::kSpiral}, {kSlab, 0, Carving::kZigzag},      {kTallBlock, 0, Carving::kChevrons},
+    {kStack, 0, Carving::kSpiral},    {kBoulder, 0, Carving::kSun},      {kStep, 0, Carving::kPaw},
     {kCairn, 0, Carving::kZigzag},    {kMonolith, 0, Carving::kCatFace}, {kPile, 2, Carving::kSun},
 };
 
@@ -66,16 +66,18 @@ struct Look {
 };
 
 // Where a point given relative to the stone's base middle lands in the frame.
-Point place(const Stone& s, Point local) {
-    return Point{kMiddle + s.x, kGround - s.base} + local.rotated(s.lean);
-}
+Point place(const Stone& s, Point local) { return Point{kMiddle + s.x, kGround - s.base} + local.rotated(s.lean); }
 
 // A block's corners, a little uneven so it looks hewn, never below the ground.
 std::vector<Point> block_corners(const Stone& s, std::uint64_t seed) {
     Rng rng(seed);
     const double hw = s.w / 2;
-    const Point local[] = {{-hw, 0}, {hw, 0}, {hw + rng.uniform(-1, 1), -s.h * 0.5}, {hw - rng.uniform(0, 2), -s.h},
-                           {rng.uniform(-4, 4), -s.h - rng.uniform(0, 1.5)}, {-hw + rng.uniform(0, 2), -s.h}};
+    const Point local[] = {{-hw, 0},
+                           {hw, 0},
+                           {hw + rng.uniform(-1, 1), -s.h * 0.5},
+                           {hw - rng.uniform(0, 2), -s.h},
+                           {rng.uniform(-4, 4), -s.h - rng.uniform(0, 1.5)},
+                           {-hw + rng.uniform(0, 2), -s.h}};
     std::vector<Point> corners;
     for (const Point& p : local) {
         Point at = place(s, p);
@@ -123,7 +125,9 @@ void boulder_path(cairo_t* cr, const Stone& s, std::uint64_t seed) {
     cairo_close_path(cr);
 }
 
-std::uint64_t seed_of(int shape, std::size_t stone) { return 0x5e57e000 + static_cast<std::uint64_t>(shape) * 16 + stone; }
+std::uint64_t seed_of(int shape, std::size_t stone) {
+    return 0x5e57e000 + static_cast<std::uint64_t>(shape) * 16 + stone;
+}
 
 void stone_path(cairo_t* cr, const Stone& s, std::uint64_t seed) {
     if (s.form == Form::kBlock)
@@ -223,7 +227,8 @@ void draw_shape(cairo_t* cr, int index, const Look& look, const Palette& p, bool
                 strata(cr, index, look);
                 rims(cr, s, seed, look, 0.75);
                 if (i == shape.carved)
-                    carve(cr, shape.carving, place(s, {0, -s.h / 2}), s.w, s.h, s.lean, p["sandstone_groove"], look.light);
+                    carve(cr, shape.carving, place(s, {0, -s.h / 2}), s.w, s.h, s.lean, p["sandstone_groove"],
+                          look.light);
             } else {
                 rims(cr, s, seed, look, 1.0);
                 weathering(cr, s, seed, look);

@@ -16,8 +16,7 @@ int TableRow::integer(std::size_t column) const {
     return value;
 }
 
-std::vector<TableRow> read_table(std::istream& in, const std::string& name, std::size_t columns,
-                                 std::size_t optional) {
+std::vector<TableRow> read_table(std::istream& in, const std::string& name, std::size_t columns, std::size_t optional) {
     std::vector<TableRow> rows;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {

@@ -9,22 +9,22 @@ namespace soundgen {
 // Written as "220>880" (evenly spaced) or "500>900@0.3>420" (a point placed at 30%).
 class Curve {
 public:
-  // Pitches and cutoffs glide geometrically so a sweep sounds even to the ear.
-  enum class Interp { Linear, Geometric };
+    // Pitches and cutoffs glide geometrically so a sweep sounds even to the ear.
+    enum class Interp { Linear, Geometric };
 
-  static Curve constant(double value);
-  static Curve parse(std::string_view text, Interp interp);  // throws std::invalid_argument
+    static Curve constant(double value);
+    static Curve parse(std::string_view text, Interp interp);  // throws std::invalid_argument
 
-  double at(double u) const;
+    double at(double u) const;
 
 private:
-  struct Point {
-    double u;
-    double value;
-  };
+    struct Point {
+        double u;
+        double value;
+    };
 
-  std::vector<Point> points_;
-  Interp interp_ = Interp::Linear;
+    std::vector<Point> points_;
+    Interp interp_ = Interp::Linear;
 };
 
 }  // namespace soundgen

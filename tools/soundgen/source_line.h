@@ -9,8 +9,8 @@ namespace soundgen {
 
 // One meaningful line of a sound source file: its words, and "file:line" for error messages.
 struct SourceLine {
-  std::string where;
-  std::vector<std::string> words;
+    std::string where;
+    std::vector<std::string> words;
 };
 
 // Splits text into whitespace-separated words per line. A word starting with '#' begins a comment

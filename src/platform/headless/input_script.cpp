@@ -113,7 +113,8 @@ bool parse_input_script(std::string_view text, std::vector<ScriptEvent>& out, st
         if (!next_word(rest).empty()) return fail("unexpected text after the event");
         out.push_back(std::move(e));
     }
-    std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
     return true;
 }
 

@@ -37,7 +37,7 @@ void apply_event(engine::Game& game, ScriptDialogs* dialogs, const ScriptEvent& 
             break;
         }
         case T::seed: break;  // read before the game starts
-        case T::bot: break;    // the front end's, not the game's
+        case T::bot: break;   // the front end's, not the game's
     }
 }
 

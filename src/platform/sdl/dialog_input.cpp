@@ -64,8 +64,7 @@ DialogAnswer DialogInput::key(DialogModel& m, const SDL_KeyboardEvent& e) {
     return DialogAnswer::none;
 }
 
-void DialogInput::press(DialogModel& m, const DialogStyle& s, const DialogLayout& l, double x, double y,
-                        bool extend) {
+void DialogInput::press(DialogModel& m, const DialogStyle& s, const DialogLayout& l, double x, double y, bool extend) {
     switch (spot_at(l, x, y)) {
         case DialogSpot::ok: m.pressed = DialogModel::Button::ok; break;
         case DialogSpot::cancel: m.pressed = DialogModel::Button::cancel; break;

@@ -25,9 +25,7 @@ constexpr std::size_t kKeepBytes = 16u << 20;
 // A row no draw of this frame touches: the output keeps what the last frame left there.
 constexpr int kKept = INT_MAX;
 
-std::uint32_t byte_of(double alpha) {
-    return static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
-}
+std::uint32_t byte_of(double alpha) { return static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5); }
 
 long long wrap(long long v, long long n) {
     const long long m = v % n;
@@ -180,7 +178,7 @@ void SoftRenderer::begin_frame(int width, int height) {
 }
 
 void SoftRenderer::draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,
-                             double angle, double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) {
+                              double angle, double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) {
     if (!out_.px) return;
     const SpriteImage* img = sprite(image);
     if (!img) return;
@@ -227,9 +225,7 @@ void SoftRenderer::fill_rect(double x1, double y1, double x2, double y2, int bgr
     draws_.push_back(d);
 }
 
-int SoftRenderer::tile_row(const Layer& l, int y) {
-    return static_cast<int>(wrap(y - l.y, l.backdrop->period_y()));
-}
+int SoftRenderer::tile_row(const Layer& l, int y) { return static_cast<int>(wrap(y - l.y, l.backdrop->period_y())); }
 
 const TiledBackdrop::Row* SoftRenderer::row_of(const Layer& l, int y) const {
     return l.backdrop->row(tile_row(l, y), l.x, out_.w);
@@ -375,12 +371,12 @@ void SoftRenderer::make_ahead() {
 }
 
 bool SoftRenderer::same(const Draw& a, const std::vector<Layer>& la, const Draw& b,
-                       const std::vector<Layer>& lb) const {
+                        const std::vector<Layer>& lb) const {
     if (a.kind != b.kind) return false;
     switch (a.kind) {
         case Draw::backdrops:
-            return a.count == b.count && std::equal(la.begin() + a.first, la.begin() + a.first + a.count,
-                                                    lb.begin() + b.first);
+            return a.count == b.count &&
+                   std::equal(la.begin() + a.first, la.begin() + a.first + a.count, lb.begin() + b.first);
         case Draw::image: return a.sprite == b.sprite && a.place == b.place;
         case Draw::box:
             return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.alpha == b.alpha &&

@@ -39,8 +39,8 @@ class Atlas;
 class SoftRenderer : public engine::Renderer {
 public:
     // Reads the picture file at `path` as straight ARGB pixels; false when it cannot.
-    using Loader = std::function<bool(const std::string& path, std::vector<std::uint32_t>& argb, int& width,
-                                      int& height)>;
+    using Loader =
+        std::function<bool(const std::string& path, std::vector<std::uint32_t>& argb, int& width, int& height)>;
     // Where the output's pixels hold red and blue: 0xAARRGGBB as an SDL surface does, or
     // 0xAABBGGRR, which little-endian memory holds as the bytes red, green, blue, alpha that a
     // canvas's ImageData takes, so that the frame goes to the canvas as it is drawn.
@@ -195,7 +195,7 @@ private:
     };
     std::unordered_map<KeptKey, Kept, KeptHash> kept_;
     std::size_t kept_bytes_ = 0;
-    unsigned frames_ = 0;  // frames drawn
+    unsigned frames_ = 0;          // frames drawn
     int kept_w_ = 0, kept_h_ = 0;  // the output's size the kept draws were filtered for
     unsigned backdrops_made_ = 0;  // backdrops made so far: a new one may take an old one's place
     std::vector<char> redraw_;     // per output row, whether this frame draws it
@@ -205,12 +205,12 @@ private:
     std::vector<RowCover> covers_;                 // per layer of a draw, what nearer layers cover
     std::vector<const TiledBackdrop::Row*> rows_;  // per layer of a draw, the row being drawn
     std::vector<std::uint32_t> line_;              // one output row being made
-    std::vector<bool> tiled_;       // per image, whether a backdrop shows it
+    std::vector<bool> tiled_;                      // per image, whether a backdrop shows it
     // Per image, its size in pixels as the sprites drawn from it give it (0 for the others),
     // which decoding takes time in proportion to.
     std::vector<double> sprite_pixels_;
-    double ms_per_pixel_ = 0;  // how fast decoding has gone here, 0 before any
-    std::vector<int> ahead_order_;  // which comes first when images are decoded ahead
+    double ms_per_pixel_ = 0;                      // how fast decoding has gone here, 0 before any
+    std::vector<int> ahead_order_;                 // which comes first when images are decoded ahead
     bool asked_ahead_ = false;                     // every image asked of the decoder
     std::chrono::steady_clock::time_point began_;  // when this frame's drawing began
     // Last, so that its helpers stop before anything they use goes.

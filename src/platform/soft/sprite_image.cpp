@@ -164,7 +164,8 @@ std::uint32_t SpriteImage::at(int x, int y, int x0, int y0, int x1, int y1) cons
 
 void FilteredDraw::draw(const PixelTarget& out, const Placement& p) const {
     for (const Row& r : rows)
-        if (r.y < out.h && out.shows(r.y)) blend_row(out.row(r.y) + r.x, px.data() + r.from, px.data() + r.from, r.n, 0, p);
+        if (r.y < out.h && out.shows(r.y))
+            blend_row(out.row(r.y) + r.x, px.data() + r.from, px.data() + r.from, r.n, 0, p);
 }
 
 void SpriteImage::draw(const PixelTarget& out, const Placement& p, FilteredDraw* keep) const {

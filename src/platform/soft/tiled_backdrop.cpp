@@ -111,7 +111,8 @@ std::uint64_t TiledBackdrop::showing(int x, int out_w) const {
         const int c0 = std::max(0, -tx), c1 = std::min(period_x_, out_w - tx);
         if (c0 >= c1) continue;
         const int first = c0 / piece_w_, last = (c1 - 1) / piece_w_;
-        mask |= (last == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (last + 1)) - 1) & ~((std::uint64_t{1} << first) - 1);
+        mask |= (last == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (last + 1)) - 1) &
+                ~((std::uint64_t{1} << first) - 1);
     }
     return mask;
 }
@@ -169,10 +170,10 @@ int TiledBackdrop::across(int b, std::uint64_t pieces, int keep) {
             const __m128i right = _mm_set_epi32(static_cast<int>(src[c1[x + 3]]), static_cast<int>(src[c1[x + 2]]),
                                                 static_cast<int>(src[c1[x + 1]]), static_cast<int>(src[c1[x]]));
             const __m128i* w = reinterpret_cast<const __m128i*>(wt4_.data() + 4 * x);
-            const __m128i lo = pixels::lerp16(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero),
-                                              _mm_loadu_si128(w));
-            const __m128i hi = pixels::lerp16(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero),
-                                              _mm_loadu_si128(w + 1));
+            const __m128i lo =
+                pixels::lerp16(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero), _mm_loadu_si128(w));
+            const __m128i hi =
+                pixels::lerp16(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero), _mm_loadu_si128(w + 1));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
         }
 #endif
@@ -321,7 +322,8 @@ bool TiledBackdrop::cut(const std::uint32_t* line, int x0, int x1, Row& row) {
     // The pieces an opaque run covers whole hide what lies under them.
     for (const Span& s : cut_) {
         if (!s.opaque) continue;
-        for (int i = (s.x0 + piece_w_ - 1) / piece_w_; i < pieces_ && std::min(period_x_, (i + 1) * piece_w_) <= s.x1; ++i)
+        for (int i = (s.x0 + piece_w_ - 1) / piece_w_; i < pieces_ && std::min(period_x_, (i + 1) * piece_w_) <= s.x1;
+             ++i)
             row.solid |= std::uint64_t{1} << i;
     }
     if (row.made == 0 && x0 == 0 && x1 == period_x_) {
@@ -332,7 +334,8 @@ bool TiledBackdrop::cut(const std::uint32_t* line, int x0, int x1, Row& row) {
         return true;
     }
     const std::uint32_t base = static_cast<std::uint32_t>(row.own_px.size());
-    auto at = std::lower_bound(row.own_spans.begin(), row.own_spans.end(), x0, [](const Span& s, int x) { return s.x0 < x; });
+    auto at =
+        std::lower_bound(row.own_spans.begin(), row.own_spans.end(), x0, [](const Span& s, int x) { return s.x0 < x; });
     at = row.own_spans.insert(at, cut_.begin(), cut_.end());
     for (std::size_t k = 0; k < cut_.size(); ++k, ++at) {
         at->first += base;

@@ -136,19 +136,19 @@ private:
     std::vector<Row> rows_;
     std::vector<Span> packed_spans_;
     std::vector<std::uint32_t> packed_px_;
-    bool unpacked_ = false;  // some row holds its own runs
+    bool unpacked_ = false;        // some row holds its own runs
     std::vector<int> unfinished_;  // rows drawn with pieces still to make, or wanted
     std::size_t next_unfinished_ = 0;
     std::vector<std::uint32_t> src_;
     int src_w_ = 0;
     int band_h_ = -1;  // the band's height once known
     bool held_ = false, failed_ = false;
-    std::vector<int> col_, next_col_;  // the two source columns of each output column
-    std::vector<std::uint16_t> wt4_;   // weight of the next column, 0..255, once per channel
-    std::vector<std::uint32_t> line_;  // one output row before it is cut into runs
+    std::vector<int> col_, next_col_;    // the two source columns of each output column
+    std::vector<std::uint16_t> wt4_;     // weight of the next column, 0..255, once per channel
+    std::vector<std::uint32_t> line_;    // one output row before it is cut into runs
     std::vector<std::uint32_t> padded_;  // a band row padded out to the tile's width
     std::vector<std::uint32_t> across_[2];
-    int across_row_[2] = {-2, -2};  // which band row each holds; -2 none
+    int across_row_[2] = {-2, -2};           // which band row each holds; -2 none
     std::uint64_t across_made_[2] = {0, 0};  // which pieces of it are filtered
     int last_across_ = 0;
     std::vector<Span> cut_;  // scratch for joining runs

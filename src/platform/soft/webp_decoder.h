@@ -9,8 +9,8 @@
 // row after row, exactly as they went in, which the browser's own decoder would not give (it
 // hands pixels over premultiplied). Lossy WebP, animations and anything damaged are refused with
 // a reason, never half read.
-bool decode_webp(const std::uint8_t* data, std::size_t size, std::vector<std::uint32_t>& argb, int& width,
-                 int& height, std::string& why);
+bool decode_webp(const std::uint8_t* data, std::size_t size, std::vector<std::uint32_t>& argb, int& width, int& height,
+                 std::string& why);
 
 // The same for a file: false with a reason when it cannot be read or decoded.
 bool load_webp(const std::string& path, std::vector<std::uint32_t>& argb, int& width, int& height, std::string& why);

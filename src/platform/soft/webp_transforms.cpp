@@ -48,20 +48,34 @@ void predict_run(std::uint32_t* p, int n, int w) {
     for (int i = 0; i < n; ++i, ++p) {
         const std::uint32_t l = p[-1], t = p[-w], tr = p[1 - w], tl = p[-1 - w];
         std::uint32_t g;
-        if constexpr (Mode == 1) g = l;
-        else if constexpr (Mode == 2) g = t;
-        else if constexpr (Mode == 3) g = tr;
-        else if constexpr (Mode == 4) g = tl;
-        else if constexpr (Mode == 5) g = average(average(l, tr), t);
-        else if constexpr (Mode == 6) g = average(l, tl);
-        else if constexpr (Mode == 7) g = average(l, t);
-        else if constexpr (Mode == 8) g = average(tl, t);
-        else if constexpr (Mode == 9) g = average(t, tr);
-        else if constexpr (Mode == 10) g = average(average(l, tl), average(t, tr));
-        else if constexpr (Mode == 11) g = select(l, t, tl);
-        else if constexpr (Mode == 12) g = add_subtract_full(l, t, tl);
-        else if constexpr (Mode == 13) g = add_subtract_half(average(l, t), tl);
-        else g = kBlack;  // mode 0, and the two unused modes 14 and 15
+        if constexpr (Mode == 1)
+            g = l;
+        else if constexpr (Mode == 2)
+            g = t;
+        else if constexpr (Mode == 3)
+            g = tr;
+        else if constexpr (Mode == 4)
+            g = tl;
+        else if constexpr (Mode == 5)
+            g = average(average(l, tr), t);
+        else if constexpr (Mode == 6)
+            g = average(l, tl);
+        else if constexpr (Mode == 7)
+            g = average(l, t);
+        else if constexpr (Mode == 8)
+            g = average(tl, t);
+        else if constexpr (Mode == 9)
+            g = average(t, tr);
+        else if constexpr (Mode == 10)
+            g = average(average(l, tl), average(t, tr));
+        else if constexpr (Mode == 11)
+            g = select(l, t, tl);
+        else if constexpr (Mode == 12)
+            g = add_subtract_full(l, t, tl);
+        else if constexpr (Mode == 13)
+            g = add_subtract_half(average(l, t), tl);
+        else
+            g = kBlack;  // mode 0, and the two unused modes 14 and 15
         *p = add(*p, g);
     }
 }
@@ -81,7 +95,8 @@ void undo_predictor(const WebpTransform& t, int height, std::uint32_t* px) {
     for (int y = 1; y < height; ++y) {
         std::uint32_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         row[0] = add(row[0], row[-w]);
-        const std::uint32_t* modes = t.data.data() + static_cast<std::size_t>(y >> t.bits) * static_cast<std::size_t>(across);
+        const std::uint32_t* modes =
+            t.data.data() + static_cast<std::size_t>(y >> t.bits) * static_cast<std::size_t>(across);
         for (int x = 1; x < w;) {
             const int end = std::min(w, (x / block + 1) * block);
             kRuns[(modes[x >> t.bits] >> 8) & 0xF](row + x, end - x, w);
@@ -96,13 +111,16 @@ void undo_colour(const WebpTransform& t, int height, std::uint32_t* px) {
     const int w = t.width, across = blocks_across(w, t.bits);
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-        const std::uint32_t* blocks = t.data.data() + static_cast<std::size_t>(y >> t.bits) * static_cast<std::size_t>(across);
+        const std::uint32_t* blocks =
+            t.data.data() + static_cast<std::size_t>(y >> t.bits) * static_cast<std::size_t>(across);
         for (int x = 0; x < w; ++x) {
             const std::uint32_t e = blocks[x >> t.bits], v = row[x];
             const int green_to_red = signed8(e), green_to_blue = signed8(e >> 8), red_to_blue = signed8(e >> 16);
             const int g = signed8(v >> 8);
             const int r = (channel(v, 16) + ((green_to_red * g) >> 5)) & 0xFF;
-            const int b = (channel(v, 0) + ((green_to_blue * g) >> 5) + ((red_to_blue * signed8(static_cast<std::uint32_t>(r))) >> 5)) & 0xFF;
+            const int b = (channel(v, 0) + ((green_to_blue * g) >> 5) +
+                           ((red_to_blue * signed8(static_cast<std::uint32_t>(r))) >> 5)) &
+                          0xFF;
             row[x] = (v & 0xFF00FF00u) | static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(b);
         }
     }

@@ -7,8 +7,8 @@
 struct WebpTransform {
     enum Kind { predictor = 0, colour = 1, subtract_green = 2, colour_indexing = 3 };
     Kind kind = predictor;
-    int bits = 0;    // the block size's bits, or for an indexed picture the pixels packed per byte's bits
-    int width = 0;   // the picture's width where the transform applies (before any packing)
+    int bits = 0;   // the block size's bits, or for an indexed picture the pixels packed per byte's bits
+    int width = 0;  // the picture's width where the transform applies (before any packing)
     std::vector<std::uint32_t> data;  // the blocks' pixels, or the colour table (256 entries)
 };
 

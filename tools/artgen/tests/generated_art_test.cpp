@@ -175,7 +175,8 @@ TEST(CatSprites, EarsFollowTheHeadOfTheMatchingFrame) {
         ASSERT_EQ(body.density, d) << c.body << " and the ears are drawn at different densities";
         const Box ink = inked_pixels(ears, c.ear_frame);
         // Same height above the top of the head in every frame, so the ears never wobble.
-        EXPECT_EQ(top_row(body, c.body_frame, ink.left, ink.right) - top_row(ears, c.ear_frame, ink.left, ink.right), rise)
+        EXPECT_EQ(top_row(body, c.body_frame, ink.left, ink.right) - top_row(ears, c.ear_frame, ink.left, ink.right),
+                  rise)
             << c.body << " frame " << c.body_frame << " vs ear frame " << c.ear_frame;
         // And the bottom rows of the ears land on solid head, not on air beside it.
         const testing::FramePixels ear(ears, c.ear_frame), head(body, c.body_frame);

@@ -125,24 +125,15 @@ TEST(SpriteEntry, RejectsBadRows) {
         const char* row;
         const char* expect;
     } cases[] = {
-        {"a -1 1 8 8 0 0 1,2,3 image", "box"},
-        {"a -1 1 8 8 0 0 1,2,3,4,5 image", "box"},
-        {"a -1 1 8 8 0 0 5,5,5,9 image", "empty"},
-        {"a -1 1 8 8 0 0 ink picture", "kind"},
-        {"a -1 1 8 8 0 0 ink mask", "mask"},
-        {"a -1 1 8 8 0 0 ink-2 mask", "mask"},
-        {"a -1 1 8 8 0 0 ink-0 image", "inset"},
-        {"a -1 1 8 8 0 0 ink--2 image", "inset"},
-        {"a -1 1 8 8 0 0 ink-x image", "integer"},
-        {"a -1 1 8 8 0 0 ink- image", "integer"},
-        {"a -1 1 8 8 0 0 ink3 image", "box"},
-        {"a -1 0 8 8 0 0 ink image", "positive"},
-        {"a -1 1 8 8 0 0 ink image 0", "density"},
-        {"a -1 1 8 8 0 0 ink image 5", "density"},
-        {"a -1 1 8 8 0 0 ink image 2x", "integer"},
-        {"a -1 1 8 8 0 0 ink image 2 2", "9 to 10 columns"},
-        {"a -1 1 8 8 0 0 ink", "9 to 10 columns"},
-        {"a -1 1 8 8 0 0 ink image\na -1 1 8 8 0 0 ink image", "twice"},
+        {"a -1 1 8 8 0 0 1,2,3 image", "box"},      {"a -1 1 8 8 0 0 1,2,3,4,5 image", "box"},
+        {"a -1 1 8 8 0 0 5,5,5,9 image", "empty"},  {"a -1 1 8 8 0 0 ink picture", "kind"},
+        {"a -1 1 8 8 0 0 ink mask", "mask"},        {"a -1 1 8 8 0 0 ink-2 mask", "mask"},
+        {"a -1 1 8 8 0 0 ink-0 image", "inset"},    {"a -1 1 8 8 0 0 ink--2 image", "inset"},
+        {"a -1 1 8 8 0 0 ink-x image", "integer"},  {"a -1 1 8 8 0 0 ink- image", "integer"},
+        {"a -1 1 8 8 0 0 ink3 image", "box"},       {"a -1 0 8 8 0 0 ink image", "positive"},
+        {"a -1 1 8 8 0 0 ink image 0", "density"},  {"a -1 1 8 8 0 0 ink image 5", "density"},
+        {"a -1 1 8 8 0 0 ink image 2x", "integer"}, {"a -1 1 8 8 0 0 ink image 2 2", "9 to 10 columns"},
+        {"a -1 1 8 8 0 0 ink", "9 to 10 columns"},  {"a -1 1 8 8 0 0 ink image\na -1 1 8 8 0 0 ink image", "twice"},
     };
     for (const auto& c : cases) {
         const std::string error = error_of([](std::istream& in) { SpriteEntry::parse(in, "sprites.txt"); }, c.row);

@@ -23,8 +23,8 @@ constexpr int kSpawnY = kGroundY - testing::kSpawnHeight;
 constexpr int kCatHeight = 96;
 constexpr int kJumpRise = 240;
 
-const char* const kObstacles[] = {"seste",  "seste1",  "seste2",  "seste3",  "seste4", "seste5", "seste6",
-                                  "seste7", "seste8",  "sspikes", "scacti1", "scacti2"};
+const char* const kObstacles[] = {"seste",  "seste1", "seste2", "seste3",  "seste4",  "seste5",
+                                  "seste6", "seste7", "seste8", "sspikes", "scacti1", "scacti2"};
 
 int opaque_in_row(const SpriteRecord& s, int frame, int row) {
     const PngImage& png = built_image(s.file);
@@ -96,10 +96,10 @@ TEST(Obstacles, StandOnTheGroundWithBoxesJustInsideThePicture) {
             EXPECT_GE(opaque_in_row(s, f, s.fh - 1), 16) << name << " frame " << f;
             if (name == "senemy01_sand") continue;  // scenery for the mole, not something to dodge
             // A graze of the outline is forgiven, but the box still covers the body.
-            for (const auto& [inset, side] : {std::pair{fr.box.left - fr.ink.left, "left"},
-                                              std::pair{fr.box.top - fr.ink.top, "top"},
-                                              std::pair{fr.ink.right - fr.box.right, "right"},
-                                              std::pair{fr.ink.bottom - fr.box.bottom, "bottom"}}) {
+            for (const auto& [inset, side] :
+                 {std::pair{fr.box.left - fr.ink.left, "left"}, std::pair{fr.box.top - fr.ink.top, "top"},
+                  std::pair{fr.ink.right - fr.box.right, "right"},
+                  std::pair{fr.ink.bottom - fr.box.bottom, "bottom"}}) {
                 EXPECT_GE(inset, 2) << name << " frame " << f << " " << side;
                 EXPECT_LE(inset, 4) << name << " frame " << f << " " << side;
             }
@@ -277,7 +277,8 @@ TEST(NoseGuy, SitsInItsMoundWithOnlyItsHeadShowing) {
     EXPECT_GT(showing, 150) << "the head should poke out";
     EXPECT_LT(showing * 2, painted) << "most of the body should be in the mound";
     // The flying variant is the same mole: it keeps the body's foot line.
-    for (const FrameRecord& f : built_sprite("senemy02_body").frames) EXPECT_EQ(f.ink.bottom, body.frames[0].ink.bottom);
+    for (const FrameRecord& f : built_sprite("senemy02_body").frames)
+        EXPECT_EQ(f.ink.bottom, body.frames[0].ink.bottom);
 }
 
 TEST(BalloonCactus, TheCactusKeepsItsPlaceInEveryLook) {

@@ -134,8 +134,8 @@ Box opaque_box(const Frame& f, int min_alpha) {
     Box b{f.px.width, f.px.height, 0, 0};
     for (int y = 0; y < f.px.height; ++y)
         for (int x = 0; x < f.px.width; ++x)
-            if (f.at(x, y).a >= min_alpha) b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x + 1),
-                                                std::max(b.bottom, y + 1)};
+            if (f.at(x, y).a >= min_alpha)
+                b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x + 1), std::max(b.bottom, y + 1)};
     return b.empty() ? Box{} : b;
 }
 
