@@ -7,7 +7,6 @@
 #include "fixture.h"
 #include "platform/headless/input_script.h"
 #include "platform/headless/script_player.h"
-#include "screens/rooms.h"
 #include "world/player.h"
 
 TEST(InputScript, ReadsEveryEventAndOrdersThemByFrame) {
@@ -52,7 +51,7 @@ TEST(InputScript, BadLinesAreErrorsWithTheirNumber) {
 TEST(InputScript, ADownAndUpAtOneFramePlayAsATouchHeldForThatFrame) {
     struct Played {
         std::string dump;
-        double started = 0, highest = kRunnerY;
+        double started = 0, highest = player::kStartY;
     };
     auto play = [](const char* text) {
         std::vector<ScriptEvent> events;
@@ -74,7 +73,7 @@ TEST(InputScript, ADownAndUpAtOneFramePlayAsATouchHeldForThatFrame) {
     };
     const Played instant = play("30 down 400 300\n30 up\n");
     EXPECT_EQ(instant.started, 1);
-    EXPECT_LT(instant.highest, kRunnerY - 10);
+    EXPECT_LT(instant.highest, player::kStartY - 10);
     // The whole state after, not only the start and the jump.
     EXPECT_TRUE(instant.dump == play("30 down 400 300\n31 up\n").dump) << "the dumps differ";
 }
