@@ -15,18 +15,19 @@ fail() {
   cat "$dir/window.err"
   exit 1
 }
+# The run may start ten frames after the room's; the picture of frame 30 says the game got there,
+# however slowly a busy machine runs it.
 "$bin" --room testlevel --assets "$assets" --save-dir "$dir/save" --dump "$dir/dump.json" \
-  --record "$dir/record.txt" 2> "$dir/window.err" &
+  --record "$dir/record.txt" --screenshot "$dir/settled.png@30" 2> "$dir/window.err" &
 game=$!
 window="$(timeout 20 xdotool search --sync --name '^Whisker Dash$' | head -n 1)" || fail "the window did not open"
-# The room start writes the save file; the run may start ten frames later.
-for _ in $(seq 100); do
-  [ -s "$dir/save/Save.ini" ] && break
+for _ in $(seq 300); do
+  [ -s "$dir/settled.png" ] && break
   sleep 0.1
 done
-[ -s "$dir/save/Save.ini" ] || fail "the run room never started"
+[ -s "$dir/settled.png" ] || fail "the run room never reached frame 30"
 xdotool mousemove 640 360
-sleep 1
+sleep 0.2
 xdotool click 1
 sleep 0.5
 xdotool windowfocus --sync "$window"

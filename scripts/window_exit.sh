@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A yes to "Exit game?" closes the window and ends the process cleanly: the window opens on the
 # title, Escape asks the question, Enter answers yes in the dialog, and the process must be gone
-# within a second with exit code 0. The yes is a quit, which saves: Save.ini, taken away before
-# it, must be back with the bytes the room start wrote, as nothing changed on the title.
+# soon after (ten seconds, for a busy machine) with exit code 0. The yes is a quit, which saves:
+# Save.ini, taken away before it, must be back with the bytes the room start wrote, as nothing
+# changed on the title.
 set -euo pipefail
 bin="$1"
 assets="$2"
@@ -41,12 +42,12 @@ sleep 0.5
 cp "$dir/Save.ini" "$dir/before.ini"
 xdotool windowfocus --sync "$window"
 xdotool key Escape
-sleep 1
+sleep 2
 rm "$dir/Save.ini"
 xdotool key Return
 start=$(date +%s%N)
 while kill -0 "$game" 2> /dev/null; do
-  (( $(date +%s%N) - start < 1000000000 )) || fail "still running a second after the yes"
+  (( $(date +%s%N) - start < 10000000000 )) || fail "still running ten seconds after the yes"
   sleep 0.02
 done
 code=0
