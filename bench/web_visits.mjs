@@ -6,12 +6,10 @@
 // its own packed size).
 //
 // usage: node bench/web_visits.mjs UNSTAMPED_DIR [LOADS]   (bench/web.sh builds it first)
-import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { appendFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { serve } from '../tests/web/serve.mjs';
+import { FREE_HAT_SEED as SEED, H, PHONE, holdsHat, stampedSite, tap } from '../tests/web/phone.mjs';
 const { chromium } = await import(new URL('../tests/web/node_modules/playwright-core/index.mjs', import.meta.url));
 const unstamped = process.argv[2];
 const loads = Number(process.argv[3] || 10);
@@ -19,16 +17,7 @@ if (!unstamped) {
   console.error('usage: node bench/web_visits.mjs UNSTAMPED_DIR [LOADS]');
   process.exit(2);
 }
-const work = mkdtempSync(join(tmpdir(), 'wd-bench-visits-'));
-const input = join(work, 'in'), site = join(work, 'site');
-cpSync(unstamped, input, { recursive: true });
-const stamp = () => execFileSync('node', [fileURLToPath(new URL('../app/web/stamp.mjs', import.meta.url)), input, site],
-                                 { stdio: 'ignore' });
-stamp();
-const W = 844, H = 390;
-// This seed's shop offers this hat for nothing in its first place: a new game has no hats.
-const SEED = 9;
-const HAT = 20;
+const { input, site, stamp, remove } = stampedSite(unstamped, 'wd-bench-visits');
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
   return s.length ? s[Math.floor(s.length / 2)] : NaN;
@@ -39,21 +28,6 @@ const { server, url } = await serve(site, 0, (path, bytes) => { sent += bytes; }
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 const inTitle = (page) => page.waitForFunction(() => document.body.dataset.room === 'rm_menu', null, { timeout: 90000 });
 const firstTitleMs = (page) => page.evaluate(() => performance.getEntriesByName('wd-first-title-frame')[0].startTime);
-// Whether the game holds the hat: what it wrote at the title's start, from its save or not.
-const holdsHat = (page) => page.evaluate((id) => {
-  try {
-    return new RegExp('^itemid=' + id + '$', 'm').test(FS.readFile('/save/Save.ini', { encoding: 'utf8' }));
-  } catch { return false; }
-}, HAT);
-async function tap(page, fx, fy) {
-  const cdp = await page.context().newCDPSession(page);
-  const point = { x: Math.round(fx * W), y: Math.round(fy * H) };
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-  await page.waitForTimeout(120);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await page.waitForTimeout(120);
-}
-
 async function conditions(page, rate, { cold = true } = {}) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Network.enable');
@@ -71,8 +45,7 @@ async function conditions(page, rate, { cold = true } = {}) {
 
 try {
   // A first visit: what comes over the wire, then the progress put in place.
-  const context = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true, isMobile: true,
-                                              deviceScaleFactor: 1 });
+  const context = await browser.newContext(PHONE);
   const first = await context.newPage();
   const wire = await conditions(first, 1, { cold: false });  // a new browser profile: nothing cached yet
   await first.goto(url + '?seed=3');
@@ -144,5 +117,5 @@ try {
 } finally {
   await browser.close();
   server.kill();
-  rmSync(work, { recursive: true, force: true });
+  remove();
 }

@@ -13,6 +13,7 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve } from './serve.mjs';
+import { checks } from './phone.mjs';
 import { chromium } from 'playwright-core';
 
 const site = process.argv[2];
@@ -35,17 +36,7 @@ const NAME = 'Kätzchen <b>"Q"</b>';
 const SAVED_NAME = '"' + Array.from(NAME).slice(0, 15).join('').replace(/"/g, '\\"') + '"';
 const RUN_LIMIT_MS = 8 * 60 * 1000;
 
-let passed = 0, failed = 0;
-function check(what, ok, detail = '') {
-  if (ok) {
-    passed++;
-    console.log('ok   ' + what);
-  } else {
-    failed++;
-    console.log('FAIL ' + what + (detail ? ': ' + detail : ''));
-  }
-  return ok;
-}
+const { check, close } = checks();
 
 
 const { server, url } = await serve(site);
@@ -258,5 +249,4 @@ try {
   await browser.close();
   server.kill();
 }
-console.log(`web: ${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+close('web');

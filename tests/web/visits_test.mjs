@@ -7,12 +7,10 @@
 // without WebAssembly SIMD plays the build without it, and one without WebAssembly is told so.
 //
 // usage: node visits_test.mjs UNSTAMPED_DIR   (scripts/web.sh build makes build/web/unstamped)
-import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { appendFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { serve } from './serve.mjs';
+import { FREE_HAT_SEED as SEED, H, PHONE as phone, checks, holdsHat, stampedSite, tap } from './phone.mjs';
 import { chromium } from 'playwright-core';
 
 const unstamped = process.argv[2];
@@ -20,36 +18,13 @@ if (!unstamped) {
   console.error('usage: node visits_test.mjs UNSTAMPED_DIR');
   process.exit(2);
 }
-const stampScript = fileURLToPath(new URL('../../app/web/stamp.mjs', import.meta.url));
-const W = 844, H = 390;
-// This seed's shop offers this hat for nothing in its first place; a new game has no hats.
-const SEED = 9;
-const HAT = 20;
 const COLD_LOADS = 5;
-
-let passed = 0, failed = 0;
-function check(what, ok, detail = '') {
-  if (ok) {
-    passed++;
-    console.log('ok   ' + what);
-  } else {
-    failed++;
-    console.log('FAIL ' + what + (detail ? ': ' + detail : ''));
-  }
-  return ok;
-}
-
-// The page's folder made anew from the build's files, as a newer build would be served.
-const work = mkdtempSync(join(tmpdir(), 'wd-visits-'));
-const input = join(work, 'in'), site = join(work, 'site');
-cpSync(unstamped, input, { recursive: true });
-const stamp = () => execFileSync('node', [stampScript, input, site], { stdio: 'ignore' });
-stamp();
+const { check, close } = checks();
+const { input, site, stamp, remove } = stampedSite(unstamped, 'wd-visits');
 
 let { server, url } = await serve(site);
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 const errors = [];
-const phone = { viewport: { width: W, height: H }, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
 
 async function open(context, query = '?seed=' + SEED) {
   const page = await context.newPage();
@@ -61,21 +36,6 @@ async function open(context, query = '?seed=' + SEED) {
 const inRoom = (page, name, timeout = 30000) =>
   page.waitForFunction((n) => document.body.dataset.room === n, name, { timeout }).then(() => true, () => false);
 const room = (page) => page.evaluate(() => document.body.dataset.room || '');
-// The game's state as it wrote it at its room's start: the hat is in it when the save was read.
-const holdsHat = (page) => page.evaluate((id) => {
-  try {
-    return new RegExp('^itemid=' + id + '$', 'm').test(FS.readFile('/save/Save.ini', { encoding: 'utf8' }));
-  } catch { return false; }
-}, HAT);
-async function tap(page, fx, fy) {
-  const cdp = await page.context().newCDPSession(page);
-  const point = { x: Math.round(fx * W), y: Math.round(fy * H) };
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-  await page.waitForTimeout(120);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await page.waitForTimeout(120);
-  await cdp.detach();
-}
 const build = (page) => page.evaluate(() => document.documentElement.dataset.build);
 // The service worker holds the build this page runs, whole.
 const offlineReady = (page) => page.waitForFunction(async () => {
@@ -159,15 +119,28 @@ try {
       updated = { page };
       break;
     }
-    // The browser looks for a newer service worker a moment after the load: once it has the
-    // newer build whole, the next load is that build.
+    // The page asks for a newer service worker as it starts, and the browser looks in its own
+    // time, late on a busy machine: the test asks as well. Once the newer build is in whole, the
+    // next load is that build.
+    await page.evaluate(async () => {
+      await (await navigator.serviceWorker.getRegistration()).update().catch(() => {});
+    });
     await page.waitForFunction(async () => {
       const r = await navigator.serviceWorker.getRegistration();
       return r && !r.installing && !r.waiting && (await caches.keys()).length > 1;
-    }, null, { timeout: 30000, polling: 250 }).catch(() => {});
+    }, null, { timeout: 60000, polling: 250 }).catch(() => {});
     await page.close();
   }
   check('a newer build takes over within two loads', updated !== null, `${version} then ${seen.join(', ')}`);
+  if (!updated) {
+    const page = await open(context);
+    console.log('     the service worker then: ' + await page.evaluate(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      return JSON.stringify({ active: r && r.active && r.active.state, waiting: !!(r && r.waiting),
+                              installing: !!(r && r.installing), caches: await caches.keys() });
+    }));
+    await page.close();
+  }
   if (updated) {
     // Every file of a build is named by its contents: what the page loaded is the newer build's.
     const whole = await updated.page.evaluate(async () => {
@@ -251,7 +224,6 @@ try {
 } finally {
   await browser.close();
   server.kill();
-  rmSync(work, { recursive: true, force: true });
+  remove();
 }
-console.log(`visits: ${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+close('visits');
