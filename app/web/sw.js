@@ -21,16 +21,22 @@ self.addEventListener('install', function (event) {
   event.waitUntil((async function () {
     const files = BUILD.shell.concat(simd() ? BUILD.simd : BUILD.plain);
     const cache = await caches.open(CACHE);
-    await Promise.all(files.map(async function (name) {
-      if (await cache.match(name)) return;
-      let response = hashed(name) ? await caches.match(name) : undefined;
-      if (!response) {
-        response = await fetch(name, { cache: hashed(name) ? 'default' : 'no-cache' });
-        // A build half fetched is no build: the old one stays until this one is whole.
-        if (!response.ok) throw new Error(name + ': ' + response.status);
-      }
-      await cache.put(name, response);
-    }));
+    try {
+      await Promise.all(files.map(async function (name) {
+        if (await cache.match(name)) return;
+        let response = hashed(name) ? await caches.match(name) : undefined;
+        if (!response) {
+          response = await fetch(name, { cache: hashed(name) ? 'default' : 'no-cache' });
+          if (!response.ok) throw new Error(name + ': ' + response.status);
+        }
+        await cache.put(name, response);
+      }));
+    } catch (e) {
+      // A build half fetched is no build: the old one stays, and the next look starts afresh,
+      // leaving only whole builds' caches for the clearing at activation to count.
+      await caches.delete(CACHE);
+      throw e;
+    }
     await self.skipWaiting();
   })());
 });
