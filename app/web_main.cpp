@@ -36,6 +36,8 @@ EMSCRIPTEN_KEEPALIVE void wd_dialog_answer(int id, int ok, const char* text) {
 EMSCRIPTEN_KEEPALIVE void wd_back() { WebPage::the().back(); }
 // The page goes out of sight, where a phone may end it at any moment: the game saves.
 EMSCRIPTEN_KEEPALIVE void wd_save_now() { WebPage::the().save_now(); }
+// The page's visible area may have changed: the display follows it.
+EMSCRIPTEN_KEEPALIVE void wd_follow_display() { WebPage::the().follow_display(); }
 // The browser is idle for `ms` more: 1 when a picture was decoded ahead in it.
 EMSCRIPTEN_KEEPALIVE int wd_decode_ahead(double ms) { return WebPage::the().decode_ahead(ms) ? 1 : 0; }
 }

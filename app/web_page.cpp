@@ -31,6 +31,10 @@ WebPage* page_ = nullptr;
 EM_JS(double, page_css_width, (), { return Module.wd.displayWidth(); });
 EM_JS(double, page_css_height, (), { return Module.wd.displayHeight(); });
 EM_JS(int, page_save_folder_in, (), { return Module.wd.saveFolderIn() ? 1 : 0; });
+EM_JS(int, page_large_screen, (), { return Module.wd.largeScreen() ? 1 : 0; });
+EM_JS(void, page_screen_class, (int large), { Module.wd.screenClass(large != 0); });
+EM_JS(int, page_waits, (), { return Module.wd.waits() ? 1 : 0; });
+EM_JS(int, page_reshaping, (), { return Module.wd.reshaping() ? 1 : 0; });
 EM_JS(void, page_started, (), { Module.wd.started(); });
 EM_JS(void, page_audio_pause, (int paused), { Module.wd.audioPause(paused != 0); });
 EM_JS(void, page_room, (const char* name, int past_boot), { Module.wd.room(UTF8ToString(name), past_boot != 0); });
@@ -71,7 +75,8 @@ bool WebPage::start(const Setup& setup, std::string& error) {
     game_->dialogs().attach(&open_dialogs_);
     open_dialogs_.set_clock([this] { return game_->frame(); });
     dialogs_ = std::make_unique<WebDialogs>(open_dialogs_, [this](ScriptEvent e) { send(std::move(e)); });
-    game_->display() = {display_side(page_css_width()), display_side(page_css_height()), false};
+    game_->display() = {display_side(page_css_width()), display_side(page_css_height()), page_large_screen() != 0};
+    page_screen_class(game_->display().large);
     canvas_.resize(game_->display().width, game_->display().height);
     renderer_ = std::make_unique<SoftRenderer>(atlas_, load_picture, 0, SoftRenderer::Order::abgr);
     game_->canvas().attach(renderer_.get());
@@ -153,7 +158,8 @@ void WebPage::follow_display() {
     if (w == game_->display().width && h == game_->display().height) return;
     canvas_.resize(w, h);
     if (!started_) {
-        game_->display() = {w, h, false};
+        game_->display().width = w;
+        game_->display().height = h;
         return;
     }
     ScriptEvent e = of_type(ScriptEvent::Type::resize);
@@ -171,6 +177,7 @@ int WebPage::on_touch(int type, const EmscriptenTouchEvent* e, void* p) {
         if (!t.isChanged) continue;
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART && page.finger_ < 0) {
             // The first finger down is the first touch point until it lifts; others are let be.
+            if (page.release_held_) page.release();
             page.finger_ = t.identifier;
             page.pointer(t.targetX, t.targetY, T::down);
         } else if (t.identifier == page.finger_) {
@@ -178,8 +185,13 @@ int WebPage::on_touch(int type, const EmscriptenTouchEvent* e, void* p) {
                 page.pointer(t.targetX, t.targetY, T::move);
             } else if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
                 page.pointer(t.targetX, t.targetY, T::move);
-                page.send(of_type(T::up));
                 page.finger_ = -1;
+                // While the page takes its full-screen shape the release waits for it, so that a
+                // room this tap starts is sized by the new shape.
+                if (page_reshaping())
+                    page.release_held_ = true;
+                else
+                    page.send(of_type(T::up));
             }
         }
     }
@@ -248,8 +260,21 @@ int WebPage::on_resize(int, const EmscriptenUiEvent*, void* p) {
 
 int WebPage::frame_callback(double time_ms, void* p) { return static_cast<WebPage*>(p)->frame(time_ms); }
 
+void WebPage::release() {
+    release_held_ = false;
+    follow_display();
+    send(of_type(ScriptEvent::Type::up));
+}
+
 bool WebPage::frame(double now) {
+    // A phone held upright: the game waits under the page's turn screen, and its return brings
+    // no burst of frames.
+    if (page_waits()) {
+        next_ms_.reset();
+        return true;
+    }
     if (hidden_ || !started()) return true;
+    if (release_held_ && !page_reshaping()) release();
     if (!next_ms_) next_ms_ = now;
     if (now + kEarlyMs < *next_ms_) return true;  // a screen faster than the game: not yet
     // The frames whose time has come: all but the last undrawn, a few at most after a stall.

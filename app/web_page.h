@@ -44,6 +44,8 @@ public:
     // one was).
     void answer(int id, bool ok, std::string_view text) { dialogs_->answer(id, ok, text); }
     void back();
+    // The page's display may have changed size (the browser's bars, full screen).
+    void follow_display();
     bool decode_ahead(double ms) { return renderer_->decode_ahead(ms); }
     // The page goes away or out of sight: the game's state is written as at a quit.
     void save_now();
@@ -63,7 +65,7 @@ private:
     void step(bool draw);
     void send(ScriptEvent e);
     void pointer(double css_x, double css_y, ScriptEvent::Type type);
-    void follow_display();
+    void release();  // the first touch point's held release
 
     engine::Atlas atlas_;
     std::unique_ptr<engine::Game> game_;
@@ -87,4 +89,6 @@ private:
     long finger_ = -1;      // the touch that is the first touch point, while it is down
     bool mouse_down_ = false, key_down_ = false;
     double pointer_x_ = 0, pointer_y_ = 0;  // where the pointer was last seen, display pixels
+
+    bool release_held_ = false;  // the first touch point's release waits for the page's new shape
 };

@@ -1,7 +1,9 @@
 // Screenshots of every screen of the web page, to look at, as a phone in landscape (844x390)
-// and in portrait (390x844): the title, the run, the results, the name dialog, the highscores,
-// the hub, the options, the wardrobe, the shop, the exit question, and a turn of the phone
-// from landscape to portrait in the hub and then the shop, whose start sizes the view anew.
+// and as a desktop window of a phone's upright shape (390x844; a phone held so waits for its
+// turn): the title, the run, the results, the name dialog, the highscores, the hub, the options,
+// the wardrobe, the shop, the exit question; a phone turned upright in the hub (the turn
+// screen) and back; and a window reshaped so in the hub and then the shop, whose start sizes
+// the view anew.
 //
 // usage: node scripts/web_screenshots.mjs SITE_DIR OUT_DIR   (scripts/web.sh build makes SITE_DIR)
 import { mkdirSync } from 'node:fs';
@@ -18,8 +20,9 @@ if (!site || !out) {
 const { server, url } = await serve(site);
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 
-async function open(w, h, query) {
-  const context = await browser.newContext({ viewport: { width: w, height: h }, hasTouch: true, isMobile: true,
+// A phone when landscape (touch), else a desktop window (the mouse).
+async function open(w, h, query, touch = w > h) {
+  const context = await browser.newContext({ viewport: { width: w, height: h }, hasTouch: touch, isMobile: touch,
                                               deviceScaleFactor: 1 });
   const page = await context.newPage();
   page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') console.log(m.type() + ': ' + m.text()); });
@@ -29,10 +32,16 @@ async function open(w, h, query) {
   const size = () => page.viewportSize();
   const tap = async (fx, fy, hold = 120) => {
     const { width, height } = size();
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart',
-                                                 touchPoints: [{ x: Math.round(fx * width), y: Math.round(fy * height) }] });
+    const [x, y] = [Math.round(fx * width), Math.round(fy * height)];
+    if (touch) {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    } else {
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+    }
     await page.waitForTimeout(hold);
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    if (touch) await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    else await page.mouse.up();
     await page.waitForTimeout(150);
   };
   const inRoom = (name) => page.waitForFunction((n) => document.body.dataset.room === n, name, { timeout: 20000 });
@@ -87,10 +96,21 @@ for (const [w, h] of [[844, 390], [390, 844]]) {
   }
 }
 
-// A phone turned from landscape to portrait in the hub: the hub keeps its view, stretched, until
-// the next room starts and sizes it for the new shape.
+// A phone turned upright in the hub shows the turn screen, and the hub again once turned back.
 mkdirSync(`${out}/turned`, { recursive: true });
-const s = await open(844, 390, '?seed=7&room=rm_character');
+const p = await open(844, 390, '?seed=7&room=rm_character');
+await p.page.waitForTimeout(600);
+await p.page.setViewportSize({ width: 390, height: 844 });
+await p.page.waitForTimeout(600);
+await p.page.screenshot({ path: `${out}/turned/phone-upright.png` });
+await p.page.setViewportSize({ width: 844, height: 390 });
+await p.page.waitForTimeout(600);
+await p.page.screenshot({ path: `${out}/turned/phone-turned-back.png` });
+await p.context.close();
+
+// A window reshaped from landscape to upright in the hub: the hub keeps its view, stretched,
+// until the next room starts and sizes it for the new shape.
+const s = await open(844, 390, '?seed=7&room=rm_character', false);
 await s.page.waitForTimeout(600);
 await s.page.setViewportSize({ width: 390, height: 844 });
 await s.page.waitForTimeout(600);

@@ -1,6 +1,7 @@
 // The page around the game: loading with a progress bar, the save folder in IndexedDB, the
-// canvas, sound through Web Audio, the dialog overlays and the browser's back gesture. The game
-// calls in through Module.wd; the page answers through the program's exported functions.
+// canvas, sound through Web Audio, the dialog overlays and the browser's back gesture, the
+// screen's class, full screen and the turn screen. The game calls in through Module.wd; the page
+// answers through the program's exported functions.
 'use strict';
 
 (function () {
@@ -15,6 +16,7 @@
   const dialogOk = document.getElementById('dialog-ok');
   const dialogCancel = document.getElementById('dialog-cancel');
   const notice = document.getElementById('notice');
+  const turn = document.getElementById('turn');
   const SAVE_FOLDER = '/save';
   const SAVE_LOCK = 'whisker-dash-save';
 
@@ -64,17 +66,24 @@
   const buffers = [];
   const voices = [];  // per voice: {buffer, loop, gain, source, level}; source null until it plays
   let audioAllowed = false;
-  let audioPaused = false;
+  let audioPaused = false;  // the game's pause (a hidden tab, the game's end)
+  // The game is silent while it waits for a phone to be turned, as well as when it pauses.
+  const soundHeld = () => audioPaused || waitsForTurn;
   function ensureAudio() {
     if (audio || !window.AudioContext) return;
     audio = new AudioContext();
-    if (audioPaused) audio.suspend();
+    if (soundHeld()) audio.suspend();
     for (const [n, path] of pendingLoads.splice(0)) decodeSound(n, path);
+  }
+  function holdSound() {
+    if (!audio) return;
+    if (soundHeld()) audio.suspend();
+    else if (audioAllowed) audio.resume();
   }
   function unlockAudio() {
     audioAllowed = true;
     ensureAudio();
-    if (audio && !audioPaused && audio.state !== 'running') audio.resume();
+    if (audio && !soundHeld() && audio.state !== 'running') audio.resume();
   }
   for (const type of ['pointerdown', 'touchend', 'keydown', 'mousedown'])
     window.addEventListener(type, unlockAudio, {capture: true, passive: true});
@@ -261,6 +270,63 @@
         .catch((e) => console.warn('whisker-dash: no offline play (' + e + ')'));
   }
 
+  // A touch screen is one whose main pointer is a finger. Such a screen is a tablet's, for the
+  // game's large-screen class, when its shorter side is at least 600 CSS px, where phone and
+  // tablet apps draw the line; the screen's size, not the window's, so a turn or the browser's
+  // bars never change the class. A desktop browser is never in that class, as the desktop's window.
+  const coarse = window.matchMedia('(pointer: coarse)');
+  const upright = window.matchMedia('(orientation: portrait)');
+  const largeScreen = coarse.matches && Math.min(screen.width, screen.height) >= 600;
+
+  // A touch screen held upright shows the turn screen and the game waits under it (it asks at
+  // every animation frame); a desktop window of any shape plays as the desktop's window does.
+  let waitsForTurn = false;
+  if (largeScreen) document.getElementById('turn-words').textContent = 'Turn your tablet on its side to play';
+  function followTurn() {
+    waitsForTurn = coarse.matches && upright.matches;
+    turn.hidden = !waitsForTurn;
+    holdSound();
+  }
+  followTurn();
+  for (const query of [coarse, upright]) {
+    if (query.addEventListener) query.addEventListener('change', followTurn);
+    else query.addListener(followTurn);  // Safari before 14
+  }
+
+  // The browser's bars coming and going resize the visible area, which a resize of the window
+  // does not always tell; before the game starts, it takes the size it finds.
+  const followDisplay = () => { if (gameStarted) Module._wd_follow_display(); };
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', followDisplay);
+  document.addEventListener('fullscreenchange', followDisplay);
+
+  // On a touch screen the first tap asks for full screen, then for landscape, where the browser
+  // lets a page ask (not on an iPhone, where the canvas fits the area the bars leave, page.css).
+  // A tap's release is the first moment a browser grants that; the game holds the tap's release
+  // back until the screen has its new shape (or a second has gone by), so that a room the tap
+  // starts is sized by the full screen and not by the page as it was.
+  let reshaping = false;
+  let fullScreenAsked = false;
+  function askFullScreen(e) {
+    if (fullScreenAsked || e.pointerType === 'mouse' || !coarse.matches) return;
+    fullScreenAsked = true;
+    const root = document.documentElement;
+    const request = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (!request || document.fullscreenElement || document.webkitFullscreenElement) return;
+    reshaping = true;
+    const done = () => { reshaping = false; };
+    const timer = setTimeout(done, 1000);
+    new Promise((resolve) => resolve(request.call(root, {navigationUI: 'hide'})))
+        .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
+        .catch(() => {})
+        .then(() => requestAnimationFrame(() => requestAnimationFrame(function () {
+          clearTimeout(timer);
+          done();
+          followDisplay();
+        })));
+  }
+  window.addEventListener('pointerup', askFullScreen, {capture: true, passive: true});
+  window.addEventListener('touchend', askFullScreen, {capture: true, passive: true});
+
   let noticeTimer = 0;
   function tell(text) {
     notice.textContent = text;
@@ -271,8 +337,14 @@
   notice.addEventListener('pointerdown', () => { notice.hidden = true; });
 
   Module.wd = {
-    displayWidth: () => document.documentElement.clientWidth || window.innerWidth,
-    displayHeight: () => document.documentElement.clientHeight || window.innerHeight,
+    // The canvas is as tall as the page's visible area (page.css): its size is the display's.
+    displayWidth: () => canvas.clientWidth || document.documentElement.clientWidth || window.innerWidth,
+    displayHeight: () => canvas.clientHeight || document.documentElement.clientHeight || window.innerHeight,
+    largeScreen: () => largeScreen,
+    // The class the game took, on the page's body as data-screen-class: a test reads it.
+    screenClass: function (large) { document.body.dataset.screenClass = large ? 'large' : 'ordinary'; },
+    waits: () => waitsForTurn,
+    reshaping: () => reshaping,
     saveFolderIn: () => saveFolderIn,
     started: function () {
       performance.mark('wd-game-started');
@@ -330,7 +402,7 @@
     audioStart: function (n, buffer, loop, gain) {
       stopVoice(n);
       const ready = audio && buffers[buffer];
-      if (!loop && (!ready || !audioAllowed || audioPaused)) return;
+      if (!loop && (!ready || !audioAllowed || soundHeld())) return;
       const v = {buffer: buffer, loop: loop, gain: gain, source: null, level: null};
       voices[n] = v;
       if (ready) startVoice(n, v);
@@ -344,9 +416,7 @@
     },
     audioPause: function (paused) {
       audioPaused = paused;
-      if (!audio) return;
-      if (paused) audio.suspend();
-      else if (audioAllowed) audio.resume();
+      holdSound();
     },
 
     // The room on show, on the page's body as data-room: a test waits on it. Said once the

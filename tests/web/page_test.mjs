@@ -157,7 +157,8 @@ try {
                               '--screenshot', join(dir, 'frame.png'), ...args]);
       const png = readFileSync(join(dir, 'frame.png')).toString('base64');
       rmSync(dir, { recursive: true });
-      const c = await browser.newContext({ viewport: { width: w, height: h }, hasTouch: true, isMobile: true,
+      // Upright, a phone would wait for its turn: that shape is a desktop window's.
+      const c = await browser.newContext({ viewport: { width: w, height: h }, hasTouch: w > h, isMobile: w > h,
                                            deviceScaleFactor: 1 });
       const p = await c.newPage();
       p.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
@@ -212,11 +213,12 @@ try {
   await bare.close();
   check('the console holds no error without storage', errors.length === 0, errors.join(' | '));
 
-  // A phone turned in the hub: the hub's picture is stretched over the new shape until the next
-  // room starts, and a touch lands on what it shows there.
+  // A window reshaped from a phone's landscape to its upright shape in the hub (a phone itself
+  // waits for its turn back: fit_test.mjs): the hub's picture is stretched over the new shape
+  // until the next room starts, and a click lands on what it shows there.
   // The hub's music is asked for when the hub starts, before any sound is decoded: it starts
   // once its sound is ready, which the sound sources started tell.
-  const turned = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true, isMobile: true });
+  const turned = await browser.newContext({ viewport: { width: W, height: H } });
   await turned.addInitScript(() => {
     window.loopsStarted = 0;
     const start = AudioBufferSourceNode.prototype.start;
@@ -234,14 +236,14 @@ try {
   check('the hub\'s music starts once its sound is decoded', music);
   await t.setViewportSize({ width: H, height: W });
   await t.waitForTimeout(300);
-  const turnedTap = await turned.newCDPSession(t);
   const shop = { x: Math.round(0.8 * H), y: Math.round(0.8 * W) };  // the shop button's share of the view
-  await turnedTap.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [shop] });
+  await t.mouse.move(shop.x, shop.y);
+  await t.mouse.down();
   await t.waitForTimeout(120);
-  await turnedTap.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await t.mouse.up();
   const reached = await t.waitForFunction(() => document.body.dataset.room === 'rm_shop', null, { timeout: 5000 })
       .then(() => true, () => false);
-  check('after a turn a touch on the stretched picture reaches its button', reached);
+  check('after a reshape a click on the stretched picture reaches its button', reached);
   const canvas = await t.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
   check('the canvas follows the turn', canvas[0] === H && canvas[1] === W, canvas.join('x'));
   await turned.close();
