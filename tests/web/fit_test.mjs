@@ -7,6 +7,7 @@
 //
 // usage: node fit_test.mjs SITE_DIR
 import { serve } from './serve.mjs';
+import { checks } from './phone.mjs';
 import { chromium } from 'playwright-core';
 
 const site = process.argv[2];
@@ -15,17 +16,7 @@ if (!site) {
   process.exit(2);
 }
 
-let passed = 0, failed = 0;
-function check(what, ok, detail = '') {
-  if (ok) {
-    passed++;
-    console.log('ok   ' + what);
-  } else {
-    failed++;
-    console.log('FAIL ' + what + (detail ? ': ' + detail : ''));
-  }
-  return ok;
-}
+const { check, close } = checks();
 
 const phone = (width, height) => ({ viewport: { width, height }, screen: { width, height }, hasTouch: true,
                                     isMobile: true, deviceScaleFactor: 1 });
@@ -173,5 +164,4 @@ try {
   await browser.close();
   server.kill();
 }
-console.log(`web fit: ${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+close('fit');
