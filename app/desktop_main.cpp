@@ -85,6 +85,7 @@ private:
     bool dialog_event(const SDL_Event& ev);
     void answer(const DialogModel& m, DialogAnswer a);
     void follow_dialog();
+    void follow_script_size(const engine::Display& before);
     bool step_frame(bool draw);
     // The files a session's end writes (the dump, the timings, the recording): 0, or 2 when one
     // could not be written.
@@ -249,6 +250,17 @@ void Desktop::follow_dialog() {
     typing_rect_ = r;
 }
 
+// A resize in the input script makes the window that size, so that the window shows the frames a
+// headless run of the same script draws.
+void Desktop::follow_script_size(const engine::Display& before) {
+    const engine::Display& d = launch_.game().display();
+    if (d.width == before.width && d.height == before.height) return;
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    drawable_size(window_, sdl_, dw, dh);
+    SDL_SetWindowSize(window_, d.width * ww / dw, d.height * wh / dh);
+}
+
 void Desktop::handle(const SDL_Event& ev) {
     using T = ScriptEvent::Type;
     if (dialog_event(ev)) return;
@@ -267,6 +279,8 @@ void Desktop::handle(const SDL_Event& ev) {
                     show_all_ = true;
                     int w = 1, h = 1;
                     drawable_size(window_, sdl_, w, h);
+                    const engine::Display& d = launch_.game().display();
+                    if (w == d.width && h == d.height) break;  // the size the script asked for
                     ScriptEvent e;
                     e.type = T::resize;
                     e.width = w;
@@ -371,7 +385,9 @@ void Desktop::show() {
 
 bool Desktop::step_frame(bool draw) {
     engine::Game& game = launch_.game();
+    const engine::Display before = game.display();
     launch_.feed(frame_);
+    follow_script_size(before);
     const std::vector<std::string> shots = launch_.pictures_at(frame_, o_.frames ? *o_.frames - 1 : -2);
     draw = draw || !shots.empty();
     game.canvas().set_enabled(draw);

@@ -130,18 +130,15 @@ void WebPage::send(ScriptEvent e) {
 }
 
 // The canvas fills the page, so a point on it in CSS pixels is a display pixel. After a turn of
-// the phone the room on show keeps the port it started with, stretched over the new shape until
-// the next room starts: a touch lands where the player sees it when it is taken as the same
-// share of that port.
+// the phone the room on show keeps the port it started with, letterboxed in the new shape until
+// the next room starts; the engine takes the touch through that same placement.
 void WebPage::pointer(double css_x, double css_y, ScriptEvent::Type type) {
-    const double kx = static_cast<double>(game_->port_width()) / std::max(canvas_.width(), 1);
-    const double ky = static_cast<double>(game_->port_height()) / std::max(canvas_.height(), 1);
     ScriptEvent e;
     e.type = type;
     pointer_x_ = css_x;
     pointer_y_ = css_y;
-    e.x = css_x * (kx > 0 ? kx : 1);
-    e.y = css_y * (ky > 0 ? ky : 1);
+    e.x = css_x;
+    e.y = css_y;
     send(e);
 }
 
@@ -151,8 +148,8 @@ void WebPage::back() {
 }
 
 // A new size (a rotation, a resized window) reaches the game at once, which sizes its view by
-// it at the next room start; the canvas follows at once, the view drawn stretched until then,
-// as the desktop's window does.
+// it at the next room start; the canvas follows at once, the old picture letterboxed in it until
+// then, as the desktop's window does.
 void WebPage::follow_display() {
     const int w = display_side(page_css_width()), h = display_side(page_css_height());
     if (w == game_->display().width && h == game_->display().height) return;

@@ -16,7 +16,7 @@ constexpr const char* kName =
 
 // Takes every draw and does nothing with it, so only the text's own walk is timed.
 struct NoRenderer : engine::Renderer {
-    void begin_frame(int, int) override {}
+    void begin_frame(int, int, int, int) override {}
     void draw_image(int, int, int, int, int, double, double, double, double, double, double, double, bool, bool, int,
                     double) override {}
     void tile_band(int, int, int, int, double, double) override {}

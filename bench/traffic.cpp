@@ -23,7 +23,8 @@ namespace {
 class DrawRecorder : public engine::Renderer {
 public:
     explicit DrawRecorder(engine::Json& out) : out_(out) {}
-    void begin_frame(int width, int height) override {
+    // The frames are recorded without a resize, so the port always fills the output: not kept.
+    void begin_frame(int width, int height, int, int) override {
         out_.begin_object().key("view").begin_array().value(width).value(height).end_array();
         out_.key("draws").begin_array();
     }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The window and the headless runner must show the same picture of the same frame: the title,
-# the run room, the title with the exit question open over it and the options with the code
-# request open, each drawn by both and compared byte for byte.
+# the run room, the title with the exit question open over it, the options with the code
+# request open and the hub after a resize inside it (the window takes the script's size; both
+# pictures are the new size, the hub's picture letterboxed in it), each drawn by both and
+# compared byte for byte.
 set -euo pipefail
 bin="$1"
 assets="$2"
@@ -26,12 +28,13 @@ printf '20 down 400 300\n' > "$dir/hold.txt"
 printf '100 back\n' > "$dir/back.txt"
 printf '10 down 640 288\n11 up\n' > "$dir/code.txt"
 printf '' > "$dir/none.txt"
+printf '30 resize 960x720\n' > "$dir/resize.txt"
 # X's own libraries keep caches for the process's life; they are not ours to free.
 export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
 failed=0
 # name room input dialog (a dialog must be in the picture, or the comparison says nothing of it)
 cases=("rm_menu rm_menu hold no" "testlevel testlevel hold no" "exit-question rm_menu back yes"
-       "code-request rm_options code yes")
+       "code-request rm_options code yes" "hub-resized rm_character resize no")
 for c in "${cases[@]}"; do
   read -r name room input dialog <<< "$c"
   common=(--frames 150 --seed 1 --room "$room" --assets "$assets" --display 1280x720)
@@ -46,6 +49,13 @@ for c in "${cases[@]}"; do
   else
     echo "$name: window and headless pictures differ"
     failed=1
+  fi
+  if [ "$input" = resize ]; then
+    size=$(od -An -tu1 -j16 -N8 "$dir/$name-headless.png" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }')
+    if [ "$size" != 960x720 ]; then
+      echo "$name: the picture is $size, not the display's 960x720"
+      failed=1
+    fi
   fi
   if [ "$dialog" = yes ]; then
     mkdir -p "$dir/$name-plain"

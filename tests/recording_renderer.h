@@ -19,7 +19,7 @@ struct RecordingRenderer : engine::Renderer {
     std::vector<Image> images;
     std::vector<Rect> rects;
 
-    void begin_frame(int, int) override {
+    void begin_frame(int, int, int, int) override {
         images.clear();
         rects.clear();
     }

@@ -39,7 +39,8 @@ EMSCRIPTEN_KEEPALIVE int replay_start(int width, int height) {
     renderer->set_output(canvas.pixels(), canvas.width(), canvas.height(), canvas.width());
     return 1;
 }
-EMSCRIPTEN_KEEPALIVE void replay_begin(int view_w, int view_h) { renderer->begin_frame(view_w, view_h); }
+// A recorded frame filled its output: no port is given.
+EMSCRIPTEN_KEEPALIVE void replay_begin(int view_w, int view_h) { renderer->begin_frame(view_w, view_h, 0, 0); }
 EMSCRIPTEN_KEEPALIVE void replay_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw,
                                        double dh, double angle, double cx, double cy, int flip_x, int flip_y, int bgr,
                                        double alpha) {

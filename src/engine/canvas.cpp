@@ -10,7 +10,7 @@
 namespace engine {
 
 void Canvas::begin_frame() {
-    if (active()) renderer_->begin_frame(static_cast<int>(vw_), static_cast<int>(vh_));
+    if (active()) renderer_->begin_frame(static_cast<int>(vw_), static_cast<int>(vh_), pw_, ph_);
 }
 
 void Canvas::end_frame() {

@@ -21,6 +21,11 @@ public:
         vw_ = w;
         vh_ = h;
     }
+    // The port the view fills; the renderer stands it whole on its output.
+    void set_port(int w, int h) {
+        pw_ = w;
+        ph_ = h;
+    }
 
     void begin_frame();
     void end_frame();
@@ -45,6 +50,7 @@ private:
     Renderer* renderer_ = nullptr;
     bool enabled_ = true;
     double vx_ = 0, vy_ = 0, vw_ = 0, vh_ = 0;
+    int pw_ = 0, ph_ = 0;
 };
 
 }  // namespace engine

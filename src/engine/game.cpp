@@ -143,7 +143,10 @@ void Game::set_view(double x, double y, double w, double h) {
 void Game::set_port(int w, int h) {
     port_w_ = w;
     port_h_ = h;
+    canvas_.set_port(w, h);
 }
+
+PortFit Game::port_fit() const { return fit_port(port_w_, port_h_, display_.width, display_.height); }
 
 void Game::adopt(Instance* inst, KindId kind, double x, double y) {
     inst->id_ = next_id_++;
@@ -207,7 +210,7 @@ void Game::step() {
             if (all_[k]->alive_) all_[k]->on_reply(reply);
     }
     // 2. input
-    input_.snapshot(view_.x, view_.y, view_.w, view_.h, port_w_, port_h_);
+    input_.snapshot(view_.x, view_.y, view_.w, view_.h, port_fit());
     // 3. timers
     std::size_t n = all_.size();
     for (std::size_t k = 0; k < n; ++k) {

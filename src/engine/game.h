@@ -15,6 +15,7 @@
 #include "engine/dialogs.h"
 #include "engine/input.h"
 #include "engine/instance.h"
+#include "engine/port_fit.h"
 #include "engine/random.h"
 #include "engine/service_log.h"
 #include "engine/touch_phase.h"
@@ -124,6 +125,9 @@ public:
     int port_width() const { return port_w_; }
     int port_height() const { return port_h_; }
     void set_port(int w, int h);
+    // Where the port's picture stands on the display as it is now: all of it until the display
+    // changes size inside a room.
+    PortFit port_fit() const;
     Display& display() { return display_; }
     const Display& display() const { return display_; }
 

@@ -22,15 +22,15 @@ void Input::touch_up() {
 
 void Input::back_key() { pending_back_ = true; }
 
-void Input::snapshot(double vx, double vy, double vw, double vh, double pw, double ph) {
+void Input::snapshot(double vx, double vy, double vw, double vh, const PortFit& shown) {
     held_ = live_held_ || pending_press_;
     pressed_ = pending_press_;
     released_ = pending_release_ || release_owed_;
     release_owed_ = pending_press_ && !live_held_;
     back_ = pending_back_;
     pending_press_ = pending_release_ = pending_back_ = false;
-    x_ = vx + (pw > 0 ? px_ * vw / pw : 0);
-    y_ = vy + (ph > 0 ? py_ * vh / ph : 0);
+    x_ = vx + (shown.w > 0 ? (px_ - shown.x) * vw / shown.w : 0);
+    y_ = vy + (shown.h > 0 ? (py_ - shown.y) * vh / shown.h : 0);
 }
 
 }  // namespace engine

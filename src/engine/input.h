@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/port_fit.h"
 
 namespace engine {
 
@@ -18,9 +19,10 @@ public:
     void touch_up();
     void back_key();
 
-    // Engine side: freezes what happened since the last frame. The view and port map display
-    // pixels onto the room.
-    void snapshot(double view_x, double view_y, double view_w, double view_h, double port_w, double port_h);
+    // Engine side: freezes what happened since the last frame. A display pixel is taken as the
+    // point of the view drawn there: the view fills the port, which stands on the display where
+    // `shown` puts it.
+    void snapshot(double view_x, double view_y, double view_w, double view_h, const PortFit& shown);
 
     // Game side.
     bool held() const { return held_; }

@@ -14,7 +14,9 @@ class Atlas;
 class Renderer {
 public:
     virtual ~Renderer() = default;
-    virtual void begin_frame(int width, int height) = 0;
+    // A frame of a view this size, drawn into a port this size, which the output shows whole
+    // where fit_port() puts it: the output's own size or no port fills the output.
+    virtual void begin_frame(int view_w, int view_h, int port_w, int port_h) = 0;
     // Source rectangle of an image (by the atlas's image id) into a destination rectangle,
     // turned by angle degrees counterclockwise about (cx, cy) inside the destination.
     virtual void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,

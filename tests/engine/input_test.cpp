@@ -36,7 +36,7 @@ TEST(Input, EachFrameShowsThePressesAndReleasesSinceTheLast) {
                 if (e == 'u') in.touch_up();
                 if (e == 'b') in.back_key();
             }
-            in.snapshot(0, 0, 100, 100, 100, 100);
+            in.snapshot(0, 0, 100, 100, {0, 0, 100, 100});
             std::string s;
             if (in.pressed()) s += 'p';
             if (in.held()) s += 'h';

@@ -25,7 +25,7 @@ struct Picture {
     }
     // A frame of the game's view size, all red.
     void frame() {
-        renderer.begin_frame(718, 404);
+        renderer.begin_frame(718, 404, kW, kH);
         renderer.fill_rect(0, 0, 718, 404, kRed, 1);
         renderer.end_frame();
     }

@@ -31,7 +31,7 @@ struct Frame {
     void draw(Cat cat) {
         const engine::Background* ground = game_atlas().background(1);
         const engine::Sprite* s = game_atlas().sprite("s_player_idle");
-        renderer.begin_frame(kViewW, kViewH);
+        renderer.begin_frame(kViewW, kViewH, 1280, 720);
         auto draw_cat = [&] {
             renderer.draw_image(s->image, 0, 0, s->frame_width * s->density, s->frame_height * s->density, 300, 280,
                                 s->frame_width, s->frame_height, 0, 0, 0, false, false, 16777215, 1);
@@ -102,7 +102,7 @@ TEST(SdlRenderer, FramesDrawnOverTheLastOneAreThePicturesDrawnFromNothing) {
             Offscreen picture(1280, 720);
             fresh.set_output(picture.surface());
             for (SdlRenderer* r : {&f.renderer, &fresh}) {
-                r->begin_frame(kViewW, kViewH);
+                r->begin_frame(kViewW, kViewH, 1280, 720);
                 r->tile_band(ground->image, ground->tile_width, ground->tile_height, ground->band_top, 0, 36);
                 r->draw_image(s->image, 0, 0, s->frame_width * s->density, s->frame_height * s->density,
                               100 + i / 2 * 7.3, 280 - i / 2 * 23.5, s->frame_width, s->frame_height, 0, 0, 0, false,

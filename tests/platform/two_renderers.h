@@ -5,7 +5,9 @@
 // left null for frames only `a` draws.
 struct TwoRenderers : engine::Renderer {
     engine::Renderer *a = nullptr, *b = nullptr;
-    void begin_frame(int w, int h) override { a->begin_frame(w, h), b ? b->begin_frame(w, h) : void(); }
+    void begin_frame(int w, int h, int pw, int ph) override {
+        a->begin_frame(w, h, pw, ph), b ? b->begin_frame(w, h, pw, ph) : void();
+    }
     void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh, double angle,
                     double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) override {
         for (engine::Renderer* r : {a, b})

@@ -214,8 +214,9 @@ try {
   check('the console holds no error without storage', errors.length === 0, errors.join(' | '));
 
   // A window reshaped from a phone's landscape to its upright shape in the hub (a phone itself
-  // waits for its turn back: fit_test.mjs): the hub's picture is stretched over the new shape
-  // until the next room starts, and a click lands on what it shows there.
+  // waits for its turn back: fit_test.mjs): the hub's picture stands whole in the new shape until
+  // the next room starts, between black bars above and below it, and a click lands on what it
+  // shows there.
   // The hub's music is asked for when the hub starts, before any sound is decoded: it starts
   // once its sound is ready, which the sound sources started tell.
   const turned = await browser.newContext({ viewport: { width: W, height: H } });
@@ -236,14 +237,20 @@ try {
   check('the hub\'s music starts once its sound is decoded', music);
   await t.setViewportSize({ width: H, height: W });
   await t.waitForTimeout(300);
-  const shop = { x: Math.round(0.8 * H), y: Math.round(0.8 * W) };  // the shop button's share of the view
+  // The 844 x 390 picture, 390 x 180 now, 332 pixels down; the shop button at (0.8, 0.8) of it.
+  const shop = { x: Math.round(0.8 * 390), y: Math.round(332 + 0.8 * 180) };
+  const lit = await t.evaluate(() => {
+    const c = document.getElementById('game').getContext('2d');
+    return [[195, 100], [195, 744], [195, 420]].map(([x, y]) => Array.from(c.getImageData(x, y, 1, 1).data.slice(0, 3)).some((v) => v > 0));
+  });
+  check('after a reshape the old picture stands between black bars', !lit[0] && !lit[1] && lit[2], lit.join(' '));
   await t.mouse.move(shop.x, shop.y);
   await t.mouse.down();
   await t.waitForTimeout(120);
   await t.mouse.up();
   const reached = await t.waitForFunction(() => document.body.dataset.room === 'rm_shop', null, { timeout: 5000 })
       .then(() => true, () => false);
-  check('after a reshape a click on the stretched picture reaches its button', reached);
+  check('after a reshape a click on the letterboxed picture reaches its button', reached);
   const canvas = await t.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
   check('the canvas follows the turn', canvas[0] === H && canvas[1] === W, canvas.join('x'));
   await turned.close();

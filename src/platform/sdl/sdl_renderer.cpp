@@ -57,9 +57,9 @@ void SdlRenderer::detach() {
     locked_ = nullptr;
 }
 
-void SdlRenderer::begin_frame(int width, int height) {
+void SdlRenderer::begin_frame(int view_w, int view_h, int port_w, int port_h) {
     attach();
-    soft_.begin_frame(width, height);
+    soft_.begin_frame(view_w, view_h, port_w, port_h);
 }
 
 void SdlRenderer::end_frame() {

@@ -28,7 +28,7 @@ public:
     // Where the frames from now on are drawn. Null draws nothing.
     void set_output(SDL_Surface* out) { output_ = out; }
 
-    void begin_frame(int width, int height) override;
+    void begin_frame(int view_w, int view_h, int port_w, int port_h) override;
     void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh, double angle,
                     double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) override {
         soft_.draw_image(image, sx, sy, sw, sh, dx, dy, dw, dh, angle, cx, cy, flip_x, flip_y, bgr, alpha);

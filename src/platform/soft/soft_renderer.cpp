@@ -157,7 +157,7 @@ TiledBackdrop* SoftRenderer::backdrop(int image, int tile_w, int tile_h, int ban
     return img->backdrop.get();
 }
 
-void SoftRenderer::begin_frame(int width, int height) {
+void SoftRenderer::begin_frame(int view_w, int view_h, int port_w, int port_h) {
     draws_.clear();
     layers_.clear();
     out_ = PixelTarget{};
@@ -172,9 +172,11 @@ void SoftRenderer::begin_frame(int width, int height) {
             for (int i = 0; i < atlas_.image_count(); ++i)
                 if (ahead_order_[static_cast<std::size_t>(i)] == order) decoder_.ahead(i, false);
     }
-    kx_ = static_cast<double>(output_.w) / std::max(width, 1);
-    ky_ = static_cast<double>(output_.h) / std::max(height, 1);
-    out_ = {output_.px, output_.w, output_.h, output_.pitch};
+    // The frame is drawn on the port's part of the output as on an output of its own.
+    fit_ = engine::fit_port(port_w, port_h, output_.w, output_.h);
+    kx_ = static_cast<double>(fit_.w) / std::max(view_w, 1);
+    ky_ = static_cast<double>(fit_.h) / std::max(view_h, 1);
+    out_ = {output_.px + static_cast<std::ptrdiff_t>(fit_.y) * output_.pitch + fit_.x, fit_.w, fit_.h, output_.pitch};
 }
 
 void SoftRenderer::draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,
@@ -506,6 +508,7 @@ void SoftRenderer::end_frame() {
             case Draw::box: draw_box(d, t); break;
         }
     }
+    frame_the_port();
     forget_unused();
     make_ahead();
     shown_.valid = true;
@@ -520,10 +523,34 @@ void SoftRenderer::end_frame() {
     out_ = PixelTarget{};
 }
 
+void SoftRenderer::frame_the_port() {
+    const engine::PortFit whole{0, 0, output_.w, output_.h};
+    if (fit_ == whole) {
+        shown_fit_ = fit_;
+        return;
+    }
+    const PixelTarget all{output_.px, output_.w, output_.h, output_.pitch};
+    auto black = [&all](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y) std::fill(all.row(y) + x0, all.row(y) + x1, 0xFF000000u);
+    };
+    black(0, 0, output_.w, fit_.y);
+    black(0, fit_.y + fit_.h, output_.w, output_.h);
+    black(0, fit_.y, fit_.x, fit_.y + fit_.h);
+    black(fit_.x + fit_.w, fit_.y, output_.w, fit_.y + fit_.h);
+    // The bars' rows go up with the port's the first time they show, and beside its rows after.
+    const bool fresh = fit_ != shown_fit_ || (changed_.size() == 1 && changed_[0].y0 == 0 && changed_[0].y1 == fit_.h);
+    shown_fit_ = fit_;
+    if (fresh) {
+        changed_.assign(1, {0, output_.h});
+        return;
+    }
+    for (Rows& r : changed_) r.y0 += fit_.y, r.y1 += fit_.y;
+}
+
 void SoftRenderer::begin_overlay() {
     if (!output_.px) return;
-    // A view as large as the output: one view pixel is one output pixel.
-    begin_frame(output_.w, output_.h);
+    // A view and a port as large as the output: one view pixel is one output pixel.
+    begin_frame(output_.w, output_.h, output_.w, output_.h);
     clips_.assign(1, {0, 0, 0, out_.w, out_.h});
 }
 

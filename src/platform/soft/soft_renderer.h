@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/port_fit.h"
 #include "engine/services.h"
 #include "platform/soft/image_decoder.h"
 #include "platform/soft/pixels.h"
@@ -19,10 +20,11 @@ class Atlas;
 }
 
 // Draws each frame straight onto the output (a window's pixels, a picture's, a canvas's), the view
-// scaled to fill it: sprites, text and boxes are filtered onto it as they are drawn, the tiled
-// backdrops are filtered once at the output's scale and then copied. There is no picture at
-// the view's size and no scaling pass, and a window and a headless screenshot of the same
-// frame are the same picture.
+// scaled to fill the port and the port stood whole on the output where fit_port() puts it, with
+// black bars beside it, drawn every frame, when the output is not the port's shape: sprites, text and boxes are
+// filtered onto it as they are drawn, the tiled backdrops are filtered once at the output's scale and then copied.
+// There is no picture at the view's size and no scaling pass, and a window and a headless screenshot of the same frame
+// are the same picture.
 //
 // A frame's draws are kept until its end and then made in order, leaving out whatever a later
 // opaque backdrop row hides (a backdrop under the ground strip, a sprite behind it) and, among
@@ -56,7 +58,7 @@ public:
         output_ = px ? Output{px, width, height, pitch} : Output{};
     }
 
-    void begin_frame(int width, int height) override;
+    void begin_frame(int view_w, int view_h, int port_w, int port_h) override;
     void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh, double angle,
                     double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) override;
     void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) override;
@@ -141,6 +143,8 @@ private:
     // Lets go of the kept draws this frame did not make again.
     void forget_unused();
     void draw_box(const Draw& d, const PixelTarget& out) const;
+    // Blacks out the output around the port, and says which output rows the frame changed.
+    void frame_the_port();
 
     struct Output {
         std::uint32_t* px = nullptr;
@@ -152,6 +156,8 @@ private:
     std::vector<Image> images_;
     Output output_;
     PixelTarget out_;
+    // Where this frame's port stands on the output, and where the last frame's did.
+    engine::PortFit fit_, shown_fit_;
     double kx_ = 1, ky_ = 1;
     std::vector<Draw> draws_;
     struct Clip {
