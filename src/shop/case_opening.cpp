@@ -1,5 +1,6 @@
 #include "shop/case_opening.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -10,6 +11,7 @@
 #include "hats/hat_catalogue.h"
 #include "hats/inventory.h"
 #include "screens/buttens.h"
+#include "screens/room_buttons.h"
 #include "shop/shop_offers.h"
 
 namespace {
@@ -68,7 +70,8 @@ void case_opening_step(RoomState& c) {
         }
         if (c.casepseed > kLastDraw) {
             c.caseopening = kRevealed;
-            place_button(game, kPrizeButton, 0.8, 0.9);
+            buttens* ok = place_button(game, kPrizeButton, 0.8, 0.9);
+            keep_apart(game, {&ok, 1});
             grant_hat(Session::of(game).globals(), c.randomcaseitem);
         }
         canvas.sprite(icons, c.randomcaseitem, v.across(0.5), v.down(0.5), 3, 3);
@@ -79,15 +82,18 @@ void case_opening_step(RoomState& c) {
         const engine::Font* f = atlas.font("scorefont_small");
         canvas.sprite(icons, c.randomcaseitem, v.across(0.5), v.down(0.5), 3, 3);
         // Outlined, as white would be lost on the shop's pale pattern.
-        auto say = [&](double fx, double fy, const std::string& text, int colour) {
-            canvas.text_outlined(f, v.across(fx), v.down(fy), text, colour, kOutline);
+        // Each value stands at its share of the view, or a space after its label where a narrow
+        // view brings the share under the label.
+        auto say = [&](double fy, const char* label, double value_fx, const std::string& value, int colour) {
+            if (!f) return;
+            const double x = v.across(0.05), y = v.down(fy);
+            canvas.text_outlined(f, x, y, label, kWhite, kOutline);
+            const double after = x + f->width(label) + f->width(" ");
+            canvas.text_outlined(f, std::max(v.across(value_fx), after), y, value, colour, kOutline);
         };
-        say(0.05, 0.35, "Name:", kWhite);
-        say(0.15, 0.35, c.hat.itemname, kWhite);
-        say(0.05, 0.45, "Rarity:", kWhite);
+        say(0.35, "Name:", 0.15, c.hat.itemname, kWhite);
         const Rarity& r = rarity(c.hat.itemrarity);
-        say(0.2, 0.45, r.name, r.colour);
-        say(0.05, 0.55, "Item set:", kWhite);
-        say(0.23, 0.55, c.hat.itemset, kWhite);
+        say(0.45, "Rarity:", 0.2, r.name, r.colour);
+        say(0.55, "Item set:", 0.23, c.hat.itemset, kWhite);
     }
 }
