@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Headless screenshots of every screen at the sizes the game is made for, to look at:
-#   screenshots.sh BINARY OUT_DIR [WINDOW]
+#   screenshots.sh BINARY OUT_DIR [WINDOW [SIZE ...]]
 # Writes OUT_DIR/<size>/<screen>.png for the title, the run, the results mid-count, the name
-# dialog, the highscores, the hub, the options, the wardrobe and the shop, on 1280x720, 800x480,
-# a large screen at 800x600 and a portrait 800x960; then, with hats from the redeem codes and a
+# dialog, the highscores, the hub, the options, the wardrobe and the shop, on landscape displays
+# from 4:3 to 21:9 (the phones' 1280x720, 844x390, 800x480 and 640x360 among them), the large
+# screen class at 800x600, 1024x768 and 2048x1536, and portrait windows (800x960, 390x844); then, with hats from the redeem codes and a
 # purse filled by hand, the shop, a case rolling and revealed, the wardrobe with a hat on, the hub
 # dressed and the cat in its hat in a run (standing, jumping, walking, tumbling after its death). With WINDOW set to 1 (and Xvfb installed) the
-# same frames are also taken by the window, as OUT_DIR/<size>/<screen>-window.png.
+# same frames are also taken by the window, as OUT_DIR/<size>/<screen>-window.png. SIZEs given after
+# WINDOW (WxH, with -large for the large-screen class) replace those.
 set -euo pipefail
 bin="$1"
 out="$2"
 window="${3:-0}"
+sizes=("${@:4}")
+[ ${#sizes[@]} -gt 0 ] || sizes=(640x360 800x480 844x390 1024x768 1280x720 1280x800 2400x1080 2560x1080
+  800x600-large 1024x768-large 2048x1536-large 800x960 390x844)
 tmp="$(mktemp -d)"
 cleanup() { [ -n "${xvfb:-}" ] && kill "$xvfb" 2> /dev/null; rm -rf "$tmp"; }
 trap cleanup EXIT
@@ -42,7 +47,7 @@ shot() {
   fi
 }
 
-for size in 1280x720 800x480 800x600-large 800x960; do
+for size in "${sizes[@]}"; do
   w="${size%%x*}"
   h="${size#*x}"
   h="${h%%-*}"
@@ -89,7 +94,11 @@ for size in 1280x720 800x480 800x600-large 800x960; do
   } > "$tmp/codes.txt"
   "$bin" --headless --frames 90 --display "${w}x$h" "${large[@]}" --room rm_options --save-dir "$hats" --input "$tmp/codes.txt"
   # The first offer, then the Random Box; its OK, and back to the hub to store it all.
-  { tap 30 0.15 0.4 0 15; tap 50 0.15 0.4 512 15; tap 260 0.8 0.9; tap 270 0.8 0.86; } > "$tmp/shop.txt"
+  # The Random Box is the fifth offer, where the shop draws it once a row too wide for the view is
+  # scaled about its centre.
+  box=$(awk -v vw="$vw" 'BEGIN { f = 0.15 * vw; l = f + 512; m = 0.5 * vw
+    s = l + 60 > vw ? (vw - m) / (l + 60 - m) : 1; printf "%.6f", (l + (l - m) * (s - 1)) / vw }')
+  { tap 30 0.15 0.4 0 15; tap 50 "$box" 0.4 0 15; tap 260 0.8 0.9; tap 270 0.8 0.86; } > "$tmp/shop.txt"
   shot "$size" shop-bought 40 "$hats" --room rm_shop --input "$tmp/shop.txt"
   shot "$size" case-rolling 110 "$hats" --room rm_shop --input "$tmp/shop.txt"
   shot "$size" case-revealed 240 "$hats" --room rm_shop --input "$tmp/shop.txt"
