@@ -94,11 +94,18 @@ for size in "${sizes[@]}"; do
   } > "$tmp/codes.txt"
   "$bin" --headless --frames 90 --display "${w}x$h" "${large[@]}" --room rm_options --save-dir "$hats" --input "$tmp/codes.txt"
   # The first offer, then the Random Box; its OK, and back to the hub to store it all.
-  # The Random Box is the fifth offer, where the shop draws it once a row too wide for the view is
-  # scaled about its centre.
-  box=$(awk -v vw="$vw" 'BEGIN { f = 0.15 * vw; l = f + 512; m = 0.5 * vw
-    s = l + 60 > vw ? (vw - m) / (l + 60 - m) : 1; printf "%.6f", (l + (l - m) * (s - 1)) / vw }')
-  { tap 30 0.15 0.4 0 15; tap 50 "$box" 0.4 0 15; tap 260 0.8 0.9; tap 270 0.8 0.86; } > "$tmp/shop.txt"
+  # offer I: the view share across and the room pixels down from 0.4 of offer I's centre, where the
+  # shop draws it: a row too wide for the view is scaled about its centre, or, on a view taller
+  # than wide, the cases (offers 3 and 4) stand on a row of their own under the hats'.
+  offer() { awk -v i="$1" -v vw="$vw" -v vh="$vh" 'BEGIN { f = 0.15 * vw; l = f + 512; m = 0.5 * vw
+    s = l + 60 > vw ? (vw - m) / (l + 60 - m) : 1
+    if (s < 1 && vh > vw) {
+      rs = 188 > m ? m / 188 : 1; c = i >= 3; n = c ? 2 : 3; k = c ? i - 3 : i
+      printf "%.6f %d\n", (m + (k - (n - 1) / 2) * 128 * rs) / vw, c ? 165 : 15
+    } else { x = f + 128 * i; printf "%.6f 15\n", (x + (x - m) * (s - 1)) / vw } }'; }
+  read -r first first_dy < <(offer 0)
+  read -r box box_dy < <(offer 4)
+  { tap 30 "$first" 0.4 0 "$first_dy"; tap 50 "$box" 0.4 0 "$box_dy"; tap 260 0.8 0.9; tap 270 0.8 0.86; } > "$tmp/shop.txt"
   shot "$size" shop-bought 40 "$hats" --room rm_shop --input "$tmp/shop.txt"
   shot "$size" case-rolling 110 "$hats" --room rm_shop --input "$tmp/shop.txt"
   shot "$size" case-revealed 240 "$hats" --room rm_shop --input "$tmp/shop.txt"

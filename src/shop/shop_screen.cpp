@@ -10,11 +10,13 @@
 #include "boot/tap.h"
 #include "hats/inventory.h"
 #include "shop/case_opening.h"
+#include "shop/shop_offers.h"
 
 namespace {
 constexpr double kOfferSpacing = 128;
 constexpr double kOfferHalf = 60;     // the slot, drawn at twice its size
 constexpr double kPriceAbove = 16;    // the price's top, above the slot's
+constexpr double kRowStep = 150;      // a second row's prices stand clear of the first's slots
 constexpr double kShopkeeperY = 661;  // on the shop's floor, in room pixels
 constexpr int kBuyPriority = 13;
 constexpr double kCaseKind = 1;
@@ -37,12 +39,21 @@ void try_purchase(RoomState& c, Globals& g, ShopSlot& s) {
 }  // namespace
 
 OfferPlace offer_place(const engine::View& v, int i) {
-    // A row that would leave the view is scaled about the view's centre until it fits.
+    // A row that would leave the view is scaled about the view's centre until it fits; on a view
+    // taller than wide the cases first go to a row of their own under the hats', both centred.
     const double first = v.across(0.15), last = first + kOfferSpacing * (kShopSlots - 1), mid = v.across(0.5);
     const double s = fit_scale(first - kOfferHalf, last + kOfferHalf, mid, v.x, v.x + v.w);
+    const double y = v.down(0.4) + 15;
+    if (s < 1 && v.h > v.w) {
+        const bool is_case = i >= kHatOffers;
+        const int n = is_case ? kShopSlots - kHatOffers : kHatOffers, k = is_case ? i - kHatOffers : i;
+        const double half_row = kOfferSpacing * (kHatOffers - 1) / 2 + kOfferHalf;
+        const double rs = fit_scale(mid - half_row, mid + half_row, mid, v.x, v.x + v.w);
+        return {mid + (k - (n - 1) / 2.0) * kOfferSpacing * rs, y + (is_case ? kRowStep : 0), rs};
+    }
     // Written as a move from the unscaled centre, so a scale of 1 leaves it to the last bit.
     const double x = first + kOfferSpacing * i;
-    return {x + (x - mid) * (s - 1), v.down(0.4) + 15, s};
+    return {x + (x - mid) * (s - 1), y, s};
 }
 
 void draw_shop(RoomState& c) {
