@@ -110,7 +110,14 @@ for size in "${sizes[@]}"; do
   shot "$size" case-rolling 110 "$hats" --room rm_shop --input "$tmp/shop.txt"
   shot "$size" case-revealed 240 "$hats" --room rm_shop --input "$tmp/shop.txt"
   "$bin" --headless --frames 280 --display "${w}x$h" "${large[@]}" --room rm_shop --save-dir "$hats" --input "$tmp/shop.txt"
-  { tap 30 0.45 0.3 15 15; tap 50 0.8 0.86; } > "$tmp/wear.txt"  # the first slot's hat on, then back
+  # The first slot's hat on, then back. On a view taller than wide and too narrow for the grid
+  # beside the cat the grid stands centred across the top of the view, scaled to fit.
+  read -r slot_fx slot_fy < <(awk -v vw="$vw" -v vh="$vh" 'BEGIN {
+    if (vh > vw && 0.45 * vw + 365 > vw) {
+      s = 1; if ((vw - 16) / 380 < s) s = (vw - 16) / 380; if ((0.25 * vh - 34) / 188 < s) s = (0.25 * vh - 34) / 188
+      printf "%.6f %.6f\n", (0.5 * vw - 190 * s + 30 * s) / vw, (8 + 30 * s) / vh
+    } else printf "%.6f %.6f\n", (0.45 * vw + 15) / vw, (0.3 * vh + 15) / vh }')
+  { tap 30 "$slot_fx" "$slot_fy"; tap 50 0.8 0.86; } > "$tmp/wear.txt"
   shot "$size" wardrobe-worn 40 "$hats" --room rm_hats --input "$tmp/wear.txt"
   "$bin" --headless --frames 60 --display "${w}x$h" "${large[@]}" --room rm_hats --save-dir "$hats" --input "$tmp/wear.txt"
   shot "$size" hub-dressed 40 "$hats" --room rm_character

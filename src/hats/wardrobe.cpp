@@ -25,6 +25,7 @@ constexpr double kInfoPlateWidth = 350, kInfoPadding = 10;
 constexpr double kSellButtonAt = 0.55, kSellButtonHalf = 70, kGap = 8;
 constexpr double kBackButtonAt = 0.8, kBackButtonHalf = 90;
 constexpr double kSlotHalf = 30;
+constexpr double kNamePlateAt = 0.25, kNamePlateHalfHeight = 18, kMargin = 8;
 
 double sell_button_left(const engine::View& v) {
     const double centres[] = {v.across(kSellButtonAt), v.across(kBackButtonAt)};
@@ -50,6 +51,20 @@ void take_off(Globals& g) {
     g.equippeditem = 0;
 }
 
+// On a view taller than wide where the grid beside the cat would run past the right edge, the
+// grid stands across the top of the view instead, centred and scaled to fit above the name plate,
+// and the cat's column moves to the view's middle.
+bool stacked(const RoomState& c) {
+    const engine::View& v = c.game().view();
+    const double right = v.across(0.45) + 15 + c.slotWidth * (c.xslots - 1) + kSlotHalf;
+    return v.h > v.w && right > v.x + v.w;
+}
+
+double column_x(const RoomState& c) {
+    const engine::View& v = c.game().view();
+    return stacked(c) ? v.across(0.5) : v.across(0.2);
+}
+
 void draw_info_panel(RoomState& c, const HatSlot& s) {
     engine::Game& game = c.game();
     engine::Canvas& canvas = game.canvas();
@@ -59,13 +74,13 @@ void draw_info_panel(RoomState& c, const HatSlot& s) {
     if (!f) return;
     const engine::View& v = game.view();
     const int colour = rarity(c.rarityequip).colour;
-    canvas.sprite(atlas.sprite("s_hatmenu_background_names"), 0, v.across(0.2), v.down(0.25));
+    const double x = column_x(c);
+    canvas.sprite(atlas.sprite("s_hatmenu_background_names"), 0, x, v.down(kNamePlateAt));
     // The rarity's colours run from white to deep blue: outlined, each reads on the plate and the
     // pattern alike.
-    canvas.text_outlined(f, v.across(0.2) - f->width(c.hat.itemname) / 2, v.down(0.23), c.hat.itemname, colour,
-                         kOutline);
+    canvas.text_outlined(f, x - f->width(c.hat.itemname) / 2, v.down(0.23), c.hat.itemname, colour, kOutline);
     const std::string value = "Value: " + number_text(std::floor(s.price / 2));
-    canvas.text_outlined(f, v.across(0.2) - f->width(value) / 2, v.down(0.7), value, colour, kOutline);
+    canvas.text_outlined(f, x - f->width(value) / 2, v.down(0.7), value, colour, kOutline);
     const double width = std::min(kInfoWidth, sell_button_left(v) - kGap - kInfoPadding - v.across(0.05));
     canvas.sprite(atlas.sprite("s_hatmenu_background_info"), 0, v.across(0.05), v.down(0.85),
                   (width + 2 * kInfoPadding) / kInfoPlateWidth, 1);
@@ -84,6 +99,13 @@ SlotPlace slot_place(const RoomState& c, int r) {
     const engine::View& v = c.game().view();
     const int columns = static_cast<int>(c.xslots);
     const int column = r % columns, row = r / columns;
+    if (stacked(c)) {
+        const double w = c.slotWidth * (columns - 1) + 2 * kSlotHalf, h = c.slotHeight * (c.yslots - 1) + 2 * kSlotHalf;
+        const double room_below = v.down(kNamePlateAt) - kNamePlateHalfHeight - kMargin - (v.y + kMargin);
+        const double s = std::min({1.0, (v.w - 2 * kMargin) / w, room_below / h});
+        const double left = v.across(0.5) - w * s / 2, top = v.y + kMargin;
+        return {left + (kSlotHalf + c.slotWidth * column) * s, top + (kSlotHalf + c.slotHeight * row) * s, s};
+    }
     const double x0 = v.across(0.45) + 15, y0 = v.down(0.3) + 15;
     // A grid that would run past the view's right edge is scaled about its top left corner until
     // it fits.
@@ -116,10 +138,10 @@ void draw_wardrobe(RoomState& c) {
     const engine::Input& in = game.input();
 
     hat_stats(g.equippeditem, c.hat);
-    canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, v.across(0.2), v.down(0.5));
+    canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, column_x(c), v.down(0.5));
     // The preview stands between the hat's name above it and its value below: our cat at double
     // size would have its eyes under the name, so it is drawn at one and a half, a little lower.
-    draw_dressed_cat(game, v.across(0.2), v.down(kPreviewAt), kPreviewScale, c.hat.itemsprite);
+    draw_dressed_cat(game, column_x(c), v.down(kPreviewAt), kPreviewScale, c.hat.itemsprite);
 
     const engine::Sprite* frame = atlas.sprite("itemslot");
     const engine::Sprite* icons = atlas.sprite("s_hat_icons");
