@@ -19,6 +19,7 @@ constexpr double kPanelOriginY = 85;                  // its origin, down from i
 constexpr double kButtonsAt = 0.8, kButtonHalf = 90;  // the room's column of buttons, as placed
 constexpr double kCatFeet = 56, kCatScale = 2;        // the cat's feet, below its centre at scale 1
 constexpr double kOverPanel = 24;
+constexpr double kPhoneRoom = 261.5;  // from the view's left edge to the panel's, on an 800x480 phone
 
 // The drawn box of the room's first button of a kind, if it has one.
 std::optional<engine::Box> button_box(engine::Game& game, double piece) {
@@ -33,17 +34,25 @@ std::optional<engine::Box> button_box(engine::Game& game, double piece) {
 // between the options button and the buttons' column, and the cat stands above it, across the
 // view's middle.
 struct HubPlace {
-    double panel_x, panel_y_scale, cat_x, cat_y;
+    double panel_x, panel_y_scale, cat_x, cat_y, cat_scale;
 };
 HubPlace hub_place(engine::Game& game) {
     const engine::View& v = game.view();
     const double mid = v.across(0.5), y_scale = std::max(1.0, v.h / kPhoneViewHeight);
     const bool crowded = mid + kPanelHalf > v.across(kButtonsAt) - kButtonHalf;
-    if (!crowded || v.h <= v.w) return {mid, y_scale, v.across(0.25), v.down(0.5)};
+    // Beside the panel the cat has the room it has on the narrowest phone (800x480), or is shrunk
+    // towards the view's left edge, with its place, to what room there is, so on a 4:3 view it
+    // stays off the panel and inside the view.
+    if (!crowded || v.h <= v.w) {
+        const double room = mid - kPanelHalf - v.x;
+        if (room >= kPhoneRoom) return {mid, y_scale, v.across(0.25), v.down(0.5), kCatScale};
+        const double k = room / kPhoneRoom;
+        return {mid, y_scale, v.x + (v.across(0.25) - v.x) * k, v.down(0.5), kCatScale * k};
+    }
     const std::optional<engine::Box> options = button_box(game, kOptionsButton), play = button_box(game, kPlayButton);
     const double panel_x = options && play ? (options->right + play->left) / 2 : v.across(0.25);
     const double panel_top = v.down(0.65) - kPanelOriginY * y_scale;
-    return {panel_x, y_scale, mid, panel_top - kOverPanel - kCatFeet * kCatScale};
+    return {panel_x, y_scale, mid, panel_top - kOverPanel - kCatFeet * kCatScale, kCatScale};
 }
 }  // namespace
 
@@ -75,7 +84,7 @@ void draw_hub(RoomState& c) {
         canvas.text(small, v.across(0.18) + small->width(kBest), v.down(0.9), number_text(g.bestpoints), kBlack);
     }
 
-    draw_dressed_cat(game, at.cat_x, at.cat_y, kCatScale, overlay_of(g.equippeditem, 0));
+    draw_dressed_cat(game, at.cat_x, at.cat_y, at.cat_scale, overlay_of(g.equippeditem, 0));
 
     canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, v.across(0.7), v.down(0.9));
     if (const engine::Font* small = atlas.font("scorefont_small")) {
