@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Headless screenshots of every screen at the sizes the game is made for, to look at:
-#   screenshots.sh BINARY OUT_DIR [WINDOW]
+#   screenshots.sh BINARY OUT_DIR [WINDOW [SIZE ...]]
 # Writes OUT_DIR/<size>/<screen>.png for the title, the run, the results mid-count, the name
-# dialog, the highscores, the hub, the options, the wardrobe and the shop, on 1280x720, 800x480,
-# a large screen at 800x600 and a portrait 800x960; then, with hats from the redeem codes and a
+# dialog, the highscores, the hub, the options, the wardrobe and the shop, on landscape displays
+# from 4:3 to 21:9 (the phones' 1280x720, 844x390, 800x480 and 640x360 among them), the large
+# screen class at 800x600, 1024x768 and 2048x1536, and portrait windows (800x960, 390x844); then, with hats from the redeem codes and a
 # purse filled by hand, the shop, a case rolling and revealed, the wardrobe with a hat on, the hub
 # dressed and the cat in its hat in a run (standing, jumping, walking, tumbling after its death). With WINDOW set to 1 (and Xvfb installed) the
-# same frames are also taken by the window, as OUT_DIR/<size>/<screen>-window.png.
+# same frames are also taken by the window, as OUT_DIR/<size>/<screen>-window.png. SIZEs given after
+# WINDOW (WxH, with -large for the large-screen class) replace those.
 set -euo pipefail
 bin="$1"
 out="$2"
 window="${3:-0}"
+sizes=("${@:4}")
+[ ${#sizes[@]} -gt 0 ] || sizes=(640x360 800x480 844x390 1024x768 1280x720 1280x800 2400x1080 2560x1080
+  800x600-large 1024x768-large 2048x1536-large 800x960 390x844)
 tmp="$(mktemp -d)"
 cleanup() { [ -n "${xvfb:-}" ] && kill "$xvfb" 2> /dev/null; rm -rf "$tmp"; }
 trap cleanup EXIT
@@ -42,7 +47,7 @@ shot() {
   fi
 }
 
-for size in 1280x720 800x480 800x600-large 800x960; do
+for size in "${sizes[@]}"; do
   w="${size%%x*}"
   h="${size#*x}"
   h="${h%%-*}"
@@ -89,12 +94,30 @@ for size in 1280x720 800x480 800x600-large 800x960; do
   } > "$tmp/codes.txt"
   "$bin" --headless --frames 90 --display "${w}x$h" "${large[@]}" --room rm_options --save-dir "$hats" --input "$tmp/codes.txt"
   # The first offer, then the Random Box; its OK, and back to the hub to store it all.
-  { tap 30 0.15 0.4 0 15; tap 50 0.15 0.4 512 15; tap 260 0.8 0.9; tap 270 0.8 0.86; } > "$tmp/shop.txt"
+  # offer I: the view share across and the room pixels down from 0.4 of offer I's centre, where the
+  # shop draws it: a row too wide for the view is scaled about its centre, or, on a view taller
+  # than wide, the cases (offers 3 and 4) stand on a row of their own under the hats'.
+  offer() { awk -v i="$1" -v vw="$vw" -v vh="$vh" 'BEGIN { f = 0.15 * vw; l = f + 512; m = 0.5 * vw
+    s = l + 60 > vw ? (vw - m) / (l + 60 - m) : 1
+    if (s < 1 && vh > vw) {
+      rs = 188 > m ? m / 188 : 1; c = i >= 3; n = c ? 2 : 3; k = c ? i - 3 : i
+      printf "%.6f %d\n", (m + (k - (n - 1) / 2) * 128 * rs) / vw, c ? 165 : 15
+    } else { x = f + 128 * i; printf "%.6f 15\n", (x + (x - m) * (s - 1)) / vw } }'; }
+  read -r first first_dy < <(offer 0)
+  read -r box box_dy < <(offer 4)
+  { tap 30 "$first" 0.4 0 "$first_dy"; tap 50 "$box" 0.4 0 "$box_dy"; tap 260 0.8 0.9; tap 270 0.8 0.86; } > "$tmp/shop.txt"
   shot "$size" shop-bought 40 "$hats" --room rm_shop --input "$tmp/shop.txt"
   shot "$size" case-rolling 110 "$hats" --room rm_shop --input "$tmp/shop.txt"
   shot "$size" case-revealed 240 "$hats" --room rm_shop --input "$tmp/shop.txt"
   "$bin" --headless --frames 280 --display "${w}x$h" "${large[@]}" --room rm_shop --save-dir "$hats" --input "$tmp/shop.txt"
-  { tap 30 0.45 0.3 15 15; tap 50 0.8 0.86; } > "$tmp/wear.txt"  # the first slot's hat on, then back
+  # The first slot's hat on, then back. On a view taller than wide and too narrow for the grid
+  # beside the cat the grid stands centred across the top of the view, scaled to fit.
+  read -r slot_fx slot_fy < <(awk -v vw="$vw" -v vh="$vh" 'BEGIN {
+    if (vh > vw && 0.45 * vw + 365 > vw) {
+      s = 1; if ((vw - 16) / 380 < s) s = (vw - 16) / 380; if ((0.25 * vh - 34) / 188 < s) s = (0.25 * vh - 34) / 188
+      printf "%.6f %.6f\n", (0.5 * vw - 190 * s + 30 * s) / vw, (8 + 30 * s) / vh
+    } else printf "%.6f %.6f\n", (0.45 * vw + 15) / vw, (0.3 * vh + 15) / vh }')
+  { tap 30 "$slot_fx" "$slot_fy"; tap 50 0.8 0.86; } > "$tmp/wear.txt"
   shot "$size" wardrobe-worn 40 "$hats" --room rm_hats --input "$tmp/wear.txt"
   "$bin" --headless --frames 60 --display "${w}x$h" "${large[@]}" --room rm_hats --save-dir "$hats" --input "$tmp/wear.txt"
   shot "$size" hub-dressed 40 "$hats" --room rm_character

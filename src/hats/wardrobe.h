@@ -5,6 +5,12 @@ struct AsyncReply;
 }
 class RoomState;
 
+// Where slot r is drawn: its centre and the scale of its frame (1 at the size it was made for).
+struct SlotPlace {
+    double x, y, scale;
+};
+SlotPlace slot_place(const RoomState& c, int r);
+
 // The wardrobe: the owned hats in a grid of six by three beside the cat in its hat; a tap on a
 // slot puts its hat on, a second tap takes it off; the worn hat's name, value and description
 // show, and it can be sold for half its price after a question.

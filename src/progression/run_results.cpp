@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "boot/cash_count.h"
 #include "boot/colours.h"
@@ -14,6 +15,7 @@
 #include "screens/buttens.h"
 #include "screens/music.h"
 #include "screens/oloadAds.h"
+#include "screens/room_buttons.h"
 
 namespace {
 
@@ -45,7 +47,9 @@ void run_accounting(engine::Game& game) {
         c->fakelevel = g.rank;
     }
     g.rankexp += g.points * experience_factor(g.rank) * g.experiencescale;
-    for (const ResultButton& b : kButtons) place_button(game, b.piece, b.fx, b.fy);
+    std::vector<buttens*> placed;
+    for (const ResultButton& b : kButtons) placed.push_back(place_button(game, b.piece, b.fx, b.fy));
+    keep_apart(game, placed);
     save_write_progress(s, false);
 }
 

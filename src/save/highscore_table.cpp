@@ -1,5 +1,6 @@
 #include "save/highscore_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "boot/colours.h"
@@ -48,7 +49,11 @@ void draw_highscores(RoomState& c) {
     const engine::View& v = game.view();
     const double W = v.w, H = v.h, x0 = v.x + 0.05 * W, y0 = v.y + 0.05 * H;
 
-    canvas.text(f, x0 + 0.04 * W, y0, "NAME", kBlack);
+    // The names start at their share of the view, or a space after the widest rank number where
+    // a narrow view brings the share under the numbers; they are still cut short of the points.
+    const double numbers = x0 - 0.037 * W, share = x0 + 0.04 * W;
+    const double names = std::max(share, numbers + f->width(std::to_string(kScoreRows) + ". "));
+    canvas.text(f, names, y0, "NAME", kBlack);
     canvas.text(f, x0 + 0.45 * W - f->width("POINTS") / 2, y0, "POINTS", kBlack);
     canvas.text(f, x0 + 0.75 * W, y0, "TIME", kBlack);
     for (int i = 0; i < kScoreRows; ++i) {
@@ -56,8 +61,8 @@ void draw_highscores(RoomState& c) {
         const double y = y0 + (i + 1) * 0.065 * H;
         const int colour = i == c.savei ? kRed : kWhite;
         canvas.rect(x0 - 0.04 * W, y, x0 + 0.935 * W, y + 0.06 * H, kBlack);
-        canvas.text(f, x0 - 0.037 * W, y, std::to_string(i + 1) + ".", colour);
-        canvas.text(f, x0 + 0.04 * W, y, fit_name(*f, row.name, 0.39 * W), colour);
+        canvas.text(f, numbers, y, std::to_string(i + 1) + ".", colour);
+        canvas.text(f, names, y, fit_name(*f, row.name, 0.39 * W - (names - share)), colour);
         canvas.text(f, x0 + 0.45 * W, y, number_text(row.points), colour);
         canvas.text(f, x0 + 0.75 * W, y, survival_time_text(row.time), colour);
     }

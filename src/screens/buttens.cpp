@@ -162,22 +162,31 @@ void buttens::on_draw() {
             break;
         case Face::labelled: {
             const int label = piece == kPlayButton && room_name() == kRunRoom ? kRetryLabel : look->frame;
-            canvas.sprite(sprite, frame, x, y);
-            canvas.sprite(sprite_named(look->sprite), label, x, y);
+            canvas.sprite(sprite, frame, x, y, scale_x, scale_y);
+            canvas.sprite(sprite_named(look->sprite), label, x, y, scale_x, scale_y);
             break;
         }
-        case Face::icon: canvas.sprite(sprite_named(look->sprite), look->frame, x, y); break;
-        case Face::music_switch: canvas.sprite(sprite_named(look->sprite), g.music, x, y); break;
-        case Face::sound_switch: canvas.sprite(sprite_named(look->sprite), g.audio, x, y); break;
+        case Face::icon: canvas.sprite(sprite_named(look->sprite), look->frame, x, y, scale_x, scale_y); break;
+        case Face::music_switch: canvas.sprite(sprite_named(look->sprite), g.music, x, y, scale_x, scale_y); break;
+        case Face::sound_switch: canvas.sprite(sprite_named(look->sprite), g.audio, x, y, scale_x, scale_y); break;
         case Face::sell:
             if (g.activehat > 0.5) {
-                canvas.sprite(sprite_named("s_sell_btn"), 0, x, y);
-                canvas.sprite(sprite_named("s_sell_font"), 0, x, y);
+                canvas.sprite(sprite_named("s_sell_btn"), 0, x, y, scale_x, scale_y);
+                canvas.sprite(sprite_named("s_sell_font"), 0, x, y, scale_x, scale_y);
             } else {
-                canvas.sprite(sprite_named("s_sell_btn"), 1, x, y);
+                canvas.sprite(sprite_named("s_sell_btn"), 1, x, y, scale_x, scale_y);
             }
             break;
     }
+}
+
+engine::Box buttens::drawn_box() const {
+    const Look* look = look_of(piece);
+    const engine::Sprite* face = !look || look->face == Face::title ? nullptr
+                                 : look->face == Face::labelled     ? sprite_named("s_button_new")
+                                                                    : sprite_named(look->sprite);
+    if (!face) return {x, y, x, y};
+    return face->box(0, x, y, scale_x, scale_y, 0);
 }
 
 void buttens::write_fields(engine::Json& j) const {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "boot/object.h"
+#include "engine/box.h"
 
 // The button kinds, as `piece` holds them; there is no kind 3.
 inline constexpr int kPlayButton = 0;  // retry in the run room
@@ -35,6 +36,8 @@ public:
     void on_reply(const engine::AsyncReply& reply) override;
     void on_draw() override;
     void write_fields(engine::Json& out) const override;
+    // Where its face is drawn, at its scale (the title's words have no box of their own).
+    engine::Box drawn_box() const;
 
 private:
     bool over(double px, double py) const;

@@ -1,5 +1,6 @@
 #include "shop/case_opening.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -10,11 +11,15 @@
 #include "hats/hat_catalogue.h"
 #include "hats/inventory.h"
 #include "screens/buttens.h"
+#include "screens/room_buttons.h"
 #include "shop/shop_offers.h"
 
 namespace {
 constexpr double kRolling = 1, kRevealed = 2;
-constexpr double kLastDraw = 35;  // the draw made once the roll counter has passed this is the prize
+constexpr double kLastDraw = 35;
+constexpr double kPanelHalf = 75, kPanelHalfHeight = 85, kGap = 8,
+                 kLineStep =
+                     24;  // the prize's panel  // the draw made once the roll counter has passed this is the prize
 
 using List = std::array<double, 5>;
 constexpr List kCheapA{37, 38, 39, 41, 22}, kCheapB{47, 49, 51, 22, 42};
@@ -68,7 +73,8 @@ void case_opening_step(RoomState& c) {
         }
         if (c.casepseed > kLastDraw) {
             c.caseopening = kRevealed;
-            place_button(game, kPrizeButton, 0.8, 0.9);
+            buttens* ok = place_button(game, kPrizeButton, 0.8, 0.9);
+            keep_apart(game, {&ok, 1});
             grant_hat(Session::of(game).globals(), c.randomcaseitem);
         }
         canvas.sprite(icons, c.randomcaseitem, v.across(0.5), v.down(0.5), 3, 3);
@@ -78,16 +84,35 @@ void case_opening_step(RoomState& c) {
         if (!canvas.active()) return;
         const engine::Font* f = atlas.font("scorefont_small");
         canvas.sprite(icons, c.randomcaseitem, v.across(0.5), v.down(0.5), 3, 3);
-        // Outlined, as white would be lost on the shop's pale pattern.
-        auto say = [&](double fx, double fy, const std::string& text, int colour) {
-            canvas.text_outlined(f, v.across(fx), v.down(fy), text, colour, kOutline);
-        };
-        say(0.05, 0.35, "Name:", kWhite);
-        say(0.15, 0.35, c.hat.itemname, kWhite);
-        say(0.05, 0.45, "Rarity:", kWhite);
+        if (!f) return;
         const Rarity& r = rarity(c.hat.itemrarity);
-        say(0.2, 0.45, r.name, r.colour);
-        say(0.05, 0.55, "Item set:", kWhite);
-        say(0.23, 0.55, c.hat.itemset, kWhite);
+        struct Line {
+            double fy;
+            const char* label;
+            double value_fx;
+            const std::string& value;
+            int colour;
+        };
+        const Line lines[] = {{0.35, "Name:", 0.15, c.hat.itemname, kWhite},
+                              {0.45, "Rarity:", 0.2, r.name, r.colour},
+                              {0.55, "Item set:", 0.23, c.hat.itemset, kWhite}};
+        // Each value stands at its share of the view, or a space after its label where a narrow
+        // view brings the share under the label.
+        const double x = v.across(0.05);
+        auto value_x = [&](const Line& l) {
+            return std::max(v.across(l.value_fx), x + f->width(l.label) + f->width(" "));
+        };
+        // On a view taller than wide whose lines would run into the panel, they stand under it.
+        bool under = false;
+        for (const Line& l : lines) under = under || value_x(l) + f->width(l.value) > v.across(0.5) - kPanelHalf - kGap;
+        under = under && v.h > v.w;
+        for (std::size_t i = 0; i < std::size(lines); ++i) {
+            const Line& l = lines[i];
+            const double y =
+                under ? v.down(0.5) + kPanelHalfHeight + kGap + kLineStep * static_cast<double>(i) : v.down(l.fy);
+            // Outlined, as white would be lost on the shop's pale pattern.
+            canvas.text_outlined(f, x, y, l.label, kWhite, kOutline);
+            canvas.text_outlined(f, value_x(l), y, l.value, l.colour, kOutline);
+        }
     }
 }

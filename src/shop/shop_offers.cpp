@@ -48,7 +48,6 @@ struct CaseOffer {
     const char* name;
 };
 constexpr CaseOffer kCases[] = {{kHotChest, 50, "Hot Chest"}, {kRandomBox, 200, "Random Box"}};
-constexpr int kHatOffers = 3;
 }  // namespace
 
 double shopkeeper_items(double rank, engine::Random& random) {
