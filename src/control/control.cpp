@@ -13,6 +13,7 @@
 #include "progression/hub.h"
 #include "progression/rank.h"
 #include "progression/run_results.h"
+#include "run/return_pause.h"
 #include "run/run_rules.h"
 #include "run/scheduler.h"
 #include "save/highscore_table.h"
@@ -67,6 +68,7 @@ void control::start_run_room() {
 void control::on_room_end() { run_room_end_music(session()); }
 
 void control::on_update() {
+    wait_on_return(*this);
     player* runner = game().first<player>();
     // 1. The first held touch starts the run once the room has settled.
     if (isgamesactiavated == 0 && canstart == 1 && input().held() && room_name() == kRunRoom) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -29,12 +30,16 @@ public:
     // At most `max_chars` characters (code points) may be typed; 0 leaves the length open.
     int text(std::string_view prompt, std::string_view default_text, int max_chars = 0);
     int question(std::string_view prompt);
+    // Whether a request is still waiting for its reply (the game hands each reply back here).
+    bool waiting() const { return !open_.empty(); }
+    void answered(int id) { std::erase(open_, id); }
 
 private:
     ServiceLog& log_;
     const std::int64_t& frame_;
     DialogBackend* backend_ = nullptr;
     int next_id_ = 1;
+    std::vector<int> open_;
 };
 
 }  // namespace engine
