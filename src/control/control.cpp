@@ -81,9 +81,10 @@ void control::on_update() {
     if (runner) {
         if (global().equippeditem != kHatOfTime) {
             speed_and_power_rules();
-        } else if (global().activehat == 1 || global().activehat == 2) {
-            gamespeed = 5 - seconds / 1.5;
-            runner->jump = 13 - seconds / 4;
+        } else if (time_hat_rules(global())) {
+            const TimeHatRule rule = time_hat_rule(seconds);
+            gamespeed = rule.gamespeed;
+            runner->jump = rule.jump;
         }
     }
     // 3. Difficulty.
