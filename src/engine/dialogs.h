@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -31,15 +30,19 @@ public:
     int text(std::string_view prompt, std::string_view default_text, int max_chars = 0);
     int question(std::string_view prompt);
     // Whether a request is still waiting for its reply (the game hands each reply back here).
-    bool waiting() const { return !open_.empty(); }
-    void answered(int id) { std::erase(open_, id); }
+    // A front end shows one request of each kind, a new one in place of the last.
+    bool waiting() const { return open_text_ >= 0 || open_question_ >= 0; }
+    void answered(int id) {
+        if (id == open_text_) open_text_ = -1;
+        if (id == open_question_) open_question_ = -1;
+    }
 
 private:
     ServiceLog& log_;
     const std::int64_t& frame_;
     DialogBackend* backend_ = nullptr;
     int next_id_ = 1;
-    std::vector<int> open_;
+    int open_text_ = -1, open_question_ = -1;
 };
 
 }  // namespace engine
