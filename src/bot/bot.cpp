@@ -377,6 +377,18 @@ void Bot::before_frame(engine::Game& game) {
         release(game);
         return;
     }
+    if (game.held()) {
+        // A run that waits after the window's return goes on at a tap, as the player's would:
+        // a finger still down from before is lifted first.
+        if (down_) {
+            release(game);
+        } else {
+            press(game);
+            to_top_ = false;
+            hold_left_ = 1;
+        }
+        return;
+    }
     if (c->isgamesactiavated == 0) {
         // Starting the run is a touch held when it may start; let go at once after.
         if (c->canstart == 1 && !down_)

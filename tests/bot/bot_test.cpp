@@ -30,3 +30,27 @@ TEST(Bot, WithTheHatOfTimeItLivesUntilTheWorldStandsStill) {
         EXPECT_EQ(run.the<player>().jump, 13 - c.seconds / 4) << seed;  // the rule the bot planned by
     }
 }
+
+// Nothing moves in a run that waits after a return, so a bot that only jumps when something
+// comes would wait for ever: it taps to go on, as a player would, even with a jump held.
+TEST(Bot, ARunWaitingAfterAReturnGoesOnAtItsTap) {
+    GameRun run("testlevel");
+    Bot bot;
+    auto frames = [&](int n) {
+        for (int f = 0; f < n; ++f) {
+            bot.before_frame(run.game);
+            run.step();
+        }
+    };
+    frames(200);
+    for (const bool jumping : {false, true}) {
+        // The window goes while the bot holds a jump, or while it holds none.
+        for (int f = 0; f < 600 && run.game.input().held() != jumping; ++f) frames(1);
+        ASSERT_EQ(run.game.input().held(), jumping);
+        run.game.input().came_back();
+        frames(1);
+        ASSERT_TRUE(run.game.held()) << jumping;
+        frames(4);
+        EXPECT_FALSE(run.game.held()) << jumping;
+    }
+}
