@@ -273,7 +273,11 @@ void Desktop::handle(const SDL_Event& ev) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: paused_ = true; break;
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_FOCUS_GAINED: paused_ = false; break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    // The game hears of the return, so a run can wait for the player.
+                    if (paused_) send(of_type(T::returned));
+                    paused_ = false;
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED: show_all_ = true; break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     show_all_ = true;

@@ -244,6 +244,8 @@ int WebPage::on_key(int type, const EmscriptenKeyboardEvent* e, void* p) {
 // Nothing runs while the tab is away, and its return brings no burst of frames.
 int WebPage::on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void* p) {
     WebPage& page = *static_cast<WebPage*>(p);
+    // The game hears of the return, so a run can wait for the player.
+    if (page.hidden_ && !e->hidden && page.started_) page.send(of_type(ScriptEvent::Type::returned));
     page.hidden_ = e->hidden;
     page.next_ms_.reset();
     page_audio_pause(e->hidden);

@@ -13,7 +13,8 @@ for seed in $(seq 1 20); do
   "$bin" --headless --bot --room testlevel --frames "$frames" --seed "$seed" --save-dir "$tmp" --dump "$tmp/d.json"
   seconds=$(grep -o '"control":{[^}]*' "$tmp/d.json" | grep -o '"seconds":[0-9.]*' | head -1 | cut -d: -f2)
   chunk=$(grep -o '"control":{[^}]*' "$tmp/d.json" | grep -o '"chunk":[-0-9.]*' | head -1 | cut -d: -f2)
-  dead=$(grep -o '"kind":"player"[^}]*}' "$tmp/d.json" | grep -o '"dead":[0-9]*' | head -1 | cut -d: -f2)
+  # A cat that died and fell out of the room has left the dump: no player, not alive.
+  dead=$(grep -o '"kind":"player"[^}]*}' "$tmp/d.json" | grep -o '"dead":[0-9]*' | head -1 | cut -d: -f2 || true)
   echo "$seconds" >> "$tmp/all"
   printf '| %s | %s | %s | %s |\n' "$seed" "$seconds" "$chunk" "$([ "${dead:-1}" = 0 ] && echo yes || echo no)"
 done

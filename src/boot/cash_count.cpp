@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "boot/colours.h"
 #include "boot/number_text.h"
@@ -34,9 +35,12 @@ void draw_cash_count(RoomState& c, const CashCountPlaces& at) {
     const double y = v.down(at.down);
     canvas.sprite(game.atlas().sprite("s_gui_coin"), c.coined, v.across(at.coin), y);
     canvas.text(f, v.across(at.x), y, "x", kWhite);
-    canvas.text(f, v.across(at.cash), y, number_text(c.fakecash), kWhite);
+    const std::string cash = number_text(c.fakecash);
+    canvas.text(f, v.across(at.cash), y, cash, kWhite);
     if (c.pointmoney > 0) {
-        const double n = count_nudge(c.fakecash);
+        // A long cash figure pushes the "+" and the coins left along, a space clear of it.
+        const double cash_end = f ? v.across(at.cash) + f->width(cash) + f->width(" ") : 0;
+        const double n = std::max(count_nudge(c.fakecash), cash_end - v.across(at.plus));
         canvas.text(f, v.across(at.plus) + n, y, "+", kWhite);
         canvas.text(f, v.across(at.left) + n, y, number_text(c.pointmoney), kWhite);
     }

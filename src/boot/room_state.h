@@ -29,6 +29,9 @@ public:
     double sold = 0;
     // Case opening; the hat last drawn, none before the first draw of an opening.
     double caseopening = 0, casepseed = 0, casebox = 0, randomcaseitem = -1;
+    // The hat the case's panel shows: the last draw of any opening, so a case bought again
+    // while the roll's timer still runs shows the previous prize until its own first draw.
+    double caseicon = -1;
     // Results animation.
     double fakecash = 0, pointmoney = 0, addfakeexp = 0, fakelevel = 0;
     // The pending yes/no question: its purpose and its id.

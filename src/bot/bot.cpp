@@ -5,6 +5,7 @@
 
 #include "boot/room_names.h"
 #include "boot/room_state.h"
+#include "boot/session.h"
 #include "engine/game.h"
 #include "run/run_rules.h"
 #include "world/block.h"
@@ -60,20 +61,45 @@ engine::Box Bot::Danger::at(double t, double shift) const {
     return box.moved(shift, std::min(vy * t + ay * t * t / 2, lowest));
 }
 
-void Bot::read_world(engine::Game& game, double speed, bool fifth_sausage) {
+void Bot::read_pace(const RoomState& c, const Globals& g) {
+    shift_.assign(kHorizon + 1, 0);
+    jump_.assign(kHorizon + 1, body_.jump);
+    clocked_ = time_hat_rules(g);
+    double seconds = c.seconds;
+    int tick = c.timer(RoomState::kClock);  // the frame of the path in which the clock next ticks
+    for (int t = 1; t <= kHorizon; ++t) {
+        if (!clocked_) {
+            shift_[static_cast<std::size_t>(t)] = c.gamespeed * t;
+            continue;
+        }
+        // The controller takes both from the clock once it has ticked in the frame, before
+        // anything moves or jumps in it.
+        if (t == tick) {
+            seconds += 1;
+            tick += engine::kFramesPerSecond;
+        }
+        const TimeHatRule rule = time_hat_rule(seconds);
+        shift_[static_cast<std::size_t>(t)] = shift_[static_cast<std::size_t>(t - 1)] + rule.gamespeed;
+        jump_[static_cast<std::size_t>(t)] = rule.jump;
+    }
+}
+
+void Bot::read_world(engine::Game& game, bool fifth_sausage) {
     dangers_.clear();
-    speed_ = speed;
+    const double speed = shift_[1];
     const engine::Box& cat = body_.box;
     // Only what can reach the cat within the horizon matters: not what it has passed, not what
     // is still too far off (the world may also drift the other way).
-    const double sweep = speed * kHorizon;
+    const auto range = std::minmax_element(shift_.begin(), shift_.end());
+    const double least = *range.first, most = *range.second;
     auto within_reach = [&](const engine::Box& b) {
-        const double from = std::min(b.left, b.left - sweep), to = std::max(b.right, b.right - sweep);
+        const double from = b.left - most, to = b.right - least;
         return to + kSafety >= cat.left && from - kSafety <= cat.right;
     };
     auto add = [&](Danger d, const engine::Box& b) {
         d.box = {b.left - kSafety, b.top - kSafety, b.right + kSafety, b.bottom + kSafety};
-        if (speed > 0) {
+        // A world whose speed changes on the way is looked at in every frame.
+        if (speed > 0 && !clocked_) {
             // The cat keeps its x, so the frames in which a danger can be level with it, or near
             // enough to start moving, follow from the speed alone (a frame's slack each way).
             d.from = static_cast<int>(std::floor((d.box.left - cat.right) / speed)) - 1;
@@ -150,7 +176,7 @@ Bot::Outcome Bot::simulate(const Plan& plan) const {
             // Once it has the owl, the cat cruises on its flaps and the plan's jumps are off.
             const double y = body_.y + dy;
             if (vsp > 0 && y > kOwlCruise && y > player::kFlapLine && t - last_flap >= 2) {
-                vsp = -body_.jump / 2;
+                vsp = -jump_at(t) / 2;
                 last_flap = t;
             }
             if (vsp < 10) vsp += body_.grav;
@@ -162,14 +188,14 @@ Bot::Outcome Bot::simulate(const Plan& plan) const {
         }
         const Plan::Jump* next = done < plan.jumps ? &plan.jump[done] : nullptr;
         if (next && !airborne && t >= next->start) {
-            vsp = -body_.jump;
+            vsp = -jump_at(t);
             holding = true;
             airborne = true;
             ++done;
         }
         const Plan::Jump* current = done > 0 ? &plan.jump[done - 1] : nullptr;
         if (holding && current && current->hold >= 0 && t >= current->start + current->hold) holding = false;
-        if (!holding && vsp < 0) vsp = std::max(vsp, -body_.jump / 3);
+        if (!holding && vsp < 0) vsp = std::max(vsp, -jump_at(t) / 3);
         if (vsp < 10) vsp += body_.grav;
         dy += vsp;
         if (dy > body_.ground_dy) {
@@ -201,7 +227,7 @@ Bot::Outcome Bot::simulate(const Plan& plan) const {
 }
 
 Bot::Touch Bot::touches(const engine::Box& c, int t, bool soft) const {
-    const double shift = -speed_ * t;
+    const double shift = -shift_[static_cast<std::size_t>(t)];
     Touch touch = Touch::none;
     for (std::size_t k = 0; k < dangers_.size(); ++k) {
         const Danger& d = dangers_[k];
@@ -236,7 +262,7 @@ int Bot::fly(bool flap_now, bool cruise, int horizon, int owl_left) const {
         bool flap = t == 1 ? flap_now : cruise && vsp > 0 && y > kOwlCruise && t - last_flap >= 2;
         if (t >= owl_left) flap = false;  // the owl is over: the cat falls to the ground
         if (flap && y > player::kFlapLine) {
-            vsp = -body_.jump / 2;
+            vsp = -jump_at(t) / 2;
             last_flap = t;
         }
         if (vsp < 10) vsp += body_.grav;
@@ -351,6 +377,18 @@ void Bot::before_frame(engine::Game& game) {
         release(game);
         return;
     }
+    if (game.held()) {
+        // A run that waits after the window's return goes on at a tap, as the player's would:
+        // a finger still down from before is lifted first.
+        if (down_) {
+            release(game);
+        } else {
+            press(game);
+            to_top_ = false;
+            hold_left_ = 1;
+        }
+        return;
+    }
     if (c->isgamesactiavated == 0) {
         // Starting the run is a touch held when it may start; let go at once after.
         if (c->canstart == 1 && !down_)
@@ -361,7 +399,8 @@ void Bot::before_frame(engine::Game& game) {
     }
     const engine::Box cat = p->box();
     body_ = {cat, p->y, p->vsp, p->jump, p->grav, kGroundTop - cat.bottom};
-    read_world(game, c->gamespeed, c->powerup != RoomState::kFatPower && c->sausages >= 4);
+    read_pace(*c, Session::of(game).globals());
+    read_world(game, c->powerup != RoomState::kFatPower && c->sausages >= 4);
 
     if (p->controltype == "taptofly") {
         // The owl: a flap is a fresh touch, so the finger is lifted after each.

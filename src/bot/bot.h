@@ -9,6 +9,7 @@ namespace engine {
 class Game;
 }
 class RoomState;
+struct Globals;
 
 // Plays the run by itself, through the first touch point only, as a finger would: it reads the
 // world ahead of the cat, predicts the cat's path for each way of jumping (when to let go) and
@@ -36,7 +37,12 @@ private:
         // Its box after moving for `t` frames, the world having scrolled by `shift`.
         engine::Box at(double t, double shift) const;
     };
-    void read_world(engine::Game& game, double speed, bool fifth_sausage);
+    // How far the world will have scrolled and what a jump will be, frame by frame of the paths
+    // weighed: at the world's speed and the cat's jump as they are, but under the hat of time,
+    // which takes both from the run clock, as the clock will tick.
+    void read_pace(const RoomState& c, const Globals& g);
+    double jump_at(int t) const { return jump_[static_cast<std::size_t>(t)]; }
+    void read_world(engine::Game& game, bool fifth_sausage);
     // The cat as it is now: its box, its vertical speed, and how it jumps and falls.
     struct Body {
         engine::Box box;
@@ -94,7 +100,8 @@ private:
     int harmless_for_ = 0;  // frames during which the cat smashes what it touches
     std::vector<Danger> dangers_;
     mutable std::vector<int> triggered_at_;  // per danger, the frame it starts moving in the path followed
-    double speed_ = 0;
+    std::vector<double> shift_, jump_;       // by frame of the path, 0 being now
+    bool clocked_ = false;
     bool down_ = false;
     int hold_left_ = 0;    // frames the current jump keeps the finger down
     bool to_top_ = false;  // or until the top of the jump

@@ -13,6 +13,7 @@
 #include "progression/hub.h"
 #include "progression/rank.h"
 #include "progression/run_results.h"
+#include "run/return_pause.h"
 #include "run/run_rules.h"
 #include "run/scheduler.h"
 #include "save/highscore_table.h"
@@ -67,6 +68,7 @@ void control::start_run_room() {
 void control::on_room_end() { run_room_end_music(session()); }
 
 void control::on_update() {
+    wait_on_return(*this);
     player* runner = game().first<player>();
     // 1. The first held touch starts the run once the room has settled.
     if (isgamesactiavated == 0 && canstart == 1 && input().held() && room_name() == kRunRoom) {
@@ -79,9 +81,10 @@ void control::on_update() {
     if (runner) {
         if (global().equippeditem != kHatOfTime) {
             speed_and_power_rules();
-        } else if (global().activehat == 1 || global().activehat == 2) {
-            gamespeed = 5 - seconds / 1.5;
-            runner->jump = 13 - seconds / 4;
+        } else if (time_hat_rules(global())) {
+            const TimeHatRule rule = time_hat_rule(seconds);
+            gamespeed = rule.gamespeed;
+            runner->jump = rule.jump;
         }
     }
     // 3. Difficulty.

@@ -7,6 +7,7 @@ namespace engine {
 
 int Dialogs::text(std::string_view prompt, std::string_view default_text, int max_chars) {
     const int id = next_id_++;
+    open_text_ = id;
     max_chars = max_chars > 0 ? max_chars : 0;
     if (log_.active()) {
         Json& entry = log_.begin(frame_, "dialog")
@@ -24,6 +25,7 @@ int Dialogs::text(std::string_view prompt, std::string_view default_text, int ma
 
 int Dialogs::question(std::string_view prompt) {
     const int id = next_id_++;
+    open_question_ = id;
     if (log_.active()) {
         log_.begin(frame_, "dialog").field("kind", "question").field("id", id).field("prompt", prompt);
         log_.commit();

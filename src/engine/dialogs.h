@@ -29,12 +29,20 @@ public:
     // At most `max_chars` characters (code points) may be typed; 0 leaves the length open.
     int text(std::string_view prompt, std::string_view default_text, int max_chars = 0);
     int question(std::string_view prompt);
+    // Whether a request is still waiting for its reply (the game hands each reply back here).
+    // A front end shows one request of each kind, a new one in place of the last.
+    bool waiting() const { return open_text_ >= 0 || open_question_ >= 0; }
+    void answered(int id) {
+        if (id == open_text_) open_text_ = -1;
+        if (id == open_question_) open_question_ = -1;
+    }
 
 private:
     ServiceLog& log_;
     const std::int64_t& frame_;
     DialogBackend* backend_ = nullptr;
     int next_id_ = 1;
+    int open_text_ = -1, open_question_ = -1;
 };
 
 }  // namespace engine

@@ -28,6 +28,8 @@
 //  10. sound fades advance by one frame;
 //  11. a pending room change takes effect: every instance's on_room_end, the removal of all
 //      that are not persistent, the new room's layout, then every instance's on_room_start.
+// A held frame (hold_until_touch) runs phases 1, 2 and 9 to 11 only; a touch coming down in
+// phase 2 ends the hold and the frame runs whole.
 // Each phase visits the instances that were alive when it began; an instance created during a
 // phase joins from the next phase on, and a removed instance leaves every later phase at once.
 
@@ -205,12 +207,40 @@ void Game::step() {
         const AsyncReply reply = std::move(replies_.front());
         replies_.pop_front();
         log_reply(reply);
+        if (reply.kind != AsyncReply::Kind::ad_notice) dialogs_.answered(reply.id);
         const std::size_t n = all_.size();
         for (std::size_t k = 0; k < n; ++k)
             if (all_[k]->alive_) all_[k]->on_reply(reply);
     }
     // 2. input
     input_.snapshot(view_.x, view_.y, view_.w, view_.h, port_fit());
+    if (held_ && input_.pressed()) {
+        held_ = false;
+        input_.withhold_touch();
+    }
+    if (held_)
+        postpone_timers();
+    else
+        run_instances();
+    // 9. draw
+    draw_all();
+    // 10. fades
+    audio_.tick(1000.0 / kFramesPerSecond);
+    // 11. room change
+    if (pending_room_ >= 0 && !ended_) {
+        const int next = pending_room_;
+        pending_room_ = -1;
+        held_ = false;
+        leave_room();
+        enter_room(next);
+    }
+    if (trace_) trace_created();
+    sweep();
+    ++frames_run_;
+}
+
+// Phases 3 to 8 of a frame that is not held.
+void Game::run_instances() {
     // 3. timers
     std::size_t n = all_.size();
     for (std::size_t k = 0; k < n; ++k) {
@@ -257,20 +287,15 @@ void Game::step() {
         Instance* i = all_[k];
         if (i->alive_ && i->sprite && i->frame_speed != 0) advance_animation(*i);
     }
-    // 9. draw
-    draw_all();
-    // 10. fades
-    audio_.tick(1000.0 / kFramesPerSecond);
-    // 11. room change
-    if (pending_room_ >= 0 && !ended_) {
-        const int next = pending_room_;
-        pending_room_ = -1;
-        leave_room();
-        enter_room(next);
+}
+
+void Game::postpone_timers() {
+    for (Instance* i : all_) {
+        if (i->next_due_ < 0) continue;
+        ++i->next_due_;
+        for (auto& due : i->due_)
+            if (due >= 0) ++due;
     }
-    if (trace_) trace_created();
-    sweep();
-    ++frames_run_;
 }
 
 // For an instance with a sprite and a non-zero animation speed.

@@ -80,6 +80,11 @@ public:
     std::int64_t frames_run() const { return frames_run_; }
     bool ended() const { return ended_; }
     void end_game();
+    // From the next frame the room waits until a touch comes down: its frames take replies and
+    // are drawn, and nothing else in them runs; timers keep the frames they had left. The touch
+    // that ends the wait is kept from the game, and a room change ends it too.
+    void hold_until_touch() { held_ = true; }
+    bool held() const { return held_; }
 
     // --- instances
     template <class T>
@@ -161,6 +166,9 @@ private:
     void enter_room(int index);
     void leave_room();
     void advance_animation(Instance& inst);
+    void run_instances();
+    // A held frame: every armed timer falls due a frame later.
+    void postpone_timers();
     void draw_all();
     void sweep();
     void trace_created();
@@ -185,6 +193,7 @@ private:
     int room_ = 0;
     int pending_room_ = -1;
     bool ended_ = false;
+    bool held_ = false;
 
     std::vector<Instance*> all_;                   // creation order, owning
     std::vector<std::vector<Instance*>> by_kind_;  // creation order per kind

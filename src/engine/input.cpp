@@ -22,15 +22,28 @@ void Input::touch_up() {
 
 void Input::back_key() { pending_back_ = true; }
 
+void Input::came_back() { pending_return_ = true; }
+
 void Input::snapshot(double vx, double vy, double vw, double vh, const PortFit& shown) {
     held_ = live_held_ || pending_press_;
     pressed_ = pending_press_;
     released_ = pending_release_ || release_owed_;
     release_owed_ = pending_press_ && !live_held_;
     back_ = pending_back_;
-    pending_press_ = pending_release_ = pending_back_ = false;
+    returned_ = pending_return_;
+    pending_press_ = pending_release_ = pending_back_ = pending_return_ = false;
+    if (withheld_) {
+        // Its release ends it, unseen; the next press is the game's again.
+        if (released_) withheld_ = false;
+        held_ = pressed_ = released_ = false;
+    }
     x_ = vx + (shown.w > 0 ? (px_ - shown.x) * vw / shown.w : 0);
     y_ = vy + (shown.h > 0 ? (py_ - shown.y) * vh / shown.h : 0);
+}
+
+void Input::withhold_touch() {
+    withheld_ = held_;
+    held_ = pressed_ = released_ = false;
 }
 
 }  // namespace engine

@@ -18,17 +18,24 @@ public:
     void touch_move(double px, double py);
     void touch_up();
     void back_key();
+    // The window or the page is back in sight after it was hidden, minimised or unfocused.
+    void came_back();
 
     // Engine side: freezes what happened since the last frame. A display pixel is taken as the
     // point of the view drawn there: the view fills the port, which stands on the display where
     // `shown` puts it.
     void snapshot(double view_x, double view_y, double view_w, double view_h, const PortFit& shown);
+    // The touch of this snapshot is kept from the game, held, moved and let go, as if it never
+    // came down: a touch that only wakes the game does nothing else.
+    void withhold_touch();
 
     // Game side.
     bool held() const { return held_; }
     bool pressed() const { return pressed_; }
     bool released() const { return released_; }
     bool back() const { return back_; }
+    // Whether the game came back in sight since the last frame.
+    bool returned() const { return returned_; }
     double x() const { return x_; }
     double y() const { return y_; }
     // The pointer in display pixels, as the front end last reported it.
@@ -37,6 +44,8 @@ public:
 
 private:
     bool live_held_ = false, pending_press_ = false, pending_release_ = false, pending_back_ = false;
+    bool pending_return_ = false, returned_ = false;
+    bool withheld_ = false;  // the touch under way is the game's to never see
     // The press of the last snapshot was already let go: its release belongs to the next one.
     bool release_owed_ = false;
     double px_ = 0, py_ = 0;

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "boot/globals.h"
 #include "boot/room_state.h"
+#include "hats/hat_catalogue.h"
 
 namespace {
 // Above `from` (and below the next row's `from`) the difficulty is `level`; on a bound it stays.
@@ -53,3 +55,7 @@ double warning_blink(double powerup, double pcounter, double d, double blink) {
     if (powerup == RoomState::kNoPower && blink == 1) blink = 0;
     return blink;
 }
+
+bool time_hat_rules(const Globals& g) { return g.equippeditem == kHatOfTime && (g.activehat == 1 || g.activehat == 2); }
+
+TimeHatRule time_hat_rule(double seconds) { return {5 - seconds / 1.5, 13 - seconds / 4}; }

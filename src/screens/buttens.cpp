@@ -1,5 +1,7 @@
 #include "screens/buttens.h"
 
+#include <cmath>
+
 #include "boot/colours.h"
 #include "boot/question.h"
 #include "boot/room_names.h"
@@ -17,28 +19,36 @@ constexpr int kReadyPriority = 18;
 
 // How each kind looks: the button body with a label over it, or a sprite of its own.
 enum class Face { title, labelled, icon, music_switch, sound_switch, sell };
+// Where a round button's plate lies, in its sprite's pixels: the disc and the side under it,
+// taken together as one circle about a point below (or above) the origin. The switches'
+// captions under their plates are no part of it.
+struct Plate {
+    double dy = 0, radius = 0;  // a radius of 0: the kind answers on the button body's box
+};
+constexpr Plate kIconPlate{0, 28}, kSwitchPlate{-9, 34};
 struct Look {
     double piece;
     Face face;
     const char* sprite;  // the label sheet's frame comes from `frame` for labelled kinds
     int frame;
+    Plate plate;
 };
 constexpr Look kLooks[] = {
-    {kPlayButton, Face::labelled, "s_button_texts", 0},
-    {kNameButton, Face::labelled, "s_button_texts", 4},
-    {kTitleButton, Face::title, nullptr, 0},
-    {kHubButton, Face::labelled, "s_button_texts", 5},
-    {kBackButton, Face::labelled, "s_button_texts", 1},
-    {kWardrobeButton, Face::labelled, "s_button_texts", 6},
-    {kShopButton, Face::labelled, "s_button_texts", 7},
-    {kPrizeButton, Face::labelled, "s_button_texts", 8},
-    {kSellButton, Face::sell, "s_sell_btn", 0},
-    {kOptionsButton, Face::icon, "s_options", 0},
-    {kCodeButton, Face::labelled, "s_button_texts", 9},
-    {kProfileButton, Face::icon, "s_twitter", 0},
-    {kMusicButton, Face::music_switch, "s_music_onoff", 0},
-    {kSoundButton, Face::sound_switch, "s_sound_onoff", 0},
-    {kExitButton, Face::icon, "s_exitbtn", 0},
+    {kPlayButton, Face::labelled, "s_button_texts", 0, {}},
+    {kNameButton, Face::labelled, "s_button_texts", 4, {}},
+    {kTitleButton, Face::title, nullptr, 0, {}},
+    {kHubButton, Face::labelled, "s_button_texts", 5, {}},
+    {kBackButton, Face::labelled, "s_button_texts", 1, {}},
+    {kWardrobeButton, Face::labelled, "s_button_texts", 6, {}},
+    {kShopButton, Face::labelled, "s_button_texts", 7, {}},
+    {kPrizeButton, Face::labelled, "s_button_texts", 8, {}},
+    {kSellButton, Face::sell, "s_sell_btn", 0, {}},
+    {kOptionsButton, Face::icon, "s_options", 0, kIconPlate},
+    {kCodeButton, Face::labelled, "s_button_texts", 9, {}},
+    {kProfileButton, Face::icon, "s_twitter", 0, kIconPlate},
+    {kMusicButton, Face::music_switch, "s_music_onoff", 0, kSwitchPlate},
+    {kSoundButton, Face::sound_switch, "s_sound_onoff", 0, kSwitchPlate},
+    {kExitButton, Face::icon, "s_exitbtn", 0, kIconPlate},
 };
 constexpr int kRetryLabel = 2;
 
@@ -64,10 +74,27 @@ void buttens::on_create() {
 }
 
 bool buttens::over(double px, double py) const {
+    const Look* look = look_of(piece);
+    if (look && look->plate.radius > 0) {
+        const double r = look->plate.radius * std::abs(scale_x);
+        const double dx = px - x, dy = py - (y + look->plate.dy * std::abs(scale_y));
+        return dx * dx + dy * dy <= r * r;
+    }
     const engine::Sprite* area = piece == kTitleButton ? sprite_named("taparea") : sprite;
     if (!area) return false;
     const engine::Box b = area->box(0, x, y, scale_x, scale_y, angle);
     return px >= b.left && px < b.right && py >= b.top && py < b.bottom;
+}
+
+bool buttens::answers(double px, double py) const { return over(px, py) && !stands_aside(); }
+
+bool buttens::covered_at(double px, double py) const {
+    for (const engine::Instance* i : game().of_kind(engine::kind_of<buttens>())) {
+        if (i == this || !i->alive()) continue;
+        const bool drawn_later = i->depth < depth || (i->depth == depth && i->id() > id());
+        if (drawn_later && static_cast<const buttens*>(i)->answers(px, py)) return true;
+    }
+    return false;
 }
 
 bool buttens::stands_aside() const {
@@ -81,7 +108,8 @@ void buttens::on_update() {
     sprite = sprite_named("s_button_new");
 
     const engine::Input& in = input();
-    const bool on_me = over(in.x(), in.y());
+    // Where buttons overlap, a touch is only the one drawn on top's.
+    const bool on_me = over(in.x(), in.y()) && !covered_at(in.x(), in.y());
     if (in.pressed() && on_me) pressed = 1;
     if (in.released()) {
         pressed = 0;

@@ -21,8 +21,9 @@ inline constexpr int kMusicButton = 13;
 inline constexpr int kSoundButton = 14;
 inline constexpr int kExitButton = 15;
 
-// A button. Its kind, `piece`, says how it looks and what a release over it does; every kind
-// but the title's answers where the button body lies, whether or not it draws the body.
+// A button. Its kind, `piece`, says how it looks and what a release over it does; the round
+// kinds answer on their plate, the title's on its tap area, every other kind where the button
+// body lies, whether or not it draws the body. Of overlapping buttons only the top one answers.
 class buttens : public Object {
 public:
     static constexpr const char* kind_name = "buttens";
@@ -41,6 +42,10 @@ public:
 
 private:
     bool over(double px, double py) const;
+    // Whether a touch at the point is this button's to take: over it and not standing aside.
+    bool answers(double px, double py) const;
+    // Whether another button that would take a touch at the point is drawn over this one.
+    bool covered_at(double px, double py) const;
     // Kinds up to the shop's stand aside while a case is being opened.
     bool stands_aside() const;
     void act();

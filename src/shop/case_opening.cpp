@@ -70,6 +70,7 @@ void case_opening_step(RoomState& c) {
         if (c.timer_idle(RoomState::kCaseRoll)) {
             c.arm(RoomState::kCaseRoll, 1 + static_cast<int>(std::floor(c.casepseed / 4)));
             c.randomcaseitem = draw_for(c.casebox, game.random(), c.randomcaseitem);
+            c.caseicon = c.randomcaseitem;
         }
         if (c.casepseed > kLastDraw) {
             c.caseopening = kRevealed;
@@ -77,7 +78,7 @@ void case_opening_step(RoomState& c) {
             keep_apart(game, {&ok, 1});
             grant_hat(Session::of(game).globals(), c.randomcaseitem);
         }
-        canvas.sprite(icons, c.randomcaseitem, v.across(0.5), v.down(0.5), 3, 3);
+        if (c.caseicon >= 0) canvas.sprite(icons, c.caseicon, v.across(0.5), v.down(0.5), 3, 3);
     }
     if (c.caseopening == kRevealed) {
         hat_stats(c.randomcaseitem, c.hat);

@@ -44,3 +44,21 @@ TEST(Dialogs, TheCapGoesToTheBackendAndIntoTheLogOnlyWhenSet) {
                                 R"("prompt":"Insert your code here:","default":"Not giving you hints, buddy."})");
     EXPECT_EQ(log.entries()[3].find("max"), std::string::npos);
 }
+
+// A front end shows one request of each kind, a new one in place of the last: the game waits on
+// a dialog until the reply to the one standing, never on one a later request replaced.
+TEST(Dialogs, ARequestWaitsUntilItsReplyOrALaterOneOfItsKindReplacesIt) {
+    engine::ServiceLog log;
+    const std::int64_t frame = 0;
+    engine::Dialogs dialogs(log, frame);
+    EXPECT_FALSE(dialogs.waiting());
+    const int first = dialogs.question("Exit game?");
+    const int second = dialogs.question("Exit game?");
+    const int name = dialogs.text("What's your name?", "");
+    dialogs.answered(second);
+    EXPECT_TRUE(dialogs.waiting());  // the text request
+    dialogs.answered(name);
+    EXPECT_FALSE(dialogs.waiting());
+    dialogs.answered(first);  // a late reply to a replaced one changes nothing
+    EXPECT_FALSE(dialogs.waiting());
+}

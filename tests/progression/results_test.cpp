@@ -5,8 +5,10 @@
 
 #include "boot/cash_count.h"
 #include "control/control.h"
+#include "engine/font.h"
 #include "engine/ini.h"
 #include "fixture.h"
+#include "recording_renderer.h"
 #include "progression/run_results.h"
 #include "save/save_file.h"
 #include "screens/buttens.h"
@@ -182,4 +184,39 @@ TEST(CountNudge, StepsOutThreePixelsOffAMultipleOfTen) {
     };
     const Case cases[] = {{0, 1}, {5, 4}, {10, 1}, {95, 4}, {100, 2}, {101, 5}, {1230, 3}};
     for (const Case& c : cases) EXPECT_EQ(count_nudge(c.cash), c.nudge) << c.cash;
+}
+
+TEST(ResultsScreen, TheCoinsStillToComeStandClearOfALongCashFigure) {
+    struct Case {
+        double cash;
+        bool at_its_place;  // a short figure leaves the "+" where the screen puts it
+    };
+    const Case cases[] = {{7, true}, {120, true}, {1203, false}, {99999, false}};
+    for (const Case& k : cases) {
+        RunEnd t;
+        t.finish(0, 0, 0, 1e9);
+        t.c().fakecash = k.cash;
+        t.c().pointmoney = 23;
+        RecordingRenderer screen;
+        t.run.game.canvas().attach(&screen);
+        t.run.step();
+        t.run.game.canvas().attach(nullptr);
+        const engine::Font& f = *t.run.game.atlas().font("scorefont");
+        const engine::View& v = t.run.game.view();
+        const engine::Glyph& plus = f.glyph('+');
+        // The cash line's glyphs in drawing order: "x", the cash, "+", the coins left.
+        const double top = v.down(0.43) - v.y;
+        std::vector<const RecordingRenderer::Image*> line;
+        for (const auto& i : screen.images)
+            if (i.image == f.image && i.dy >= top - 1 && i.dy < top + f.line_height) line.push_back(&i);
+        std::size_t at = 0;
+        while (at < line.size() && !(line[at]->sx == plus.sx && line[at]->sy == plus.sy)) ++at;
+        ASSERT_LT(at, line.size()) << k.cash;
+        for (std::size_t j = 0; j < at; ++j) EXPECT_LE(line[j]->dx + line[j]->dw, line[at]->dx) << k.cash;
+        for (std::size_t j = at + 1; j < line.size(); ++j)
+            EXPECT_GE(line[j]->dx, line[at]->dx + line[at]->dw) << k.cash;
+        if (k.at_its_place) {
+            EXPECT_NEAR(line[at]->dx, v.across(0.33) - v.x + count_nudge(k.cash) + plus.xoff, 1e-9) << k.cash;
+        }
+    }
 }

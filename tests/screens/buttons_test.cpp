@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "control/control.h"
 #include "fixture.h"
 #include "screens/buttens.h"
@@ -287,4 +289,59 @@ TEST(Options, TheSwitchesAndTheProfileLink) {
     const auto urls = run.log_of("url");
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_NE(urls[0].find("\"url\":\"https://"), std::string::npos);
+}
+
+TEST(RoundButtons, AnswerOnTheirPlateOnly) {
+    struct Case {
+        const char* room;
+        double piece, dx, dy;  // room pixels from the button's origin
+        bool acts;
+    };
+    const Case cases[] = {
+        {"rm_options", 13, 0, -9, true},    {"rm_options", 13, 30, -9, true},
+        {"rm_options", 13, 85, 0, false},  // within a text button's box, well off the plate
+        {"rm_options", 13, 0, 40, false},  // on the caption under the plate
+        {"rm_options", 14, -26, 10, true},  {"rm_options", 14, -60, 0, false},
+        {"rm_options", 12, 0, 0, true},     {"rm_options", 12, 50, 0, false},
+        {"rm_character", 15, 20, 15, true}, {"rm_character", 15, 60, 20, false},
+        {"rm_character", 10, 0, 25, true},  {"rm_character", 10, -70, 0, false},
+    };
+    for (const Case& k : cases) {
+        InRoom run(k.room);
+        const buttens* b = nullptr;
+        for (engine::Instance* i : run.game.instances())
+            if (i->alive() && i->kind() == engine::kind_of<buttens>() && static_cast<buttens*>(i)->piece == k.piece)
+                b = static_cast<const buttens*>(i);
+        ASSERT_TRUE(b) << k.room << " " << k.piece;
+        auto state = [&] {
+            return std::tuple{run.game.room().name, run.g().music, run.g().audio, run.log_of("url").size(),
+                              run.log_of("dialog").size()};
+        };
+        const auto before = state();
+        run.tap_room(b->x + k.dx, b->y + k.dy);
+        run.step();  // a room change takes a frame's end
+        EXPECT_EQ(state() != before, k.acts) << k.room << " " << k.piece << " at " << k.dx << "," << k.dy;
+    }
+}
+
+TEST(RoomButtons, OfTwoOverlappingButtonsOnlyTheTopOneAnswers) {
+    struct Case {
+        bool later_on_top;  // the later of equal depth draws over; a nearer depth over both
+        const char* leads_to;
+    };
+    const Case cases[] = {{true, "rm_character"}, {false, "testlevel"}};
+    for (const Case& k : cases) {
+        InRoom run("highscores");
+        buttens* retry = nullptr;
+        for (engine::Instance* i : run.game.instances())
+            if (i->alive() && i->kind() == engine::kind_of<buttens>() && static_cast<buttens*>(i)->piece == 0)
+                retry = static_cast<buttens*>(i);
+        ASSERT_TRUE(retry);
+        buttens* menu = run.game.create<buttens>(retry->x + 40, retry->y + 10);
+        menu->piece = 4;
+        if (!k.later_on_top) retry->depth = menu->depth - 1;
+        run.tap_room(retry->x + 20, retry->y + 5);  // where both boxes lie
+        EXPECT_EQ(run.game.room().name, k.leads_to);
+        EXPECT_EQ(run.count_log("sound", "sfx_ready"), k.later_on_top ? 0 : 1);
+    }
 }

@@ -3,7 +3,9 @@
 #include <set>
 
 #include "control/control.h"
+#include "engine/sprite.h"
 #include "fixture.h"
+#include "recording_renderer.h"
 #include "hats/hat_catalogue.h"
 #include "hats/inventory.h"
 #include "screens/buttens.h"
@@ -134,4 +136,29 @@ TEST_F(Shop, TheBootFillsThreeHatsByRankAndTheTwoCases) {
     EXPECT_EQ(rows[4].price, 200);
     EXPECT_EQ(rows[4].name, "Random Box");
     EXPECT_EQ(rows[4].kind, 1);
+}
+
+TEST_F(Shop, ACaseBoughtAgainAtOnceShowsThePreviousPrizeUntilItsFirstDraw) {
+    g().cash = 1000;
+    tap_row(4);
+    for (int f = 0; f < 400 && c().caseopening == 1; ++f) run.step();
+    const double prize = c().randomcaseitem;
+    ASSERT_TRUE(run.tap_button(8));
+    tap_row(4);  // the roll's timer of the last reveal still runs
+    ASSERT_EQ(c().caseopening, 1);
+    const engine::Sprite& icons = *run.game.atlas().sprite("s_hat_icons");
+    RecordingRenderer screen;
+    run.game.canvas().attach(&screen);
+    int waited = 0;
+    for (; c().randomcaseitem < 0 && waited < 20; ++waited) {
+        run.step();
+        std::vector<int> shown;
+        for (const auto& i : screen.images)
+            if (i.image == icons.image) shown.push_back(i.sx / (icons.frame_width * icons.density));
+        const double now = c().randomcaseitem < 0 ? prize : c().randomcaseitem;
+        EXPECT_EQ(shown, std::vector<int>{static_cast<int>(now)}) << waited;
+    }
+    run.game.canvas().attach(nullptr);
+    EXPECT_GT(waited, 1);  // the new opening's first draw did wait for the old timer
+    EXPECT_GE(c().randomcaseitem, 0);
 }

@@ -101,6 +101,8 @@ bool parse_input_script(std::string_view text, std::vector<ScriptEvent>& out, st
         } else if (ev == "ad") {
             e.type = ScriptEvent::Type::ad_loaded;
             ok = next_word(rest) == "loaded" && real(next_word(rest), e.ad_w) && real(next_word(rest), e.ad_h);
+        } else if (ev == "return") {
+            e.type = ScriptEvent::Type::returned;
         } else if (ev == "seed") {
             e.type = ScriptEvent::Type::seed;
             std::int64_t s = 0;
@@ -132,6 +134,7 @@ std::string format_event(const ScriptEvent& e) {
         case ScriptEvent::Type::seed: return s + "seed " + std::to_string(e.seed);
         case ScriptEvent::Type::bot: return s + (e.yes ? "bot on" : "bot off");
         case ScriptEvent::Type::ad_loaded: return s + "ad loaded " + number(e.ad_w) + " " + number(e.ad_h);
+        case ScriptEvent::Type::returned: return s + "return";
     }
     return s;
 }

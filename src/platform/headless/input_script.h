@@ -11,9 +11,10 @@
 //   F seed S                                        the session's seed (a recording's first line)
 //   F bot on | F bot off                            the game plays itself from frame F, or stops
 //   F ad loaded W H                                 a banner of W x H display pixels has loaded
+//   F return                                        the window or page is back in sight
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptEvent {
-    enum class Type { down, move, up, back, answer, text_ok, text_cancel, resize, seed, bot, ad_loaded };
+    enum class Type { down, move, up, back, answer, text_ok, text_cancel, resize, seed, bot, ad_loaded, returned };
     std::int64_t frame = 0;
     Type type = Type::down;
     double x = 0, y = 0;

@@ -10,6 +10,7 @@ void apply_event(engine::Game& game, ScriptDialogs* dialogs, const ScriptEvent& 
         case T::move: in.touch_move(e.x, e.y); break;
         case T::up: in.touch_up(); break;
         case T::back: in.back_key(); break;
+        case T::returned: in.came_back(); break;
         case T::answer: {
             const int id = dialogs ? dialogs->take_question() : -1;
             if (id >= 0) game.post_reply({engine::AsyncReply::Kind::question, id, e.yes, {}, {}, false, 0, 0});
