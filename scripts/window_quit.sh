@@ -36,10 +36,11 @@ fail() {
   exit 1
 }
 # start ROOM: the window on ROOM, once its room start has written Save.ini; sets game, window.
+# The seed is fixed: the shop's offers are drawn from it, and this one's first offer has a price.
 # The picture of frame 30 shows the frames before it have run, and with them the room starts.
 start() {
   rm -f "$dir/at30.png"
-  "$bin" --room "$1" --assets "$assets" --save-dir "$dir/save" --display 1280x720 \
+  "$bin" --room "$1" --assets "$assets" --save-dir "$dir/save" --display 1280x720 --seed 1 \
     --screenshot "$dir/at30.png@30" 2> "$dir/err" &
   game=$!
   window="$(timeout 30 xdotool search --sync --name '^Whisker Dash$' | head -n 1)" || fail "the window did not open"
