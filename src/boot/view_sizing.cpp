@@ -22,7 +22,7 @@ ViewSize view_for_display(int w, int h, bool large_screen) {
         vw = std::min(base.w, W);
         vh = vw * H / W;
     } else {
-        vh = std::min(base.h, H);
+        vh = std::min(base.h, std::max(H, kShortestViewHeight));
         vw = vh * W / H;
     }
     return {base.x, base.y, std::floor(vw), std::floor(vh)};

@@ -17,11 +17,13 @@ TEST(ViewSizing, DisplaysGiveTheirViews) {
         {800, 480, false, {500, 400, 673, 404}},  // 404 x 800 / 480 = 673.3, rounded down
         {800, 600, true, {500, 300, 720, 540}},
         {800, 960, false, {500, 400, 720, 864}},  // portrait: the width is the ceiling
-        {640, 360, false, {500, 400, 640, 360}},  // never larger than the display
+        {640, 360, false, {500, 400, 693, 390}},  // never shorter than the shortest phone's: 390 x 640 / 360
+        {844, 330, false, {500, 400, 997, 390}},  // a phone's browser with its bars: 390 x 844 / 330
+        {844, 390, false, {500, 400, 844, 390}},
         {500, 500, false, {500, 400, 404, 404}},  // a square takes the landscape rule
         {1280, 720, false, {500, 400, 718, 404}},
         {1920, 1080, true, {500, 300, 960, 540}},
-        {1, 1, false, {500, 400, 1, 1}},
+        {1, 1, false, {500, 400, 390, 390}},
     };
     for (const Case& c : cases) {
         const ViewSize v = view_for_display(c.w, c.h, c.large);
