@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # One picture per display of what scripts/screenshots.sh took, every screen side by side, to look
 # at a display's screens together:   contact_sheets.sh SHOTS_DIR
-# Writes SHOTS_DIR/<size>.png from SHOTS_DIR/<size>/*.png (the window's frames left out). Needs
-# ImageMagick's montage.
+# Writes SHOTS_DIR/<size>.png from SHOTS_DIR/<size>/*.png (the window's frames left out) with
+# ImageMagick's montage, which it installs when it is missing.
 set -euo pipefail
 shots="$1"
-command -v montage > /dev/null || { echo "contact_sheets.sh: montage (ImageMagick) is needed" >&2; exit 2; }
+if ! command -v montage > /dev/null; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends imagemagick
+fi
 for dir in "$shots"/*/; do
   size="$(basename "$dir")"
   pictures=()

@@ -7,7 +7,7 @@ npm_ci() {
   [ -d tests/web/node_modules/playwright-core ] && return 0
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 }
-packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
+packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libx11-dev
           libcairo2-dev libfreetype-dev libsndfile1-dev libwebp-dev fonts-dejavu-core
           googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool time python3
           emscripten nodejs chromium)
