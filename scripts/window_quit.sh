@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every way of quitting the window saves and exits 0: SIGTERM in the shop right after a purchase
-# (the shop stores its sales only at the next room start, so only the quit can keep this one),
-# SIGINT, SIGHUP, the close button (a window manager's WM_DELETE_WINDOW), the window destroyed by
+# (which the shop stored at once; the file is taken away after it, so only the quit can put the
+# hat back), SIGINT, SIGHUP, the close button (a window manager's WM_DELETE_WINDOW), the window destroyed by
 # another program, and the window killed from outside (xdotool windowkill, which closes the
 # game's X connection). Save.ini is taken away after the room start wrote it, so that only the
 # quit can have put it back.
@@ -68,7 +68,8 @@ start rm_shop
 grep -q '^cash=400$' "$save" || fail "the shop's room start did not keep the purse"
 xdotool mousemove 192 315 click 1  # the first offer
 sleep 1.5
-grep -A2 '^\[items0\]' "$save" | grep -q '^itemid=0$' || fail "the purchase was stored before the quit"
+grep -A2 '^\[items0\]' "$save" | grep -q '^itemid=[1-9]' || fail "the purchase was not stored at once"
+rm "$save"
 kill -TERM "$game"
 ended "SIGTERM in the shop"
 grep -A2 '^\[items0\]' "$save" | grep -q '^itemid=[1-9]' || fail "SIGTERM: the bought hat is not in Save.ini"

@@ -13,7 +13,7 @@ void RoomState::write_fields(engine::Json& j) const {
     j.field("hati", hati).field("slotchek", slotchek).field("rarityequip", rarityequip);
     j.field("itemname", itemname).field("iteminfo", iteminfo).field("sold", sold);
     j.field("caseopening", caseopening).field("casepseed", casepseed).field("casebox", casebox);
-    j.field("randomcaseitem", randomcaseitem).field("caseicon", caseicon);
+    j.field("randomcaseitem", randomcaseitem).field("caseicon", caseicon).field("casepaid", casepaid);
     j.field("fakecash", fakecash).field("pointmoney", pointmoney).field("addfakeexp", addfakeexp);
     j.field("fakelevel", fakelevel).field("triggerme", triggerme).field("msg", msg).field("savei", savei);
 }

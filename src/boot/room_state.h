@@ -13,6 +13,8 @@ public:
     enum Timer { kScheduler = 0, kClock = 1, kCoin = 2, kCaseRoll = 3, kMoney = 4, kExperience = 6, kCanStart = 10 };
     // What `powerup` holds: no power, or the one a pickup or the fifth sausage gave.
     static constexpr double kNoPower = 0, kCactusPower = 3, kOwlPower = 4, kFatPower = 10;
+    // What `caseopening` holds: no case open, its hats rolling, its prize shown.
+    static constexpr double kCaseClosed = 0, kCaseRolling = 1, kCaseRevealed = 2;
 
     // The run.
     double isgamesactiavated = 0, canstart = 0, gamespeed = 5, gameworldspeedgrass = 0;
@@ -32,6 +34,10 @@ public:
     // The hat the case's panel shows: the last draw of any opening, so a case bought again
     // while the roll's timer still runs shows the previous prize until its own first draw.
     double caseicon = -1;
+    // What the case now rolling cost. Its coins are gone from the purse shown, but the save keeps
+    // them until the prize is in the inventory, so a game ended during the roll has paid nothing
+    // and the payment reaches the file in one write with the prize.
+    double casepaid = 0;
     // Results animation.
     double fakecash = 0, pointmoney = 0, addfakeexp = 0, fakelevel = 0;
     // The pending yes/no question: its purpose and its id.

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "boot/globals.h"
 #include "boot/room_names.h"
 #include "engine/game.h"
@@ -23,6 +25,15 @@ public:
     // is no player's, and nothing may write it over their file.
     bool started() const { return started_; }
 
+    // What the player owns is written the moment it changes (a hat bought or sold, a case's
+    // prize, a code's hat), not only at the next room start: a page reloaded, a phone's system
+    // ending the app or a crash would otherwise take it along. The save's write lies above this
+    // floor, so whoever boots the game hands it in; without one (a bare test) nothing is written.
+    void set_progress_writer(std::function<void()> write) { progress_writer_ = std::move(write); }
+    void keep_progress() {
+        if (progress_writer_) progress_writer_();
+    }
+
     void write_globals(engine::Json& out) const override { globals_.write(out); }
     const engine::Instance* controller() const override;
 
@@ -33,4 +44,5 @@ private:
     Globals globals_;
     std::string first_room_;
     bool started_ = false;
+    std::function<void()> progress_writer_;
 };

@@ -31,6 +31,8 @@ void boot_sequence(engine::Game& game) {
     g.noseguy = 0;
     game.create<control>(0, 0);
     save_read(session);
+    // A change to what the player owns writes what a room start writes.
+    session.set_progress_writer([&session] { save_write_progress(session, true); });
     fill_shop(session);
     game.goto_room(session.first_room());
 }

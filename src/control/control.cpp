@@ -101,7 +101,7 @@ void control::on_update() {
     // 8. The ground and menu backdrops scroll with the world.
     gameworldspeedgrass -= gamespeed;
     // 9. Meeting burrowers often enough earns the hidden hat.
-    hidden_hat_reward(global());
+    if (hidden_hat_reward(global())) session().keep_progress();
     // 10. The back key asks whether to leave the game.
     if (input().back()) ask_exit_question(*this);
 }

@@ -46,8 +46,10 @@ bool has_free_slot(const Globals& g) {
     return false;
 }
 
-void hidden_hat_reward(Globals& g) {
-    if (g.noseguy > kHiddenHatTally && grant_hat(g, kHiddenHat)) g.noseguy = 0;
+bool hidden_hat_reward(Globals& g) {
+    if (g.noseguy <= kHiddenHatTally || !grant_hat(g, kHiddenHat)) return false;
+    g.noseguy = 0;
+    return true;
 }
 
 void tidy_inventory(Globals& g) {

@@ -12,7 +12,8 @@ bool has_free_slot(const Globals& g);
 
 // Hat 21 for meeting burrowers often enough: while the tally is above 20 it goes into the first
 // free slot, and the tally starts again; with every slot taken it waits for one to come free.
-void hidden_hat_reward(Globals& g);
+// True in the frame it is granted.
+bool hidden_hat_reward(Globals& g);
 
 // Brings an inventory and a worn hat read from a file into a state the game can play: a slot
 // naming no hat of the catalogue is emptied, a slot's values outside what its hat can have are

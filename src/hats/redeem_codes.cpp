@@ -37,6 +37,8 @@ void answer_code(engine::Game& game, const std::string& msg, const engine::Async
         // The grant is heard whatever the sound switch says.
         game.audio().play("sfx_point01", kGrantSoundPriority);
         g.*c.used = 1;
+        // Used up, with its hat or without one (every slot taken), for good.
+        Session::of(game).keep_progress();
         return;
     }
 }

@@ -176,5 +176,6 @@ void answer_sell_question(RoomState& c, const engine::AsyncReply& reply) {
         g.cash += amount;
         s = HatSlot{0, 0, 0, 0, 0, "", 0, 0, 0, 0, "", ""};
         c.triggerme = 0;
+        Session::of(c.game()).keep_progress();
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "boot/room_state.h"
 #include "boot/session.h"
 #include "engine/ini.h"
 #include "engine/storage.h"
@@ -144,7 +145,12 @@ void save_write_progress(Session& s, bool with_codes) {
     engine::Ini ini = open_file(s.game().storage());
     for (int i = 0; i < kInventorySlots; ++i)
         write_row(ini, slot_section(i), g.hatslot[static_cast<std::size_t>(i)], kSlotKeys);
-    for (const GlobalKey& k : kProgressKeys) ini.set_number(k.section, k.key, g.*k.value);
+    // A case still rolling is not paid for yet as far as the file goes: it holds either the
+    // case's coins or its prize, never neither.
+    const RoomState* c = RoomState::of(s.game());
+    const double unpaid = c && c->caseopening == RoomState::kCaseRolling ? c->casepaid : 0;
+    for (const GlobalKey& k : kProgressKeys)
+        ini.set_number(k.section, k.key, g.*k.value + (k.value == &Globals::cash ? unpaid : 0));
     if (with_codes)
         for (const GlobalKey& k : kCodeKeys) ini.set_number(k.section, k.key, g.*k.value);
     store(s.game().storage(), ini);

@@ -15,7 +15,7 @@
 #include "shop/shop_offers.h"
 
 namespace {
-constexpr double kRolling = 1, kRevealed = 2;
+constexpr double kRolling = RoomState::kCaseRolling, kRevealed = RoomState::kCaseRevealed;
 constexpr double kLastDraw = 35;
 constexpr double kPanelHalf = 75, kPanelHalfHeight = 85, kGap = 8,
                  kLineStep =
@@ -53,9 +53,10 @@ double hot_chest(engine::Random& random, double previous) {
     return p == 98 ? one_of(kDear, random) : kHatOfTheFly;
 }
 
-void start_case(RoomState& c, double kind) {
+void start_case(RoomState& c, double kind, double price) {
     c.caseopening = kRolling;
     c.casebox = kind;
+    c.casepaid = price;
     c.randomcaseitem = -1;  // no draw yet in this opening
 }
 
@@ -77,6 +78,8 @@ void case_opening_step(RoomState& c) {
             buttens* ok = place_button(game, kPrizeButton, 0.8, 0.9);
             keep_apart(game, {&ok, 1});
             grant_hat(Session::of(game).globals(), c.randomcaseitem);
+            // The prize and the payment reach the file together.
+            Session::of(game).keep_progress();
         }
         if (c.caseicon >= 0) canvas.sprite(icons, c.caseicon, v.across(0.5), v.down(0.5), 3, 3);
     }

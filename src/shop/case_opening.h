@@ -15,7 +15,7 @@ double random_box(engine::Random& random);
 // the hat of the fly. `previous` is the last draw of this opening, or below 0 before the first.
 double hot_chest(engine::Random& random, double previous);
 
-// The purchase starts an opening of a case kind.
-void start_case(RoomState& c, double kind);
+// The purchase starts an opening of a case kind, paid `price`.
+void start_case(RoomState& c, double kind, double price);
 // One frame of the opening, run as the shop draws, while a case is open.
 void case_opening_step(RoomState& c);

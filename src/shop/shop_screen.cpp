@@ -27,7 +27,7 @@ bool on_sale(const ShopSlot& s) { return s.id > 0.5; }
 void try_purchase(RoomState& c, Globals& g, ShopSlot& s) {
     if (g.cash < s.price || !on_sale(s) || !has_free_slot(g) || c.caseopening != 0) return;
     if (s.kind == kCaseKind) {
-        start_case(c, s.id);
+        start_case(c, s.id, s.price);
     } else {
         grant_hat(g, s.id);
         s.id = -1;
@@ -35,6 +35,8 @@ void try_purchase(RoomState& c, Globals& g, ShopSlot& s) {
     }
     if (g.audio > 0.5) c.game().audio().play("sfx_shop_buy", kBuyPriority);
     g.cash -= s.price;
+    // A case is kept once its prize is in (the file keeps its coins until then).
+    if (s.kind != kCaseKind) Session::of(c.game()).keep_progress();
 }
 }  // namespace
 

@@ -300,32 +300,78 @@ TEST_F(Cli, ASignalMidRunSavesAndExitsZero) {
     }
 }
 
-// A quit inside the options room after a redeem code keeps the code's hat and its flag (the
-// write a room start makes, with the codes); the end of --frames is a plain stop that writes
-// nothing the room start did not.
-TEST_F(Cli, AQuitKeepsARedeemedHatAndTheEndOfFramesWritesNothing) {
+// A quit inside the options room after a redeem code keeps the code's hat and its flag, and so
+// does the end of --frames, a plain stop that writes nothing itself: the code was written the
+// moment it was used.
+TEST_F(Cli, AQuitKeepsARedeemedHatAndSoDoesAPlainStop) {
     std::ofstream(path("code.txt")) << "10 down 640 288\n11 up\n20 text ok zemb\n";
     ASSERT_EQ(run("--headless --frames 90 --room rm_options --input " + path("code.txt") + save()).code, 0);
     const std::string stopped = slurp(dir / "Save.ini");
-    EXPECT_NE(stopped.find("bandaid=0"), std::string::npos);
-    EXPECT_NE(stopped.find("[items0]\ninuse=0\nitemid=0\n"), std::string::npos);
-
-    fs::remove(dir / "Save.ini");
-    Background game({"--headless", "--frames", "1000000000", "--room", "rm_options", "--input", path("code.txt"),
-                     "--screenshot", path("at30.png") + "@30", "--save-dir", dir.string()},
-                    path("err.txt"));
-    ASSERT_TRUE(appears(dir / "at30.png")) << "the run never reached frame 30";
-    EXPECT_EQ(slurp(dir / "Save.ini").find("bandaid=1"), std::string::npos);  // the room start's
-    EXPECT_EQ(game.stop(SIGTERM), 0);
-    const std::string quit = slurp(dir / "Save.ini");
-    EXPECT_NE(quit.find("bandaid=1"), std::string::npos) << quit;
-    EXPECT_NE(quit.find("[items0]\ninuse=0\nitemid=56\n"), std::string::npos) << quit;
+    EXPECT_NE(stopped.find("bandaid=1"), std::string::npos) << stopped;
+    EXPECT_NE(stopped.find("[items0]\ninuse=0\nitemid=56\n"), std::string::npos) << stopped;
 
     // The exit question's yes is a quit too.
     fs::remove(dir / "Save.ini");
     std::ofstream(path("yes.txt")) << "10 down 640 288\n11 up\n20 text ok zemb\n60 back\n70 answer yes\n";
     ASSERT_EQ(run("--headless --frames 200 --room rm_options --input " + path("yes.txt") + save()).code, 0);
     EXPECT_NE(slurp(dir / "Save.ini").find("bandaid=1"), std::string::npos);
+}
+
+// A game killed with SIGKILL a moment after the player got something comes back with it: a
+// hat bought, a case's prize, a hat sold, a code's hat; killed while a case rolls, it comes back
+// with the case's coins and no prize. The places are those of the 1280x720 display (a view of
+// 718x404): the shop's first offer and its Random Box, the wardrobe's first slot and its sell
+// button, the options room's code button.
+TEST_F(Cli, AGameKilledAMomentAfterAPurchaseASaleOrACodeKeepsIt) {
+    struct Moment {
+        const char* what;
+        const char* room;
+        const char* script;
+        int frame;  // the game is killed once this frame has run
+        std::vector<std::string> kept, gone;
+    };
+    const std::string saved = "[money]\ncash=1000\n[items0]\nitemid=1\nprice=150\nsprite=73\n";
+    const Moment moments[] = {
+        {"a hat bought", "rm_shop", "10 down 192 315\n11 up\n", 15, {"[items1]\ninuse=0\nitemid=32\n", "cash=920"}, {}},
+        {"a case rolling",
+         "rm_shop",
+         "10 down 1105 315\n11 up\n",
+         60,
+         {"cash=1000", "[items1]\ninuse=0\nitemid=0\n"},
+         {}},
+        {"a case revealed",
+         "rm_shop",
+         "10 down 1105 315\n11 up\n",
+         200,
+         {"cash=800"},
+         {"[items0]\ninuse=0\nitemid=0\n"}},
+        {"a hat sold",
+         "rm_hats",
+         "10 down 603 243\n11 up\n20 down 704 619\n21 up\n30 answer yes\n",
+         35,
+         {"cash=1075", "[items0]\nitemid=0\n"},
+         {}},
+        {"a code's hat",
+         "rm_options",
+         "10 down 640 288\n11 up\n20 text ok velmorath\n",
+         25,
+         {"quillmar=1", "itemid=34"},
+         {}},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        std::ofstream(dir / "Save.ini", std::ios::trunc) << saved;
+        std::ofstream(path("script.txt"), std::ios::trunc) << m.script;
+        fs::remove(dir / "at.png");
+        Background game({"--headless", "--frames", "1000000000", "--room", m.room, "--input", path("script.txt"),
+                         "--screenshot", path("at.png") + "@" + std::to_string(m.frame), "--save-dir", dir.string()},
+                        path("err.txt"));
+        ASSERT_TRUE(appears(dir / "at.png")) << "the game never reached frame " << m.frame;
+        EXPECT_EQ(game.stop(SIGKILL), -1);
+        const std::string file = slurp(dir / "Save.ini");
+        for (const std::string& k : m.kept) EXPECT_NE(file.find(k), std::string::npos) << k << " in\n" << file;
+        for (const std::string& g : m.gone) EXPECT_EQ(file.find(g), std::string::npos) << g << " in\n" << file;
+    }
 }
 
 // One save folder, one game: a second copy on a folder another copy holds says so in one line
