@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "boot/room_names.h"
-#include "control/rooms.h"
+#include "control/assembled_game.h"
 #include "platform/headless/script_player.h"
 #include "platform/soft/webp_decoder.h"
 #include "save/save_file.h"
@@ -69,13 +69,17 @@ bool WebPage::start(const Setup& setup, std::string& error) {
         error = "cannot load the game's assets: " + error;
         return false;
     }
-    game_ = std::make_unique<engine::Game>(atlas_, setup.seed);
     storage_ = std::make_unique<WebStorage>(kSaveFolder);
-    game_->attach_storage(storage_.get());
+    const engine::Display display{display_side(page_css_width()), display_side(page_css_height()),
+                                  page_large_screen() != 0};
+    assembled_ = AssembledGame::assemble(
+        {atlas_, storage_.get(), display, setup.seed, setup.room.empty() ? kTitleRoom : setup.room}, error);
+    if (!assembled_) return false;
+    game_ = &assembled_->game();
+    session_ = &assembled_->session();
     game_->dialogs().attach(&open_dialogs_);
     open_dialogs_.set_clock([this] { return game_->frame(); });
     dialogs_ = std::make_unique<WebDialogs>(open_dialogs_, [this](ScriptEvent e) { send(std::move(e)); });
-    game_->display() = {display_side(page_css_width()), display_side(page_css_height()), page_large_screen() != 0};
     page_screen_class(game_->display().large);
     canvas_.resize(game_->display().width, game_->display().height);
     renderer_ = std::make_unique<SoftRenderer>(atlas_, load_picture, 0, SoftRenderer::Order::abgr);
@@ -100,9 +104,6 @@ bool WebPage::start(const Setup& setup, std::string& error) {
     emscripten_set_visibilitychange_callback(this, true, on_visibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_resize);
 
-    session_ = std::make_unique<Session>(*game_, setup.room.empty() ? kTitleRoom : setup.room);
-    add_rooms(*game_);
-    if (game_->room_index(session_->first_room()) < 0) return error = "there is no room called " + setup.room, false;
     emscripten_request_animation_frame_loop(frame_callback, this);
     return true;
 }

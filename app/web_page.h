@@ -5,6 +5,7 @@
 
 #include "bot/bot.h"
 #include "boot/session.h"
+#include "control/assembled_game.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
 #include "platform/headless/input_script.h"
@@ -68,9 +69,10 @@ private:
     void release();  // the first touch point's held release
 
     engine::Atlas atlas_;
-    std::unique_ptr<engine::Game> game_;
-    std::unique_ptr<Session> session_;
     std::unique_ptr<WebStorage> storage_;
+    std::unique_ptr<AssembledGame> assembled_;
+    engine::Game* game_ = nullptr;
+    Session* session_ = nullptr;
     std::unique_ptr<WebAudio> audio_;
     std::unique_ptr<SoftRenderer> renderer_;
     std::unique_ptr<WebDialogs> dialogs_;
