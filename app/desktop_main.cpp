@@ -13,6 +13,7 @@
 #include "app/dialog_view.h"
 #include "app/front_ends.h"
 #include "app/launch.h"
+#include "platform/frame_pacer.h"
 #include "platform/sdl/dialog_input.h"
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/offscreen.h"
@@ -21,9 +22,7 @@
 #include "platform/sdl/sdl_renderer.h"
 
 namespace {
-constexpr double kFrameSeconds = 1.0 / engine::kFramesPerSecond;
-// After a stall the loop catches up at most this many frames, then lets the rest go.
-constexpr int kMaxCatchUp = 4;
+using engine::kFrameSeconds;
 // How long before its time a frame is stepped and drawn: more than making one takes.
 constexpr double kDrawAhead = 0.008;
 
@@ -480,7 +479,10 @@ int Desktop::run() {
 
     if (o_.frames) stats_.reserve(static_cast<std::size_t>(*o_.frames));
     launch_.session().start();
-    double show_at = now() + kFrameSeconds;  // when the coming frame goes on the screen
+    // A frame is made a little ahead of its time and shown at it, so how long it takes to make
+    // does not move it on the screen.
+    FramePacer pacer(kFrameSeconds, kMaxCatchUp, kDrawAhead);
+    pacer.restart(now() + kFrameSeconds);
     bool running = true;
     while (running && !quit_) {
         SDL_Event ev;
@@ -490,28 +492,27 @@ int Desktop::run() {
         if (paused_) {
             // Nothing runs while the window is away, and its return brings no burst of frames.
             SDL_WaitEventTimeout(nullptr, 100);
-            show_at = now() + kFrameSeconds;
+            pacer.restart(now() + kFrameSeconds);
             continue;
         }
-        // After a stall the frames whose time has gone are run undrawn, a few at most.
-        const double late = now() - show_at;
-        if (late > kMaxCatchUp * kFrameSeconds) show_at += late - kMaxCatchUp * kFrameSeconds;
-        while (running && now() - show_at >= kFrameSeconds) {
+        const int due = pacer.due(now());
+        if (due == 0) {
+            wait_until(*pacer.next() - kDrawAhead);
+            continue;
+        }
+        // After a stall the frames whose time has gone are run undrawn, the last one drawn.
+        for (int i = 1; running && i < due; ++i) {
             stats_.begin_frame();
             running = step_frame(false);
             stats_.end_frame();
-            show_at += kFrameSeconds;
         }
         if (!running) break;
-        // The frame is made a little ahead and shown at its time, so how long it takes to make
-        // does not move it on the screen.
-        wait_until(show_at - kDrawAhead);
+        const double show_at = *pacer.next() - kFrameSeconds;
         stats_.begin_frame();
         running = step_frame(true);
         wait_until(show_at);
         show();
         stats_.end_frame();
-        show_at += kFrameSeconds;
     }
     // A quit saves: the close button, a signal, the exit question's yes (the game ended). The end
     // of --frames is a plain stop.

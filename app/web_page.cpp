@@ -15,13 +15,6 @@
 #include "save/save_file.h"
 
 namespace {
-constexpr double kFrameMs = 1000.0 / engine::kFramesPerSecond;
-// As on the desktop: after a stall the loop catches up at most this many frames, then lets the
-// rest go.
-constexpr int kMaxCatchUp = 4;
-// An animation frame a little early still runs the frame due: the browser's frame times wander
-// by a fraction of a millisecond around the screen's refresh.
-constexpr double kEarlyMs = 1.0;
 const char* const kAssets = "/assets";
 const char* const kSaveFolder = "/save";
 const char* const kCanvas = "#game";
@@ -248,7 +241,7 @@ int WebPage::on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void* 
     // The game hears of the return, so a run can wait for the player.
     if (page.hidden_ && !e->hidden && page.started_) page.send(of_type(ScriptEvent::Type::returned));
     page.hidden_ = e->hidden;
-    page.next_ms_.reset();
+    page.pacer_.restart();
     page_audio_pause(e->hidden);
     return false;
 }
@@ -270,26 +263,19 @@ bool WebPage::frame(double now) {
     // A phone held upright: the game waits under the page's turn screen, and its return brings
     // no burst of frames.
     if (page_waits()) {
-        next_ms_.reset();
+        pacer_.restart();
         return true;
     }
     if (hidden_ || !started()) return true;
     if (release_held_ && !page_reshaping()) release();
-    if (!next_ms_) next_ms_ = now;
-    if (now + kEarlyMs < *next_ms_) return true;  // a screen faster than the game: not yet
-    // The frames whose time has come: all but the last undrawn, a few at most after a stall.
-    int due = static_cast<int>(std::floor((now + kEarlyMs - *next_ms_) / kFrameMs)) + 1;
-    if (due > kMaxCatchUp + 1) {
-        *next_ms_ += (due - kMaxCatchUp - 1) * kFrameMs;
-        due = kMaxCatchUp + 1;
-    }
+    // The frames whose time has come: all but the last undrawn. A screen faster than the game
+    // gets none at some of its frames.
+    int due = pacer_.due(now / 1000);
+    if (due == 0) return true;
     // With a last frame asked for, that one is drawn.
     if (frames_ > 0) due = static_cast<int>(std::min<std::int64_t>(due, frames_ - frame_));
     const double began = emscripten_get_now();
-    for (int i = 0; i < due && !game_->ended(); ++i) {
-        step(i + 1 == due);
-        *next_ms_ += kFrameMs;
-    }
+    for (int i = 0; i < due && !game_->ended(); ++i) step(i + 1 == due);
     page_frame_time(emscripten_get_now() - began, due);
     if (frames_ > 0 && frame_ >= frames_) {
         page_stopped();

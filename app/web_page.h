@@ -8,6 +8,7 @@
 #include "control/assembled_game.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
+#include "platform/frame_pacer.h"
 #include "platform/headless/input_script.h"
 #include "platform/headless/script_dialogs.h"
 #include "platform/soft/soft_renderer.h"
@@ -83,9 +84,11 @@ private:
     bool bot_on_ = false;
     std::int64_t frames_ = 0;  // Setup::frames
     std::int64_t frame_ = 0;
-    std::string room_;               // the room the page last said it shows
-    std::string boot_room_;          // the session's first room
-    std::optional<double> next_ms_;  // when the coming frame is due; none after a pause
+    std::string room_;       // the room the page last said it shows
+    std::string boot_room_;  // the session's first room
+    // As on the desktop, with a millisecond's grace: the browser's frame times wander by a
+    // fraction of one around the screen's refresh.
+    FramePacer pacer_{engine::kFrameSeconds, kMaxCatchUp, 0.001};
     bool hidden_ = false;
     bool started_ = false;  // the session has started: the save folder was in
     long finger_ = -1;      // the touch that is the first touch point, while it is down

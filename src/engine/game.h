@@ -27,6 +27,7 @@ class BrowserBackend;
 class Storage;
 
 inline constexpr int kFramesPerSecond = 60;
+inline constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
 
 struct RoomDef {
     std::string name;
