@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -31,17 +32,20 @@ int run_headless(const Options& o) {
         launch.feed(f);
         const bool picture = launch.wants_picture(f, frames - 1);
         if (picture) {
+            // The display's size times the pixel ratio, in device pixels, as a browser sizes a canvas.
             const engine::Display& d = game.display();
-            if (!screen || screen->width() != d.width || screen->height() != d.height) {
-                screen = std::make_unique<Offscreen>(d.width, d.height);
+            const int w = static_cast<int>(std::lround(d.width * o.pixel_ratio));
+            const int h = static_cast<int>(std::lround(d.height * o.pixel_ratio));
+            if (!screen || screen->width() != w || screen->height() != h) {
+                screen = std::make_unique<Offscreen>(w, h);
                 if (!screen->ok()) {
-                    std::fprintf(stderr, "whisker-dash: cannot make a %dx%d picture\n", d.width, d.height);
+                    std::fprintf(stderr, "whisker-dash: cannot make a %dx%d picture\n", w, h);
                     return 2;
                 }
             }
         }
         game.canvas().set_enabled(picture);
-        renderer.set_output(picture ? screen->surface() : nullptr);
+        renderer.set_output(picture ? screen->surface() : nullptr, o.pixel_ratio);
         game.step();
         if (picture) {
             // A dialog open in this frame stands over it, as the window shows it.

@@ -90,7 +90,7 @@ std::string find_assets(const std::string& given) {
 bool Launch::prepare(const Options& o, std::string& error) {
     options_ = o;
     const std::string assets = find_assets(o.assets);
-    if (!atlas_.load_file(assets, error)) {
+    if (!atlas_.load_file(assets, error, engine::density_for_ratio(o.pixel_ratio))) {
         error = "cannot load the game's assets: " + error;
         return false;
     }

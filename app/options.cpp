@@ -1,12 +1,28 @@
 #include "app/options.h"
 
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "platform/display_size.h"
 
+namespace {
+// A plain decimal number, the whole text, within the ratios screens have.
+bool read_ratio(std::string_view text, double& ratio) {
+    if (text.empty() || text.size() > 16 || text.find_first_not_of("0123456789.") != std::string_view::npos)
+        return false;
+    const std::string s(text);
+    char* end = nullptr;
+    const double r = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !(r >= 1 && r <= 4)) return false;
+    ratio = r;
+    return true;
+}
+}  // namespace
+
 const char* usage() {
     return "usage: whisker-dash [--headless] [--frames N] [--seed S] [--display WxH] [--large-screen] [--bot]\n"
-           "                    [--save-dir DIR] [--room NAME] [--screenshot FILE[@F]]... [--input FILE]\n"
+           "                    [--pixel-ratio R] [--save-dir DIR] [--room NAME] [--screenshot FILE[@F]]... [--input FILE]\n"
            "                    [--dump FILE] [--trace FILE] [--record FILE] [--renderer software|auto]\n"
            "                    [--assets DIR] [--stats FILE] [--help] [--version]\n";
 }
@@ -20,9 +36,12 @@ const char* help() {
            "  --display WxH          the display size the game sees (default 1280x720)\n"
            "  --large-screen         report the large-screen device class, as a tablet would\n"
            "  --bot                  the game plays itself from the start, through the first touch point\n"
+           "  --pixel-ratio R        (headless) draw at R device pixels per display pixel, 1 to 4 (default 1), as a\n"
+           "                         phone's screen shows the page: layouts and touches stay in display pixels\n"
            "  --save-dir DIR         where Save.ini lives, made if missing (default: the per-user data folder)\n"
            "  --room NAME            boot moves on to NAME instead of the title (a test aid)\n"
-           "  --screenshot FILE[@F]  write a PNG of frame F (default the last) at the display size; repeatable\n"
+           "  --screenshot FILE[@F]  write a PNG of frame F (default the last) at the display size times the pixel\n"
+           "                         ratio; repeatable\n"
            "  --input FILE           apply an input script: one event per line, \"F event ...\" (see the README)\n"
            "  --dump FILE            write the whole state after the last frame as one JSON object\n"
            "  --trace FILE           write one JSON line per instance created or removed and per service call\n"
@@ -71,6 +90,10 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             if (!read_display_size(v, o.display_w, o.display_h))
                 return error = "--display takes WIDTHxHEIGHT, each 1 to 16384, such as 1280x720", false;
             o.display_given = true;
+        } else if (a == "--pixel-ratio") {
+            if (!value(v)) return false;
+            if (!read_ratio(v, o.pixel_ratio))
+                return error = "--pixel-ratio takes a number from 1 to 4, such as 2 or 2.625", false;
         } else if (a == "--screenshot") {
             if (!value(v)) return false;
             Screenshot s;
@@ -106,5 +129,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
     }
     if (o.help || o.version) return true;
     if (o.headless && !o.frames) return error = "--headless needs --frames N", false;
+    if (!o.headless && o.pixel_ratio != 1)
+        return error = "--pixel-ratio is for --headless: the window takes the screen's own", false;
     return true;
 }

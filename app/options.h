@@ -17,6 +17,9 @@ struct Options {
     int display_w = 1280, display_h = 720;
     bool display_given = false;
     bool large_screen = false;
+    // (headless) device pixels per display pixel: pictures are drawn at the display's size times
+    // this, as a phone's screen shows the page.
+    double pixel_ratio = 1;
     std::string save_dir;  // empty: the per-user data folder
     std::string room;      // empty: the title
     std::vector<Screenshot> screenshots;

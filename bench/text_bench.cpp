@@ -19,7 +19,7 @@ struct NoRenderer : engine::Renderer {
     void begin_frame(int, int, int, int) override {}
     void draw_image(int, int, int, int, int, double, double, double, double, double, double, double, bool, bool, int,
                     double) override {}
-    void tile_band(int, int, int, int, double, double) override {}
+    void tile_band(int, int, int, int, int, double, double) override {}
     void fill_rect(double, double, double, double, int, double) override {}
     void end_frame() override {}
 };

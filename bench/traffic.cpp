@@ -34,9 +34,9 @@ public:
         out_.value(dx).value(dy).value(dw).value(dh).value(angle).value(cx).value(cy);
         out_.value(flip_x).value(flip_y).value(bgr).value(alpha).end_array();
     }
-    void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) override {
+    void tile_band(int image, int tile_w, int tile_h, int band_top, int density, double x, double y) override {
         out_.begin_array().value("tiles").value(image).value(tile_w).value(tile_h).value(band_top);
-        out_.value(x).value(y).end_array();
+        out_.value(x).value(y).value(density).end_array();
     }
     void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override {
         out_.begin_array().value("box").value(x1).value(y1).value(x2).value(y2).value(bgr).value(alpha).end_array();

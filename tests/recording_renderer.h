@@ -27,7 +27,7 @@ struct RecordingRenderer : engine::Renderer {
                     double cx, double cy, bool, bool, int bgr, double alpha) override {
         images.push_back({image, sx, sy, sw, sh, dx, dy, dw, dh, angle, cx, cy, bgr, alpha});
     }
-    void tile_band(int, int, int, int, double, double) override {}
+    void tile_band(int, int, int, int, int, double, double) override {}
     void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override {
         rects.push_back({x1, y1, x2, y2, bgr, alpha});
     }

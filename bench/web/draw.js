@@ -57,7 +57,7 @@ const bench = (function () {
         if (d[0] === 'image')
           M._replay_image(d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], d[11], d[12],
                           d[13] ? 1 : 0, d[14] ? 1 : 0, d[15], d[16]);
-        else if (d[0] === 'tiles') M._replay_tiles(d[1], d[2], d[3], d[4], d[5], d[6]);
+        else if (d[0] === 'tiles') M._replay_tiles(d[1], d[2], d[3], d[4], d[5], d[6], d[7] || 1);
         else M._replay_box(d[1], d[2], d[3], d[4], d[5], d[6]);
       }
       M._replay_end();
@@ -133,11 +133,11 @@ const bench = (function () {
         } else if (d[0] === 'tiles') {
           // As our backdrops: the tile a whole number of pixels across and down, its corner
           // where the view's point lands, rounded.
-          const [, image, tw, th, top, x, y] = d;
+          const [, image, tw, th, top, x, y, density = 1] = d;
           const bmp = bitmaps.get(image).get(0xFFFFFF);
           const px = Math.max(1, Math.round(tw * kx)), py = Math.max(1, Math.round(th * ky));
           const ox = ((Math.round(x * kx) % px) + px) % px - px, oy = ((Math.round(y * ky) % py) + py) % py - py;
-          const bw = bmp.width * px / tw, bh = bmp.height * py / th, bt = top * py / th;
+          const bw = bmp.width * px / (tw * density), bh = bmp.height * py / (th * density), bt = top * py / th;
           ctx.setTransform(1, 0, 0, 1, 0, 0);
           ctx.globalAlpha = 1;
           for (let ty = oy; ty < H; ty += py) {

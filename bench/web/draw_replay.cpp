@@ -46,8 +46,9 @@ EMSCRIPTEN_KEEPALIVE void replay_image(int image, int sx, int sy, int sw, int sh
                                        double alpha) {
     renderer->draw_image(image, sx, sy, sw, sh, dx, dy, dw, dh, angle, cx, cy, flip_x != 0, flip_y != 0, bgr, alpha);
 }
-EMSCRIPTEN_KEEPALIVE void replay_tiles(int image, int tile_w, int tile_h, int band_top, double x, double y) {
-    renderer->tile_band(image, tile_w, tile_h, band_top, x, y);
+EMSCRIPTEN_KEEPALIVE void replay_tiles(int image, int tile_w, int tile_h, int band_top, double x, double y,
+                                       int density) {
+    renderer->tile_band(image, tile_w, tile_h, band_top, density, x, y);
 }
 EMSCRIPTEN_KEEPALIVE void replay_box(double x1, double y1, double x2, double y2, int bgr, double alpha) {
     renderer->fill_rect(x1, y1, x2, y2, bgr, alpha);

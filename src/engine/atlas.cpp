@@ -59,7 +59,15 @@ private:
     bool ok_ = true;
 };
 
-// The density that may end a sprite record: absent in manifests written before it existed.
+// Which of two densities to keep for a screen that wants `wanted`: the least that is at least
+// that, else the greatest.
+bool better_density(int candidate, int kept, int wanted) {
+    if ((candidate >= wanted) != (kept >= wanted)) return candidate >= wanted;
+    return candidate >= wanted ? candidate < kept : candidate > kept;
+}
+
+// The density that may end a sprite, background or font record: absent in manifests written
+// before it existed.
 bool read_density(Words& f, int& density) {
     density = 1;
     if (f.at_end()) return true;
@@ -74,11 +82,16 @@ std::string code_point_name(long code) {
 }  // namespace
 
 bool Atlas::load_manifest(std::string_view text, std::string& error) {
+    if (!parse(text, error)) return false;
+    settle();
+    return true;
+}
+
+bool Atlas::parse(std::string_view text, std::string& error) {
     int line_no = 0;
     Sprite* sprite = nullptr;
     Font* font = nullptr;
     int next_free = kFreeNumbers;
-    const std::size_t first_font = fonts_.size();
     int expected = 0;  // frames still owed to the current sprite record
     // Every sprite record must be followed by all of its frame records.
     auto complete = [&] { return !sprite || static_cast<int>(sprite->frames.size()) == expected; };
@@ -122,23 +135,44 @@ bool Atlas::load_manifest(std::string_view text, std::string& error) {
                   r.ink_right >> r.ink_bottom))
                 return fail("bad frame record");
             sprite->frames.push_back(r);
+        } else if (tag == "density") {
+            int d = 0;
+            std::string file;
+            if (!(f >> d >> file) || d < 1 || d > kMaxDensity) return fail("bad density record");
+            densities_[d] = file;
+            sprite = nullptr;
+            font = nullptr;
         } else if (tag == "background") {
             Background b;
-            if (!(f >> b.number >> b.file >> b.tile_width >> b.tile_height >> b.band_top) || b.tile_width <= 0 ||
-                b.tile_height <= 0)
+            if (!(f >> b.number >> b.file >> b.tile_width >> b.tile_height >> b.band_top) ||
+                !read_density(f, b.density) || b.tile_width <= 0 || b.tile_height <= 0)
                 return fail("bad background record");
-            b.image = add_image(b.file);
-            backgrounds_[b.number] = b;
+            auto it = backgrounds_.find(b.number);
+            if (it == backgrounds_.end() || better_density(b.density, it->second.density, density_))
+                backgrounds_[b.number] = b;
             sprite = nullptr;
             font = nullptr;
         } else if (tag == "font") {
             Font fnt;
-            if (!(f >> fnt.name >> fnt.file >> fnt.line_height)) return fail("bad font record");
-            fnt.image = add_image(fnt.file);
+            if (!(f >> fnt.name >> fnt.file >> fnt.line_height) || !read_density(f, fnt.density))
+                return fail("bad font record");
+            sprite = nullptr;
+            // A font at a density not wanted is read into a font of no one's.
+            auto it = font_names_.find(fnt.name);
+            if (it != font_names_.end() && !better_density(fnt.density, it->second->density, density_)) {
+                spare_ = std::move(fnt);
+                font = &spare_;
+                continue;
+            }
+            if (it != font_names_.end()) {
+                Font& kept = *it->second;
+                kept = std::move(fnt);
+                font = &kept;
+                continue;
+            }
             fonts_.push_back(std::move(fnt));
             font = &fonts_.back();
             font_names_[font->name] = font;
-            sprite = nullptr;
         } else if (tag == "glyph" || tag == "missing") {
             // A glyph record names its code point; the missing box has none.
             long code = 0;
@@ -160,23 +194,51 @@ bool Atlas::load_manifest(std::string_view text, std::string& error) {
         }
     }
     if (!complete()) return fail("sprite " + sprite->name + " lacks frames");
-    // Sheets baked before they held a missing box draw it as an outline instead.
-    for (std::size_t i = first_font; i < fonts_.size(); ++i)
-        if (fonts_[i].missing().advance == 0) fonts_[i].outline_missing();
     return true;
 }
 
-bool Atlas::load_file(const std::string& dir, std::string& error) {
-    std::ifstream in(dir + "/manifest.txt", std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    // Read in one piece: a stream copied into a string stream goes a character at a time.
-    if (size < 0 || !in.seekg(0) || !in.read(text.data(), size)) {
-        error = "cannot read " + dir + "/manifest.txt";
-        return false;
+void Atlas::settle() {
+    for (auto& [number, b] : backgrounds_)
+        if (b.image < 0) b.image = add_image(b.file);
+    for (Font& f : fonts_) {
+        if (f.sprite || f.image >= 0) continue;
+        f.image = add_image(f.file);
+        // Sheets baked before they held a missing box draw it as an outline instead.
+        if (f.missing().advance == 0) f.outline_missing();
     }
+}
+
+bool Atlas::load_file(const std::string& dir, std::string& error, int density) {
+    auto read = [&](const std::string& name, std::string& text) {
+        const std::string path = dir + "/" + name;
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        text.assign(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+        // Read in one piece: a stream copied into a string stream goes a character at a time.
+        if (size < 0 || !in.seekg(0) || !in.read(text.data(), size)) {
+            error = "cannot read " + path;
+            return false;
+        }
+        return true;
+    };
     folder_ = dir;
-    return load_manifest(text, error);
+    density_ = std::max(1, density);
+    std::string text;
+    if (!read("manifest.txt", text) || !parse(text, error)) return false;
+    // The density to take: the main manifest's own (1) or one it names.
+    int best = 1;
+    for (const auto& [d, file] : densities_)
+        if (better_density(d, best, density_)) best = d;
+    if (best != 1) {
+        if (!read(densities_[best], text)) return false;
+        if (!parse(text, error)) {
+            error = densities_[best] + ": " + error;
+            return false;
+        }
+    }
+    density_ = best;
+    settle();
+    return true;
 }
 
 int Atlas::add_image(const std::string& file) {

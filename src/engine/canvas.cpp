@@ -33,7 +33,7 @@ void Canvas::sprite(const Sprite* s, double frame, double x, double y, double sx
 
 void Canvas::background(const Background* b, double x, double y) {
     if (!active() || !b) return;
-    renderer_->tile_band(b->image, b->tile_width, b->tile_height, b->band_top, x - vx_, y - vy_);
+    renderer_->tile_band(b->image, b->tile_width, b->tile_height, b->band_top, b->density, x - vx_, y - vy_);
 }
 
 namespace {
@@ -66,8 +66,10 @@ void Canvas::text(const Font* f, double x, double y, std::string_view str, int b
                 renderer_->draw_image(s.image, (g.frame * s.frame_width + g.sx) * d, 0, g.w * d, s.frame_height * d,
                                       pen, top, g.w * scale, s.frame_height * scale, 0, 0, 0, false, false, bgr, alpha);
         } else if (g.w > 0 && g.h > 0) {
-            renderer_->draw_image(f->image, g.sx, g.sy, g.w, g.h, pen + g.xoff * scale, top + g.yoff * scale,
-                                  g.w * scale, g.h * scale, 0, 0, 0, false, false, bgr, alpha);
+            // The sheet's pixels, `density` to a view pixel.
+            const double k = scale / f->density;
+            renderer_->draw_image(f->image, g.sx, g.sy, g.w, g.h, pen + g.xoff * k, top + g.yoff * k, g.w * k, g.h * k,
+                                  0, 0, 0, false, false, bgr, alpha);
         }
         pen += g.advance * scale;
     }

@@ -57,8 +57,9 @@ void Font::set_glyph(unsigned code, const Glyph& g) {
 
 void Font::outline_missing() {
     if (has('H')) {
+        // In view pixels, as an outline is drawn.
         const Glyph& h = glyph('H');
-        missing_ = outline_box(h.yoff, h.h, h.xoff);
+        missing_ = outline_box(h.yoff / density, h.h / density, h.xoff / density);
     } else {
         missing_ = outline_box(line_height / 5, line_height * 3 / 5, line_height / 10);
     }

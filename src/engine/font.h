@@ -15,9 +15,11 @@ struct Glyph {
     int xoff = 0, yoff = 0;            // from the pen at the text's top-left
     int advance = 0;
     int frame = -1;        // the sprite frame of a sprite font's glyph
-    bool outline = false;  // in no image: drawn as a hollow w x h box at the offsets
+    bool outline = false;  // in no image: drawn as a hollow w x h box at the offsets, all view pixels
 };
 
+// A text font's sheet holds `density` pixels per view pixel: a glyph's rectangle and offsets are
+// sheet pixels, its advance and the font's line height view pixels, the same at every density.
 struct Font {
     // Glyphs are kept for code points below this, the Basic Multilingual Plane; the table
     // from code point to glyph is as long as the highest one a font holds.
@@ -28,6 +30,7 @@ struct Font {
     int image = -1;                  // the atlas's id of the sheet
     const Sprite* sprite = nullptr;  // the sprite of a sprite font
     int line_height = 0;
+    int density = 1;
 
     // Texts are UTF-8. A character the font lacks, and a malformed byte, is drawn as the
     // font's missing box, so that a name typed in any script shows where each letter is.

@@ -1,5 +1,8 @@
 #include "engine/port_fit.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 PortFit fit_port(int port_w, int port_h, int display_w, int display_h) {
@@ -18,6 +21,12 @@ PortFit fit_port(int port_w, int port_h, int display_w, int display_h) {
     f.x = (display_w - f.w) / 2;
     f.y = (display_h - f.h) / 2;
     return f;
+}
+
+PortFit scale_fit(const PortFit& fit, double ratio, int out_w, int out_h) {
+    auto edge = [ratio](int v, int limit) { return std::clamp(static_cast<int>(std::lround(v * ratio)), 0, limit); };
+    const int x0 = edge(fit.x, out_w), y0 = edge(fit.y, out_h);
+    return {x0, y0, edge(fit.x + fit.w, out_w) - x0, edge(fit.y + fit.h, out_h) - y0};
 }
 
 }  // namespace engine

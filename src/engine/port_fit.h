@@ -15,4 +15,10 @@ struct PortFit {
 // as the display's.
 PortFit fit_port(int port_w, int port_h, int display_w, int display_h);
 
+// A placement on the display as it stands on an output `ratio` times as large (the drawing
+// surface in device pixels, whose sides are the display's times the ratio, rounded): each edge is
+// the display's placed edge times the ratio, rounded, so that a port filling the display fills
+// the output and a touch read on the display lands on what is drawn there.
+PortFit scale_fit(const PortFit& fit, double ratio, int out_w, int out_h);
+
 }  // namespace engine

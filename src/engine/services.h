@@ -22,8 +22,9 @@ public:
     virtual void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh,
                             double angle, double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) = 0;
     // Repeats a tile over the whole surface, one tile's top-left corner at (x, y); the image
-    // holds only the rows [band_top, band_top + its height) of the tile.
-    virtual void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) = 0;
+    // holds only the rows [band_top, band_top + its height / density) of the tile, `density`
+    // image pixels to a view pixel.
+    virtual void tile_band(int image, int tile_w, int tile_h, int band_top, int density, double x, double y) = 0;
     virtual void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) = 0;
     virtual void end_frame() = 0;
 };

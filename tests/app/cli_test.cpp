@@ -121,6 +121,12 @@ TEST_F(Cli, BadStartsSayWhyInOneLineAndExitTwo) {
         "--headless --frames 5 --save-dir " + path("bad.txt"),
         "--headless --frames 5 --save-dir " + path("bad.txt") + "/under-a-file",
         "--headless --frames 5 --screenshot x.png@abc" + save(),
+        "--headless --frames 5 --pixel-ratio 0.5" + save(),
+        "--headless --frames 5 --pixel-ratio 4.5" + save(),
+        "--headless --frames 5 --pixel-ratio 2x" + save(),
+        "--headless --frames 5 --pixel-ratio nan" + save(),
+        "--headless --frames 5 --pixel-ratio 1e0" + save(),
+        "--frames 5 --pixel-ratio 2" + save(),
     };
     for (const std::string& c : cases) {
         const Result r = run(c);
@@ -176,19 +182,36 @@ TEST_F(Cli, AHeldTouchRunsAndTheDumpShowsIt) {
     EXPECT_EQ(slurp(dir / "d.json"), slurp(dir / "first.json"));
 }
 
-TEST_F(Cli, ScreenshotsHaveTheDisplaySize) {
-    const std::string args = "--headless --frames 30 --display 800x480 --screenshot " + path("a.png") + "@10" +
-                             " --screenshot " + path("b.png") + save();
-    ASSERT_EQ(run(args).code, 0);
-    for (const char* f : {"a.png", "b.png"}) {
-        const std::string png = slurp(dir / f);
-        ASSERT_GT(png.size(), 24u) << f;
-        auto be32 = [&](std::size_t at) {
-            return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
-                   (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
-        };
-        EXPECT_EQ(be32(16), 800u) << f;
-        EXPECT_EQ(be32(20), 480u) << f;
+// A picture is the display's size times the pixel ratio (rounded, as a browser sizes a canvas),
+// and the ratio changes nothing but the picture: the state is the same to the byte.
+TEST_F(Cli, ScreenshotsHaveTheDisplaySizeTimesThePixelRatio) {
+    const struct {
+        const char* ratio;
+        unsigned w, h;
+    } cases[] = {{"", 800, 480},
+                 {" --pixel-ratio 2", 1600, 960},
+                 {" --pixel-ratio 2.625", 2100, 1260},
+                 {" --pixel-ratio 1.33", 1064, 638}};
+    std::string first_dump;
+    for (const auto& c : cases) {
+        const std::string args = "--headless --frames 30 --display 800x480 --room rm_shop --screenshot " +
+                                 path("a.png") + "@10" + " --screenshot " + path("b.png") + " --dump " +
+                                 path("d.json") + c.ratio + save();
+        ASSERT_EQ(run(args).code, 0) << c.ratio;
+        for (const char* f : {"a.png", "b.png"}) {
+            const std::string png = slurp(dir / f);
+            ASSERT_GT(png.size(), 24u) << f;
+            auto be32 = [&](std::size_t at) {
+                return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+                       (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+            };
+            EXPECT_EQ(be32(16), c.w) << f << c.ratio;
+            EXPECT_EQ(be32(20), c.h) << f << c.ratio;
+        }
+        const std::string dump = slurp(dir / "d.json");
+        if (first_dump.empty()) first_dump = dump;
+        EXPECT_EQ(dump, first_dump) << c.ratio;
+        fs::remove(dir / "Save.ini");
     }
 }
 
@@ -208,9 +231,9 @@ TEST_F(Cli, ABotRunIsTheSameToTheByte) {
 TEST_F(Cli, HelpExplainsEveryOptionAndVersionSaysWhichThisIs) {
     const Result help = run("--help");
     EXPECT_EQ(help.code, 0);
-    for (const char* option : {"--headless", "--frames", "--seed", "--display", "--large-screen", "--bot", "--save-dir",
-                               "--room", "--screenshot", "--input", "--dump", "--trace", "--record", "--renderer",
-                               "--assets", "--stats", "--help", "--version"})
+    for (const char* option : {"--headless", "--frames", "--seed", "--display", "--large-screen", "--bot",
+                               "--pixel-ratio", "--save-dir", "--room", "--screenshot", "--input", "--dump", "--trace",
+                               "--record", "--renderer", "--assets", "--stats", "--help", "--version"})
         EXPECT_NE(help.err.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     const Result version = run("--version");
     EXPECT_EQ(version.code, 0);

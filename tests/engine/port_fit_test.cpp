@@ -41,3 +41,25 @@ TEST(PortFit, ThePortStandsWholeAndCentredAndTouchesAreReadThroughIt) {
         }
     }
 }
+
+// On a drawing surface of the display's size times a pixel ratio, the placement's edges are the
+// display's times the ratio, rounded: a port that fills the display fills the surface, with no
+// bar of a pixel where the ratio does not divide evenly, and the bars of a letterbox stand where
+// touches find them on the display.
+TEST(PortFit, OnASurfaceOfDevicePixelsTheEdgesAreTheDisplaysTimesTheRatio) {
+    struct Case {
+        const char* what;
+        engine::PortFit fit;  // on the display
+        double ratio;
+        int out_w, out_h;
+        engine::PortFit scaled;
+    };
+    const Case cases[] = {
+        {"a ratio of 1 is the placement itself", {0, 55, 800, 370}, 1, 800, 480, {0, 55, 800, 370}},
+        {"the whole display at 3", {0, 0, 844, 390}, 3, 2532, 1170, {0, 0, 2532, 1170}},
+        {"the whole display at 2.625, its sides rounded", {0, 0, 844, 390}, 2.625, 2216, 1024, {0, 0, 2216, 1024}},
+        {"bars above and below at 2", {0, 55, 800, 370}, 2, 1600, 960, {0, 110, 1600, 740}},
+        {"bars beside at 2.625", {320, 0, 1920, 1080}, 2.625, 6720, 2835, {840, 0, 5040, 2835}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::scale_fit(c.fit, c.ratio, c.out_w, c.out_h), c.scaled) << c.what;
+}

@@ -37,7 +37,8 @@ struct Frame {
                                 s->frame_width, s->frame_height, 0, 0, 0, false, false, 16777215, 1);
         };
         if (cat == behind) draw_cat();
-        renderer.tile_band(ground->image, ground->tile_width, ground->tile_height, ground->band_top, 0, 36);
+        renderer.tile_band(ground->image, ground->tile_width, ground->tile_height, ground->band_top, ground->density, 0,
+                           36);
         if (cat == in_front) draw_cat();
         renderer.end_frame();
     }
@@ -103,7 +104,8 @@ TEST(SdlRenderer, FramesDrawnOverTheLastOneAreThePicturesDrawnFromNothing) {
             fresh.set_output(picture.surface());
             for (SdlRenderer* r : {&f.renderer, &fresh}) {
                 r->begin_frame(kViewW, kViewH, 1280, 720);
-                r->tile_band(ground->image, ground->tile_width, ground->tile_height, ground->band_top, 0, 36);
+                r->tile_band(ground->image, ground->tile_width, ground->tile_height, ground->band_top, ground->density,
+                             0, 36);
                 r->draw_image(s->image, 0, 0, s->frame_width * s->density, s->frame_height * s->density,
                               100 + i / 2 * 7.3, 280 - i / 2 * 23.5, s->frame_width, s->frame_height, 0, 0, 0, false,
                               false, 16777215, 1);

@@ -71,7 +71,8 @@ TEST(SoftRenderer, FramesDrawnInEitherOrderAreTheSamePicture) {
         int frame = 0;
         for (const Case& c : cases) {
             o.both.begin_frame(kW, kH, kW, kH);
-            o.both.tile_band(ground->image, ground->tile_width, ground->tile_height, ground->band_top, frame * 5.5, 0);
+            o.both.tile_band(ground->image, ground->tile_width, ground->tile_height, ground->band_top, ground->density,
+                             frame * 5.5, 0);
             o.both.draw_image(s->image, 0, 0, s->frame_width * s->density, s->frame_height * s->density,
                               200 + frame * 9.25, 150, s->frame_width * 1.7, s->frame_height * 1.7, c.angle, 30, 30,
                               frame == 1, false, c.tint, c.alpha);
@@ -109,7 +110,8 @@ TEST(SoftRenderer, ASpriteDecodedAheadDrawsAsOneDecodedWhereFirstDrawn) {
     const engine::Sprite* stone = game_atlas().sprite("seste2");
     auto frame = [&](Orders& o, bool with_stone) {
         o.both.begin_frame(kW, kH, kW, kH);
-        o.both.tile_band(ground->image, ground->tile_width, ground->tile_height, ground->band_top, 0, 0);
+        o.both.tile_band(ground->image, ground->tile_width, ground->tile_height, ground->band_top, ground->density, 0,
+                         0);
         if (with_stone)
             o.both.draw_image(stone->image, 0, 0, stone->frame_width * stone->density,
                               stone->frame_height * stone->density, 300, 200, stone->frame_width, stone->frame_height,

@@ -40,7 +40,7 @@ bool always() { return true; }
 TEST(TiledBackdrop, CopiesOfATileMeetWithoutASeam) {
     Band band{16, 8, [](int, int) { return 0xFF336699u; }};
     for (const double k : {1.0, 1280.0 / 718, 0.6, 2.5}) {
-        TiledBackdrop b(16, 8, 0, band.source());
+        TiledBackdrop b(16, 8, 0, 1, band.source());
         b.set_scale(k, k);
         for (int y = 0; y < b.period_y(); ++y) {
             const TiledBackdrop::Row* r = b.row(y, 7, 100);
@@ -53,7 +53,7 @@ TEST(TiledBackdrop, CopiesOfATileMeetWithoutASeam) {
 
 TEST(TiledBackdrop, RepeatsEveryPeriodWhereverItStarts) {
     Band band{16, 4, [](int x, int) { return 0xFF000000u | static_cast<std::uint32_t>(x * 16); }};
-    TiledBackdrop b(16, 4, 0, band.source());
+    TiledBackdrop b(16, 4, 0, 1, band.source());
     b.set_scale(1280.0 / 718, 1280.0 / 718);
     const int p = b.period_x();
     EXPECT_EQ(p, 29);  // 16 * 1.78, rounded
@@ -70,7 +70,7 @@ TEST(TiledBackdrop, RepeatsEveryPeriodWhereverItStarts) {
 TEST(TiledBackdrop, RowsOutsideTheBandAreEmptyAndItsEdgesFade) {
     // A 4-row band at rows 10..13 of a 20-row tile, at the view's scale and at twice it.
     Band band{4, 4, [](int, int) { return 0xFFFFFFFFu; }};
-    TiledBackdrop b(4, 20, 10, band.source());
+    TiledBackdrop b(4, 20, 10, 1, band.source());
     b.set_scale(1, 1);
     for (int y = 0; y < 20; ++y) EXPECT_EQ(b.row(y, 0, 4) != nullptr, y >= 10 && y < 14) << y;
     // Output rows 19 and 20 sample a quarter and three quarters into the band's top row.
@@ -83,9 +83,32 @@ TEST(TiledBackdrop, RowsOutsideTheBandAreEmptyAndItsEdgesFade) {
     EXPECT_TRUE(b.opaque(*b.row(21, 0, 8), 0, 8));
 }
 
+// A denser band is a tile of the same view size, with as many image pixels to a view pixel as its
+// density: the period comes from the view's tile, and at a scale of the density each image pixel
+// is one output pixel, drawn as it is.
+TEST(TiledBackdrop, ADenserBandKeepsTheTilesSizeAndShowsEveryPixel) {
+    // A 4 x 20 tile whose band is rows 10..13, held at density 3: 12 x 12 image pixels.
+    Band band{12, 12, [](int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(x * 20 + y); }};
+    TiledBackdrop b(4, 20, 10, 3, band.source());
+    b.set_scale(3, 3);
+    EXPECT_EQ(b.period_x(), 12);
+    EXPECT_EQ(b.period_y(), 60);
+    EXPECT_EQ(b.row(29, 0, 12), nullptr);
+    for (int y = 30; y < 42; ++y) {
+        const std::vector<std::uint32_t> row = drawn(b, y, 12, 0);
+        for (int x = 0; x < 12; ++x)
+            EXPECT_EQ(row[static_cast<std::size_t>(x)], band.f(x, y - 30)) << x << ", " << y;
+    }
+    EXPECT_EQ(b.row(42, 0, 12), nullptr);
+    // At a scale of 1 the same band fills the same 4 x 20 period.
+    b.set_scale(1, 1);
+    EXPECT_EQ(b.period_x(), 4);
+    EXPECT_EQ(b.period_y(), 20);
+}
+
 TEST(TiledBackdrop, SourceIsFetchedOnlyToMakeRowsAndAgainAfterRelease) {
     Band band{4, 4, [](int, int) { return 0xFFFFFFFFu; }};
-    TiledBackdrop b(4, 20, 10, band.source());
+    TiledBackdrop b(4, 20, 10, 1, band.source());
     b.set_scale(1, 1);
     b.row(11, 0, 4);
     b.row(12, 0, 4);
@@ -104,7 +127,7 @@ TEST(TiledBackdrop, SourceIsFetchedOnlyToMakeRowsAndAgainAfterRelease) {
 TEST(TiledBackdrop, WhatIsHiddenIsLeftAloneAndTransparentPartsShowThrough) {
     // Opaque white with a transparent hole in columns 30 and 31.
     Band band{64, 1, [](int x, int) { return x == 30 || x == 31 ? 0u : 0xFFFFFFFFu; }};
-    TiledBackdrop b(64, 1, 0, band.source());
+    TiledBackdrop b(64, 1, 0, 1, band.source());
     b.set_scale(1, 1);
     ASSERT_TRUE(b.row(0, 0, 64));
     EXPECT_FALSE(b.opaque(*b.row(0, 0, 64), 0, 64));
@@ -137,7 +160,7 @@ TEST(TiledBackdrop, ARowMadeInPiecesIsTheRowMadeWhole) {
     constexpr double k = 1280.0 / 718;
     constexpr int out_w = 1280;
     Band band{2048, 8, wide};
-    TiledBackdrop whole(2048, 8, 0, band.source());
+    TiledBackdrop whole(2048, 8, 0, 1, band.source());
     whole.set_scale(k, k);
     const int p = whole.period_x();
     ASSERT_GT(p, 2 * out_w);
@@ -147,7 +170,7 @@ TEST(TiledBackdrop, ARowMadeInPiecesIsTheRowMadeWhole) {
     // The same rows first drawn at an offset and finished ahead, then drawn everywhere; and the
     // pieces first made need not be the first pieces of the row.
     for (const int first_x : {0, -1000, -2500, 1000}) {
-        TiledBackdrop b(2048, 8, 0, band.source());
+        TiledBackdrop b(2048, 8, 0, 1, band.source());
         b.set_scale(k, k);
         for (int y = 0; y < b.period_y(); ++y) {
             const std::vector<std::uint32_t> part = drawn(b, y, out_w, first_x);
@@ -167,7 +190,7 @@ TEST(TiledBackdrop, ARowMadeInPiecesIsTheRowMadeWhole) {
 TEST(TiledBackdrop, FlatRunsKeepOnePixelAndTheSourceStaysUntilRowsAreFinished) {
     constexpr double k = 1280.0 / 718;
     Band band{2048, 8, wide};
-    TiledBackdrop b(2048, 8, 0, band.source());
+    TiledBackdrop b(2048, 8, 0, 1, band.source());
     b.set_scale(k, k);
     const TiledBackdrop::Row* r = b.row(3, 0, 1280);
     ASSERT_TRUE(r);

@@ -13,9 +13,9 @@ struct TwoRenderers : engine::Renderer {
         for (engine::Renderer* r : {a, b})
             if (r) r->draw_image(image, sx, sy, sw, sh, dx, dy, dw, dh, angle, cx, cy, flip_x, flip_y, bgr, alpha);
     }
-    void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) override {
+    void tile_band(int image, int tile_w, int tile_h, int band_top, int density, double x, double y) override {
         for (engine::Renderer* r : {a, b})
-            if (r) r->tile_band(image, tile_w, tile_h, band_top, x, y);
+            if (r) r->tile_band(image, tile_w, tile_h, band_top, density, x, y);
     }
     void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override {
         for (engine::Renderer* r : {a, b})

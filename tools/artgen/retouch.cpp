@@ -21,6 +21,12 @@ void retouch(cairo_t* cr, const std::function<Rgba(int x, int y, const Rgba& now
     cairo_user_to_device(cr, &ox, &oy);
     const int dx = static_cast<int>(std::lround(ox));
     const int dy = static_cast<int>(std::lround(oy));
+    // Art drawn at a density of k image pixels per user pixel is retouched a user pixel at a
+    // time: a grain or a dither stands as large as at density 1, whose art it is.
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const int k = std::max(1, static_cast<int>(std::lround(m.xx)));
+    const auto user = [k](int v) { return v >= 0 ? v / k : -((-v + k - 1) / k); };
     unsigned char* data = cairo_image_surface_get_data(target);
     const int stride = cairo_image_surface_get_stride(target);
     const int width = cairo_image_surface_get_width(target);
@@ -36,7 +42,7 @@ void retouch(cairo_t* cr, const std::function<Rgba(int x, int y, const Rgba& now
                 now.g = ((p >> 8) & 0xff) / 255.0 / a;
                 now.b = (p & 0xff) / 255.0 / a;
             }
-            const Rgba out = shade(x - dx, y - dy, now);
+            const Rgba out = shade(user(x - dx), user(y - dy), now);
             const double oa = std::clamp(out.a, 0.0, 1.0);
             row[x] = to_byte(oa) << 24 | to_byte(out.r * oa) << 16 | to_byte(out.g * oa) << 8 | to_byte(out.b * oa);
         }

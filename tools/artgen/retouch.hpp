@@ -16,7 +16,8 @@ struct Rgba {
 };
 
 // Rewrites every pixel of the context's target image. The callback sees user-space pixel
-// coordinates (so a band drawn at a tile offset gets tile coordinates) and the current pixel.
+// coordinates (so a band drawn at a tile offset gets tile coordinates; under a whole-number scale
+// each user pixel's image pixels get that pixel's) and the current pixel.
 void retouch(cairo_t* cr, const std::function<Rgba(int x, int y, const Rgba& now)>& shade);
 
 }  // namespace artgen

@@ -1,5 +1,5 @@
-// Writes the web page's pictures: every PNG the manifest names, as lossless WebP (about half the
-// bytes), and the manifest naming the WebP files instead. Each picture is read back through the
+// Writes the web page's pictures: every PNG the manifests name, as lossless WebP (about half the
+// bytes), and the manifests naming the WebP files instead. Each picture is read back through the
 // page's own decoder and must give the PNG's very pixels, or the build fails: the page then
 // draws exactly what the desktop draws.
 //
@@ -74,31 +74,44 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path in = argv[1], out = argv[2];
-    std::ifstream manifest(in / "manifest.txt");
-    if (!manifest) {
-        std::fprintf(stderr, "web_pictures: no manifest in %s\n", in.c_str());
-        return 1;
-    }
-    // Every word of the manifest ending in .png is a picture's path.
+    // Every word of a manifest ending in .png is a picture's path; the main manifest names the
+    // manifests of the other densities, which are rewritten alike.
     std::vector<std::string> pictures;
-    std::ostringstream rewritten;
-    for (std::string line; std::getline(manifest, line);) {
-        std::istringstream words(line);
-        std::string word, sep;
-        std::ostringstream o;
-        if (line.empty() || line[0] == '#') {
-            rewritten << line << '\n';
-            continue;
+    std::vector<std::pair<std::string, std::string>> rewritten;  // manifest, its new text
+    std::vector<std::string> manifests{"manifest.txt"};
+    for (std::size_t k = 0; k < manifests.size(); ++k) {
+        std::ifstream manifest(in / manifests[k]);
+        if (!manifest) {
+            std::fprintf(stderr, "web_pictures: no %s in %s\n", manifests[k].c_str(), in.c_str());
+            return 1;
         }
-        while (words >> word) {
-            if (word.size() > 4 && word.compare(word.size() - 4, 4, ".png") == 0) {
-                pictures.push_back(word.substr(0, word.size() - 4));
-                word = pictures.back() + ".webp";
+        std::ostringstream text;
+        for (std::string line; std::getline(manifest, line);) {
+            std::istringstream words(line);
+            std::string word, sep;
+            std::ostringstream o;
+            if (line.empty() || line[0] == '#') {
+                text << line << '\n';
+                continue;
             }
-            o << sep << word;
-            sep = " ";
+            if (line.rfind("density ", 0) == 0) {
+                std::string density, file;
+                words >> word >> density >> file;
+                manifests.push_back(file);
+                text << line << '\n';
+                continue;
+            }
+            while (words >> word) {
+                if (word.size() > 4 && word.compare(word.size() - 4, 4, ".png") == 0) {
+                    pictures.push_back(word.substr(0, word.size() - 4));
+                    word = pictures.back() + ".webp";
+                }
+                o << sep << word;
+                sep = " ";
+            }
+            text << o.str() << '\n';
         }
-        rewritten << o.str() << '\n';
+        rewritten.emplace_back(manifests[k], text.str());
     }
     std::sort(pictures.begin(), pictures.end());
     pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
@@ -131,11 +144,14 @@ int main(int argc, char** argv) {
         if (!std::binary_search(pictures.begin(), pictures.end(), name)) fs::remove(p, ec);
     }
 
-    std::ofstream m(out / "manifest.txt");
-    m << rewritten.str();
-    if (!m) {
-        std::fprintf(stderr, "web_pictures: cannot write %s\n", (out / "manifest.txt").c_str());
-        return 1;
+    for (const auto& [name, text] : rewritten) {
+        fs::create_directories((out / name).parent_path(), ec);
+        std::ofstream m(out / name);
+        m << text;
+        if (!m) {
+            std::fprintf(stderr, "web_pictures: cannot write %s\n", (out / name).c_str());
+            return 1;
+        }
     }
     return 0;
 }

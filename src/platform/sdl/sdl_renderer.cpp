@@ -40,12 +40,12 @@ void SdlRenderer::attach() {
     if (fmt != SDL_PIXELFORMAT_ARGB8888 && fmt != SDL_PIXELFORMAT_RGB888) {
         aside_.resize(static_cast<std::size_t>(output_->w) * static_cast<std::size_t>(output_->h));
         aside_for_ = output_;
-        soft_.set_output(aside_.data(), output_->w, output_->h, output_->w);
+        soft_.set_output(aside_.data(), output_->w, output_->h, output_->w, ratio_);
         return;
     }
     aside_for_ = nullptr;
     if (SDL_MUSTLOCK(output_) && SDL_LockSurface(output_) == 0) locked_ = output_;
-    soft_.set_output(static_cast<std::uint32_t*>(output_->pixels), output_->w, output_->h, output_->pitch / 4);
+    soft_.set_output(static_cast<std::uint32_t*>(output_->pixels), output_->w, output_->h, output_->pitch / 4, ratio_);
 }
 
 void SdlRenderer::detach() {

@@ -25,16 +25,20 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Where the frames from now on are drawn. Null draws nothing.
-    void set_output(SDL_Surface* out) { output_ = out; }
+    // Where the frames from now on are drawn, the display `ratio` times over (SoftRenderer::set_output). Null draws
+    // nothing.
+    void set_output(SDL_Surface* out, double ratio = 1) {
+        output_ = out;
+        ratio_ = ratio;
+    }
 
     void begin_frame(int view_w, int view_h, int port_w, int port_h) override;
     void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh, double angle,
                     double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) override {
         soft_.draw_image(image, sx, sy, sw, sh, dx, dy, dw, dh, angle, cx, cy, flip_x, flip_y, bgr, alpha);
     }
-    void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) override {
-        soft_.tile_band(image, tile_w, tile_h, band_top, x, y);
+    void tile_band(int image, int tile_w, int tile_h, int band_top, int density, double x, double y) override {
+        soft_.tile_band(image, tile_w, tile_h, band_top, density, x, y);
     }
     void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override {
         soft_.fill_rect(x1, y1, x2, y2, bgr, alpha);
@@ -60,6 +64,7 @@ private:
 
     SoftRenderer soft_;
     SDL_Surface* output_ = nullptr;
+    double ratio_ = 1;
     SDL_Surface* locked_ = nullptr;
     SDL_Surface* aside_for_ = nullptr;  // the surface the picture is drawn aside for, if any
     std::vector<std::uint32_t> aside_;  // the frame, for surfaces that are not 32-bit

@@ -136,10 +136,10 @@ const SpriteImage* SoftRenderer::sprite(int image) {
     return img->sprite.get();
 }
 
-TiledBackdrop* SoftRenderer::backdrop(int image, int tile_w, int tile_h, int band_top) {
+TiledBackdrop* SoftRenderer::backdrop(int image, int tile_w, int tile_h, int band_top, int density) {
     Image* img = slot(image);
     if (!img) return nullptr;
-    if (!img->backdrop || !img->backdrop->same_tile(tile_w, tile_h, band_top)) {
+    if (!img->backdrop || !img->backdrop->same_tile(tile_w, tile_h, band_top, density)) {
         // The pixels are fetched again whenever new rows are wanted, which is at a room start
         // or a change of size: holding every backdrop's pixels for that would be most of the
         // game's memory.
@@ -151,7 +151,7 @@ TiledBackdrop* SoftRenderer::backdrop(int image, int tile_w, int tile_h, int ban
             h = p.height;
             return p.ok;
         };
-        img->backdrop = std::make_unique<TiledBackdrop>(tile_w, tile_h, band_top, source);
+        img->backdrop = std::make_unique<TiledBackdrop>(tile_w, tile_h, band_top, density, source);
         ++backdrops_made_;
     }
     return img->backdrop.get();
@@ -173,7 +173,8 @@ void SoftRenderer::begin_frame(int view_w, int view_h, int port_w, int port_h) {
                 if (ahead_order_[static_cast<std::size_t>(i)] == order) decoder_.ahead(i, false);
     }
     // The frame is drawn on the port's part of the output as on an output of its own.
-    fit_ = engine::fit_port(port_w, port_h, output_.w, output_.h);
+    fit_ = engine::scale_fit(engine::fit_port(port_w, port_h, output_.display_w(), output_.display_h()), output_.ratio,
+                             output_.w, output_.h);
     kx_ = static_cast<double>(fit_.w) / std::max(view_w, 1);
     ky_ = static_cast<double>(fit_.h) / std::max(view_h, 1);
     out_ = {output_.px + static_cast<std::ptrdiff_t>(fit_.y) * output_.pitch + fit_.x, fit_.w, fit_.h, output_.pitch};
@@ -200,9 +201,9 @@ void SoftRenderer::draw_image(int image, int sx, int sy, int sw, int sh, double 
     draws_.push_back(d);
 }
 
-void SoftRenderer::tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) {
+void SoftRenderer::tile_band(int image, int tile_w, int tile_h, int band_top, int density, double x, double y) {
     if (!out_.px || tile_w <= 0 || tile_h <= 0) return;
-    TiledBackdrop* b = backdrop(image, tile_w, tile_h, band_top);
+    TiledBackdrop* b = backdrop(image, tile_w, tile_h, band_top, density);
     if (!b) return;
     // New rows will be made from its pixels at the end of the frame: they are decoded side by
     // side with the other backdrops' meanwhile.
@@ -548,13 +549,18 @@ void SoftRenderer::frame_the_port() {
 
 void SoftRenderer::begin_overlay() {
     if (!output_.px) return;
-    // A view and a port as large as the output: one view pixel is one output pixel.
-    begin_frame(output_.w, output_.h, output_.w, output_.h);
+    // A view and a port as large as the display: one view pixel is a display pixel.
+    const int w = output_.display_w(), h = output_.display_h();
+    begin_frame(w, h, w, h);
     clips_.assign(1, {0, 0, 0, out_.w, out_.h});
 }
 
 void SoftRenderer::clip_overlay(int x0, int y0, int x1, int y1) {
     if (!out_.px) return;
+    if (output_.ratio != 1) {
+        x0 = static_cast<int>(std::lround(x0 * kx_)), x1 = static_cast<int>(std::lround(x1 * kx_));
+        y0 = static_cast<int>(std::lround(y0 * ky_)), y1 = static_cast<int>(std::lround(y1 * ky_));
+    }
     x0 = std::clamp(x0, 0, out_.w), x1 = std::clamp(x1, x0, out_.w);
     y0 = std::clamp(y0, 0, out_.h), y1 = std::clamp(y1, y0, out_.h);
     clips_.push_back({draws_.size(), x0, y0, x1, y1});
@@ -571,15 +577,17 @@ void SoftRenderer::end_overlay() {
         // pixel lands where it would on the whole output, and nothing lands outside.
         const PixelTarget t{out_.row(k.y0) + k.x0, k.x1 - k.x0, k.y1 - k.y0, out_.pitch};
         Draw d = draws_[i];
+        // The corner in view pixels.
+        const double cx = k.x0 / kx_, cy = k.y0 / ky_;
         switch (d.kind) {
             case Draw::image:
-                d.place.dx -= k.x0;
-                d.place.dy -= k.y0;
+                d.place.dx -= cx;
+                d.place.dy -= cy;
                 d.sprite->draw(t, d.place);
                 break;
             case Draw::box:
-                d.x1 -= k.x0, d.x2 -= k.x0;
-                d.y1 -= k.y0, d.y2 -= k.y0;
+                d.x1 -= cx, d.x2 -= cx;
+                d.y1 -= cy, d.y2 -= cy;
                 draw_box(d, t);
                 break;
             case Draw::backdrops: break;  // backdrops belong to the game's frame, not over it

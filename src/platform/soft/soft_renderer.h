@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,15 +54,17 @@ public:
     SoftRenderer& operator=(const SoftRenderer&) = delete;
 
     // Where the frames from now on are drawn: `pitch` pixels from one row to the next. Null
-    // draws nothing.
-    void set_output(std::uint32_t* px, int width, int height, int pitch) {
-        output_ = px ? Output{px, width, height, pitch} : Output{};
+    // draws nothing. The output is the display `ratio` times over (its device pixels, the
+    // display's sides times the ratio, rounded): the port stands where fit_port() puts it on the
+    // display, scaled by the ratio (scale_fit()).
+    void set_output(std::uint32_t* px, int width, int height, int pitch, double ratio = 1) {
+        output_ = px ? Output{px, width, height, pitch, ratio} : Output{};
     }
 
     void begin_frame(int view_w, int view_h, int port_w, int port_h) override;
     void draw_image(int image, int sx, int sy, int sw, int sh, double dx, double dy, double dw, double dh, double angle,
                     double cx, double cy, bool flip_x, bool flip_y, int bgr, double alpha) override;
-    void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) override;
+    void tile_band(int image, int tile_w, int tile_h, int band_top, int density, double x, double y) override;
     void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override;
     void end_frame() override;
 
@@ -81,9 +84,10 @@ public:
     bool decode_ahead(double ms);
 
     // A second pass after a frame, for what a front end puts over the game (a dialog): it draws
-    // over the picture the frame left, clearing and hiding nothing, and draw_image and
-    // fill_rect take output pixels. Each draw is cut to the clip rectangle in force when it
-    // was made, the whole output until clip_overlay narrows it.
+    // over the picture the frame left, clearing and hiding nothing, and draw_image,
+    // fill_rect and clip_overlay take display pixels (output pixels at a ratio of 1). Each draw
+    // is cut to the clip rectangle in force when it was made, the whole output until
+    // clip_overlay narrows it.
     void begin_overlay();
     void clip_overlay(int x0, int y0, int x1, int y1);
     void end_overlay();
@@ -121,7 +125,7 @@ private:
     // Takes the time since `began`, spent decoding a picture of so many pixels, into the pace.
     void note_pace(double pixels, std::chrono::steady_clock::time_point began);
     const SpriteImage* sprite(int image);
-    TiledBackdrop* backdrop(int image, int tile_w, int tile_h, int band_top);
+    TiledBackdrop* backdrop(int image, int tile_w, int tile_h, int band_top, int density);
     // The row of a layer's tile that lands on output row y.
     static int tile_row(const Layer& l, int y);
     // That row, with what shows of it made.
@@ -149,6 +153,10 @@ private:
     struct Output {
         std::uint32_t* px = nullptr;
         int w = 0, h = 0, pitch = 0;
+        double ratio = 1;
+        // The display's size: the output's over the ratio.
+        int display_w() const { return ratio == 1 ? w : static_cast<int>(std::lround(w / ratio)); }
+        int display_h() const { return ratio == 1 ? h : static_cast<int>(std::lround(h / ratio)); }
     };
     const engine::Atlas& atlas_;
     Loader loader_;

@@ -43,15 +43,21 @@ Coverage coverage(std::uint32_t px) {
 }
 }  // namespace
 
-TiledBackdrop::TiledBackdrop(int tile_w, int tile_h, int band_top, Source source)
-    : tile_w_(std::max(tile_w, 1)), tile_h_(std::max(tile_h, 1)), band_top_(band_top), source_(std::move(source)) {}
+TiledBackdrop::TiledBackdrop(int tile_w, int tile_h, int band_top, int density, Source source)
+    : view_w_(std::max(tile_w, 1)),
+      view_h_(std::max(tile_h, 1)),
+      density_(std::max(density, 1)),
+      tile_w_(view_w_ * density_),
+      tile_h_(view_h_ * density_),
+      band_top_(band_top * density_),
+      source_(std::move(source)) {}
 
 bool TiledBackdrop::set_scale(double kx, double ky) {
     if (kx == kx_ && ky == ky_) return false;
     kx_ = kx;
     ky_ = ky;
-    period_x_ = std::max(1, static_cast<int>(std::lround(tile_w_ * kx)));
-    period_y_ = std::max(1, static_cast<int>(std::lround(tile_h_ * ky)));
+    period_x_ = std::max(1, static_cast<int>(std::lround(view_w_ * kx)));
+    period_y_ = std::max(1, static_cast<int>(std::lround(view_h_ * ky)));
     rows_.assign(static_cast<std::size_t>(period_y_), Row{});
     std::vector<Span>().swap(packed_spans_);
     std::vector<std::uint32_t>().swap(packed_px_);

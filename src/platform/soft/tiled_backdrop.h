@@ -26,11 +26,12 @@ public:
     // Premultiplied ARGB of the band, `width` by `height`; false when it cannot be had.
     using Source = std::function<bool(std::vector<std::uint32_t>& pixels, int& width, int& height)>;
 
-    // The band holds rows [band_top, band_top + its height) of a tile_w by tile_h tile.
-    TiledBackdrop(int tile_w, int tile_h, int band_top, Source source);
+    // The band holds rows [band_top, band_top + its height / density) of a tile_w by tile_h
+    // tile of view pixels, `density` image pixels to a view pixel.
+    TiledBackdrop(int tile_w, int tile_h, int band_top, int density, Source source);
 
-    bool same_tile(int tile_w, int tile_h, int band_top) const {
-        return tile_w == tile_w_ && tile_h == tile_h_ && band_top == band_top_;
+    bool same_tile(int tile_w, int tile_h, int band_top, int density) const {
+        return tile_w == view_w_ && tile_h == view_h_ && band_top * density == band_top_ && density == density_;
     }
     // Output pixels per view pixel; rows made for another scale are dropped. True when they are.
     bool set_scale(double kx, double ky);
@@ -127,7 +128,9 @@ private:
     // a few thousand scattered ones.
     void pack();
 
-    int tile_w_, tile_h_, band_top_;
+    int view_w_, view_h_;  // the tile in view pixels, which the period is a whole number of output pixels of
+    int density_;
+    int tile_w_, tile_h_, band_top_;  // the tile in image pixels, which it is filtered from
     Source source_;
     double kx_ = 0, ky_ = 0;
     int period_x_ = 1, period_y_ = 1;

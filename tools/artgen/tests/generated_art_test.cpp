@@ -31,7 +31,7 @@ using testing::same_picture;
 
 const BackgroundRecord& background(int number) {
     for (const BackgroundRecord& b : manifest().backgrounds)
-        if (b.number == number) return b;
+        if (b.number == number && b.density == 1) return b;
     throw std::runtime_error("no background " + std::to_string(number));
 }
 
@@ -44,8 +44,9 @@ TEST(GeneratedArt, EveryImageHasTheSizeTheManifestGives) {
     }
     for (const BackgroundRecord& b : manifest().backgrounds) {
         const PngImage& png = image(b.file);
-        EXPECT_EQ(png.width(), b.tile_w) << b.file;
-        EXPECT_LE(b.band_top + png.height(), b.tile_h) << b.file;
+        EXPECT_EQ(png.width(), b.tile_w * b.density) << b.file;
+        EXPECT_EQ(png.height() % b.density, 0) << b.file;
+        EXPECT_LE(b.band_top + png.height() / b.density, b.tile_h) << b.file;
     }
 }
 
@@ -357,7 +358,7 @@ constexpr FontCase kFonts[] = {{"scorefont", 30},
 
 const FontRecord& font(const char* name) {
     const auto it = std::find_if(manifest().fonts.begin(), manifest().fonts.end(),
-                                 [&](const FontRecord& f) { return f.name == name; });
+                                 [&](const FontRecord& f) { return f.name == name && f.density == 1; });
     if (it == manifest().fonts.end()) throw std::runtime_error(std::string("no font ") + name);
     return *it;
 }
@@ -382,7 +383,9 @@ std::vector<int> name_characters() {
 }
 
 TEST(Fonts, BakeEveryCharacterOfTheNameScriptsAsWhiteCoverage) {
-    ASSERT_EQ(manifest().fonts.size(), std::size(kFonts));
+    ASSERT_EQ(std::count_if(manifest().fonts.begin(), manifest().fonts.end(),
+                            [](const FontRecord& f) { return f.density == 1; }),
+              std::ssize(kFonts));
     for (const FontCase& c : kFonts) {
         const FontRecord& f = font(c.name);
         const PngImage& sheet = image(f.file);

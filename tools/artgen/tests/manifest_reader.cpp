@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace artgen::testing {
 
@@ -25,12 +26,10 @@ void sprite_fields(std::istringstream& in, const std::string& line, SpriteRecord
     if (s.density < 1) throw std::runtime_error("bad density: " + line);
 }
 
-}  // namespace
-
-Manifest read_manifest(const std::filesystem::path& file) {
+// Reads one file's records into m; the files of other densities it names are read after it.
+void read_into(const std::filesystem::path& file, Manifest& m, std::vector<std::string>& more) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("cannot open " + file.string());
-    Manifest m;
     std::size_t frames_due = 0;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line.starts_with('#')) continue;
@@ -51,13 +50,18 @@ Manifest read_manifest(const std::filesystem::path& file) {
                    f.ink.bottom);
             m.sprites.back().frames.push_back(f);
             --frames_due;
+        } else if (kind == "density") {
+            int density = 0;
+            std::string other;
+            fields(words, line, density, other);
+            more.push_back(other);
         } else if (kind == "background") {
             BackgroundRecord b;
-            fields(words, line, b.number, b.file, b.tile_w, b.tile_h, b.band_top);
+            fields(words, line, b.number, b.file, b.tile_w, b.tile_h, b.band_top, b.density);
             m.backgrounds.push_back(b);
         } else if (kind == "font") {
             FontRecord f;
-            fields(words, line, f.name, f.file, f.line_height);
+            fields(words, line, f.name, f.file, f.line_height, f.density);
             m.fonts.push_back(f);
         } else if (kind == "glyph") {
             if (m.fonts.empty()) throw std::runtime_error("glyph before any font: " + line);
@@ -73,6 +77,18 @@ Manifest read_manifest(const std::filesystem::path& file) {
         }
     }
     if (frames_due > 0) throw std::runtime_error("manifest ends inside a sprite");
+}
+
+}  // namespace
+
+Manifest read_manifest(const std::filesystem::path& file) {
+    Manifest m;
+    std::vector<std::string> more;
+    read_into(file, m, more);
+    for (const std::string& other : more) {
+        std::vector<std::string> none;
+        read_into(file.parent_path() / other, m, none);
+    }
     return m;
 }
 

@@ -123,7 +123,7 @@ int darkest_opaque(const PngImage& png) {
 TEST(Obstacles, NothingInTheNearSceneryPassesForOne) {
     const BackgroundRecord* near = nullptr;
     for (const BackgroundRecord& b : testing::built_manifest().backgrounds)
-        if (b.number == 0) near = &b;
+        if (b.number == 0 && b.density == 1) near = &b;
     ASSERT_NE(near, nullptr);
     const PngImage& scenery = built_image(near->file);
     // Its darkest line is far paler than the outline every obstacle wears.
