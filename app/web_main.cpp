@@ -7,7 +7,8 @@
 #include "app/web_page.h"
 
 // The page starts the program once the assets are in and the save folder is read, with what
-// its address asked for (see page.js): "--seed N", "--bot", "--room NAME" and "--frames N".
+// its address asked for (see page.js): "--seed N", "--bot", "--room NAME" and "--frames N"; and
+// "--density D", the density of the art it fetched for its screen.
 int main(int argc, char** argv) {
     WebPage::Setup setup;
     setup.seed = static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         if (a == "--seed" && i + 1 < argc) setup.seed = std::strtoull(argv[++i], nullptr, 10);
         if (a == "--room" && i + 1 < argc) setup.room = argv[++i];
         if (a == "--frames" && i + 1 < argc) setup.frames = std::strtoll(argv[++i], nullptr, 10);
+        if (a == "--density" && i + 1 < argc) setup.density = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
     }
     static WebPage page;
     std::string error;

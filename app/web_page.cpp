@@ -23,6 +23,7 @@ WebPage* page_ = nullptr;
 
 EM_JS(double, page_css_width, (), { return Module.wd.displayWidth(); });
 EM_JS(double, page_css_height, (), { return Module.wd.displayHeight(); });
+EM_JS(double, page_pixel_ratio, (), { return Module.wd.pixelRatio(); });
 EM_JS(int, page_save_folder_in, (), { return Module.wd.saveFolderIn() ? 1 : 0; });
 EM_JS(int, page_large_screen, (), { return Module.wd.largeScreen() ? 1 : 0; });
 EM_JS(void, page_screen_class, (int large), { Module.wd.screenClass(large != 0); });
@@ -50,15 +51,23 @@ bool load_picture(const std::string& path, std::vector<std::uint32_t>& argb, int
     return false;
 }
 
-// Display pixels are CSS pixels, the canvas's own: at least one of each.
+// Display pixels are CSS pixels: at least one of each.
 int display_side(double css) { return std::max(1, static_cast<int>(std::floor(css))); }
+// The screen's device pixels per CSS pixel, as the renderer takes them.
+double pixel_ratio() {
+    const double r = page_pixel_ratio();
+    return std::isfinite(r) ? std::clamp(r, 1.0, 4.0) : 1.0;
+}
+// The canvas holds the display's device pixels, as a browser sizes a drawing surface: the
+// display's sides times the ratio, rounded.
+int device_side(int css, double ratio) { return std::max(1, static_cast<int>(std::lround(css * ratio))); }
 }  // namespace
 
 WebPage& WebPage::the() { return *page_; }
 
 bool WebPage::start(const Setup& setup, std::string& error) {
     page_ = this;
-    if (!atlas_.load_file(kAssets, error)) {
+    if (!atlas_.load_file(kAssets, error, setup.density)) {
         error = "cannot load the game's assets: " + error;
         return false;
     }
@@ -74,7 +83,8 @@ bool WebPage::start(const Setup& setup, std::string& error) {
     open_dialogs_.set_clock([this] { return game_->frame(); });
     dialogs_ = std::make_unique<WebDialogs>(open_dialogs_, [this](ScriptEvent e) { send(std::move(e)); });
     page_screen_class(game_->display().large);
-    canvas_.resize(game_->display().width, game_->display().height);
+    ratio_ = pixel_ratio();
+    canvas_.resize(device_side(game_->display().width, ratio_), device_side(game_->display().height, ratio_));
     renderer_ = std::make_unique<SoftRenderer>(atlas_, load_picture, 0, SoftRenderer::Order::abgr);
     game_->canvas().attach(renderer_.get());
     audio_ = std::make_unique<WebAudio>(kAssets);
@@ -146,8 +156,14 @@ void WebPage::back() {
 // then, as the desktop's window does.
 void WebPage::follow_display() {
     const int w = display_side(page_css_width()), h = display_side(page_css_height());
+    const double ratio = pixel_ratio();
+    if (ratio != ratio_) {
+        // Only the drawing surface follows a new ratio: the game's display is as it was.
+        ratio_ = ratio;
+        canvas_.resize(device_side(w, ratio_), device_side(h, ratio_));
+    }
     if (w == game_->display().width && h == game_->display().height) return;
-    canvas_.resize(w, h);
+    canvas_.resize(device_side(w, ratio_), device_side(h, ratio_));
     if (!started_) {
         game_->display().width = w;
         game_->display().height = h;
@@ -295,7 +311,8 @@ bool WebPage::frame(double now) {
 void WebPage::step(bool draw) {
     if (bot_on_) bot_.before_frame(*game_);
     game_->canvas().set_enabled(draw);
-    renderer_->set_output(draw ? canvas_.pixels() : nullptr, canvas_.width(), canvas_.height(), canvas_.width());
+    renderer_->set_output(draw ? canvas_.pixels() : nullptr, canvas_.width(), canvas_.height(), canvas_.width(),
+                          ratio_);
     // The frame shows the room the step began in: a room change takes effect after the drawing.
     const std::string shown = game_->room().name;
     game_->step();

@@ -37,6 +37,9 @@ public:
         // Frames 0 to frames - 1 run and then the page stands still on the last, as --frames
         // has it (a test aid, to compare the page's picture with the headless runner's); 0 runs on.
         std::int64_t frames = 0;
+        // The density of the backdrops and glyph sheets the page fetched (its screen's pixel
+        // ratio, rounded up): the only ones there are.
+        int density = 1;
     };
     // False with `error` set when the game cannot start (the assets are not there).
     bool start(const Setup& setup, std::string& error);
@@ -46,7 +49,8 @@ public:
     // one was).
     void answer(int id, bool ok, std::string_view text) { dialogs_->answer(id, ok, text); }
     void back();
-    // The page's display may have changed size (the browser's bars, full screen).
+    // The page's display may have changed size (the browser's bars, full screen) or its pixel
+    // ratio (a zoom, another monitor).
     void follow_display();
     bool decode_ahead(double ms) { return renderer_->decode_ahead(ms); }
     // The page goes away or out of sight: the game's state is written as at a quit.
@@ -94,6 +98,7 @@ private:
     long finger_ = -1;      // the touch that is the first touch point, while it is down
     bool mouse_down_ = false, key_down_ = false;
     double pointer_x_ = 0, pointer_y_ = 0;  // where the pointer was last seen, display pixels
+    double ratio_ = 1;                      // device pixels per display (CSS) pixel
 
     bool release_held_ = false;  // the first touch point's release waits for the page's new shape
 };

@@ -19,12 +19,22 @@
   const turn = document.getElementById('turn');
   const SAVE_FOLDER = '/save';
   const SAVE_LOCK = 'whisker-dash-save';
+  // The program's files, named by their contents (stamp.mjs).
+  const builds = JSON.parse(document.getElementById('program').textContent || '{}');
+  // The backdrops and glyph sheets come at a few densities, one package each: the page fetches
+  // the least at least as dense as the screen's pixel ratio (the densest where none is), and the
+  // game draws from it. A ratio that changes later (a zoom, another monitor) keeps that art.
+  const densities = Object.keys(builds.art || {1: null}).map(Number).sort((a, b) => a - b);
+  const wantedDensity = Math.max(1, Math.ceil((window.devicePixelRatio || 1) - 1e-9));
+  const density = densities.find((d) => d >= wantedDensity) || densities[densities.length - 1];
+  const art = (builds.art || {})[density] ||
+              {js: 'whisker-dash-art-' + density + '.js', data: 'whisker-dash-art-' + density + '.data'};
 
   // The address may ask for a seed, the bot, a first room and a last frame (test aids): only
-  // exact forms are taken.
+  // exact forms are taken. The program is told the density of the art the page fetched.
   function programArguments() {
     const query = new URLSearchParams(window.location.search);
-    const args = [];
+    const args = ['--density', String(density)];
     if (query.get('bot') === '1') args.push('--bot');
     const seed = query.get('seed');
     if (seed !== null && /^[0-9]{1,19}$/.test(seed)) args.push('--seed', seed);
@@ -153,6 +163,7 @@
     preRun: [function () { delete Module.setStatus; }],
     locateFile: function (path) {
       if (path.endsWith('.wasm')) return program.wasm;
+      if (path.startsWith('whisker-dash-art-')) return art.data;
       if (path.endsWith('.data')) return program.data;
       return path;
     },
@@ -230,7 +241,6 @@
   // without; with no WebAssembly at all the page says so.
   const SIMD_PROBE = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0,
                                      65, 0, 253, 15, 253, 98, 11]);
-  const builds = JSON.parse(document.getElementById('program').textContent || '{}');
   const hasWasm = typeof WebAssembly === 'object' && typeof WebAssembly.validate === 'function';
   let simd = false;
   try { simd = hasWasm && WebAssembly.validate(SIMD_PROBE); } catch (e) { /* no SIMD */ }
@@ -238,10 +248,14 @@
                   {js: 'whisker-dash.js', wasm: 'whisker-dash.wasm', data: 'whisker-dash.data'};
   document.documentElement.dataset.build = (builds.version || 'unstamped') + (simd ? '' : ' plain');
   if (hasWasm) {
-    const script = document.createElement('script');
-    script.src = program.js;
-    script.async = true;
-    document.body.appendChild(script);
+    // The art's package is loaded first (scripts put in with async off run in order), so that its
+    // files are in before the program starts; both download side by side.
+    for (const src of [art.js, program.js]) {
+      const script = document.createElement('script');
+      script.src = src;
+      script.async = false;
+      document.body.appendChild(script);
+    }
   } else {
     statusLine.textContent = 'This browser cannot run Whisker Dash: it has no WebAssembly. ' +
                              'A recent Chrome, Firefox, Safari or Edge plays it.';
@@ -265,8 +279,15 @@
     // Asking the server for its newest service worker at every visit is how a newer build is
     // found: it is fetched whole meanwhile and the next load is that build. (Registering again
     // would wait behind the browser's own look, which may come late or not at all.)
+    // It keeps the art of this screen's density, which its address names; a screen that wants
+    // another registers it anew with that one.
+    const script = 'sw.js?art=' + density;
     navigator.serviceWorker.getRegistration()
-        .then((registration) => (registration ? registration.update() : navigator.serviceWorker.register('sw.js')))
+        .then(function (registration) {
+          const active = registration && (registration.active || registration.waiting || registration.installing);
+          if (active && new URL(active.scriptURL).search === '?art=' + density) return registration.update();
+          return navigator.serviceWorker.register(script);
+        })
         .catch((e) => console.warn('whisker-dash: no offline play (' + e + ')'));
   }
 
@@ -298,6 +319,18 @@
   const followDisplay = () => { if (gameStarted) Module._wd_follow_display(); };
   if (window.visualViewport) window.visualViewport.addEventListener('resize', followDisplay);
   document.addEventListener('fullscreenchange', followDisplay);
+  // The pixel ratio changes with a zoom or a move to another monitor, which only a query for the
+  // ratio as it is tells: it is asked anew after each change.
+  (function followRatio() {
+    if (!window.matchMedia) return;
+    const now = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    const changed = function () {
+      now.removeEventListener('change', changed);
+      followDisplay();
+      followRatio();
+    };
+    if (now.addEventListener) now.addEventListener('change', changed);
+  })();
 
   // On a touch screen the first tap asks for full screen, then for landscape, where the browser
   // lets a page ask (not on an iPhone, where the canvas fits the area the bars leave, page.css).
@@ -340,6 +373,8 @@
     // The canvas is as tall as the page's visible area (page.css): its size is the display's.
     displayWidth: () => canvas.clientWidth || document.documentElement.clientWidth || window.innerWidth,
     displayHeight: () => canvas.clientHeight || document.documentElement.clientHeight || window.innerHeight,
+    // The canvas holds the screen's own pixels: this many to a CSS pixel.
+    pixelRatio: () => window.devicePixelRatio || 1,
     largeScreen: () => largeScreen,
     // The class the game took, on the page's body as data-screen-class: a test reads it.
     screenClass: function (large) { document.body.dataset.screenClass = large ? 'large' : 'ordinary'; },

@@ -7,7 +7,8 @@
 //
 // usage: node app/web/stamp.mjs IN_DIR OUT_DIR
 //   IN_DIR holds index.html, page.js, page.css, sw.js, manifest.webmanifest, icons/*.png,
-//   whisker-dash.{js,wasm,data} (with SIMD) and whisker-dash-plain.{js,wasm,data} (without).
+//   whisker-dash.{js,wasm,data} (with SIMD), whisker-dash-plain.{js,wasm,data} (without) and the
+//   art of each density, whisker-dash-art-D.{js,data} (a package and the script that loads it).
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -49,6 +50,12 @@ const variant = (base) => ({
 });
 const simd = variant('whisker-dash');
 const plain = variant('whisker-dash-plain');
+// The art by density: the page fetches the one its screen wants. The loader script finds its
+// package by the plain name, which the page maps to this one (page.js, locateFile).
+const art = Object.fromEntries(readdirSync(input).map((f) => /^whisker-dash-art-(\d+)\.js$/.exec(f)).filter(Boolean)
+    .map(([, d]) => [d, { js: stamped(`whisker-dash-art-${d}`, 'js', read(`whisker-dash-art-${d}.js`)),
+                          data: stamped(`whisker-dash-art-${d}`, 'data', read(`whisker-dash-art-${d}.data`)) }]));
+if (!art[1]) throw new Error('stamp.mjs: no art of density 1 in ' + input);
 // The icons too, which the page and the manifest name: a newer build does not fetch them again.
 const iconNames = new Map(readdirSync(join(input, 'icons')).filter((f) => f.endsWith('.png')).sort()
     .map((f) => ['icons/' + f, stamped('icons/' + f.slice(0, -4), 'png', read('icons/' + f))]));
@@ -58,9 +65,9 @@ const named = (text) => {
   return text;
 };
 
-const version = digest(Buffer.from(JSON.stringify([pageJs, pageCss, simd, plain, icons, String(read('index.html')),
+const version = digest(Buffer.from(JSON.stringify([pageJs, pageCss, simd, plain, art, icons, String(read('index.html')),
                                                    String(read('manifest.webmanifest')), String(read('sw.js'))])));
-const program = JSON.stringify({ version, simd, plain });
+const program = JSON.stringify({ version, simd, plain, art });
 let index = String(read('index.html'));
 index = fill(index, 'href="page.css"', `href="${pageCss}"`);
 index = fill(index, 'src="page.js"', `src="${pageJs}"`);
@@ -68,9 +75,11 @@ index = fill(index, '<script type="application/json" id="program">{}</script>',
              `<script type="application/json" id="program">${program}</script>`);
 put('index.html', named(index));
 put('manifest.webmanifest', named(String(read('manifest.webmanifest'))));
-// What the service worker keeps: the page, and the program of the kind this browser runs.
+// What the service worker keeps: the page, the program of the kind this browser runs and the art
+// of the density its screen wants.
 const shell = ['index.html', pageJs, pageCss, 'manifest.webmanifest', ...icons];
-const keep = JSON.stringify({ version, shell, simd: Object.values(simd), plain: Object.values(plain) });
+const keep = JSON.stringify({ version, shell, simd: Object.values(simd), plain: Object.values(plain),
+                              art: Object.fromEntries(Object.entries(art).map(([d, a]) => [d, Object.values(a)])) });
 put('sw.js', fill(String(read('sw.js')), 'const BUILD = {};', `const BUILD = ${keep};`));
 
 for (const name of written) {

@@ -1,5 +1,6 @@
 // The page's service worker: after one visit the game loads and plays with no network. It keeps
-// one build whole, the page and the program this browser runs, in a cache named by the build.
+// one build whole, the page, the program this browser runs and the art of the density its screen
+// wants, in a cache named by the build.
 // A newer build is fetched whole beside it (a file whose name it already has is copied, not
 // fetched: names are the files' contents) and takes over at once, so the next load is the new
 // build throughout; a load still under way keeps finding the old build's files, whose cache goes
@@ -7,7 +8,7 @@
 // this touches.
 'use strict';
 
-const BUILD = {};  // filled in by stamp.mjs: {version, shell, simd, plain}
+const BUILD = {};  // filled in by stamp.mjs: {version, shell, simd, plain, art}
 const CACHE = 'whisker-dash-' + BUILD.version;
 const PREFIX = 'whisker-dash-';
 // The same test the page makes (page.js): the smallest module with a SIMD instruction.
@@ -17,9 +18,12 @@ const simd = () => { try { return WebAssembly.validate(SIMD_PROBE); } catch (e) 
 // Names without a hash may change under the same name: those are always asked of the server.
 const hashed = (name) => /\.[0-9a-f]{12}\.[a-z]+$/.test(name);
 
+// The art of the density the page registered this worker for (its address's ?art=D).
+const ART = new URL(self.location.href).searchParams.get('art') || '1';
+
 self.addEventListener('install', function (event) {
   event.waitUntil((async function () {
-    const files = BUILD.shell.concat(simd() ? BUILD.simd : BUILD.plain);
+    const files = BUILD.shell.concat(simd() ? BUILD.simd : BUILD.plain, BUILD.art[ART] || BUILD.art['1']);
     const cache = await caches.open(CACHE);
     try {
       await Promise.all(files.map(async function (name) {

@@ -2,11 +2,10 @@
 #include <cstdint>
 #include <vector>
 
-// The page's canvas: the frame is drawn into pixels kept here, at the canvas's size, which
-// keep the last frame as the renderer expects, and the rows the frame changed are put onto the
-// canvas. The canvas's pixels are the page's CSS pixels, which the browser
-// scales to the screen's own: a phone's three screen pixels to one would triple the drawing for
-// a sharpness nobody sees at arm's length in a moving game.
+// The page's canvas drawn by the software renderer: the frame is drawn into pixels kept here, at
+// the canvas's size, which keep the last frame as the renderer expects, and the rows the frame
+// changed are put onto the canvas. The canvas holds the screen's own device pixels (the display's
+// CSS pixels times the pixel ratio), so that the browser shows them one to one.
 class WebCanvas {
 public:
     // Makes the canvas this size (and the pixels with it) when it is not already.
