@@ -35,6 +35,8 @@ EM_JS(void, page_room, (const char* name, int past_boot), { Module.wd.room(UTF8T
 EM_JS(void, page_frame_time, (double ms, int steps), { Module.wd.frameTime(ms, steps); });
 EM_JS(void, page_stopped, (), { Module.wd.stopped(); });
 EM_JS(void, page_ended, (), { Module.wd.ended(); });
+EM_JS(void, page_gpu_canvas, (), { Module.wd.gpuCanvas(); });
+EM_JS(void, page_drawing_on_gpu, (int gpu), { Module.wd.drawingOnGpu(gpu != 0); });
 
 ScriptEvent of_type(ScriptEvent::Type t) {
     ScriptEvent e;
@@ -84,9 +86,9 @@ bool WebPage::start(const Setup& setup, std::string& error) {
     dialogs_ = std::make_unique<WebDialogs>(open_dialogs_, [this](ScriptEvent e) { send(std::move(e)); });
     page_screen_class(game_->display().large);
     ratio_ = pixel_ratio();
-    canvas_.resize(device_side(game_->display().width, ratio_), device_side(game_->display().height, ratio_));
-    renderer_ = std::make_unique<SoftRenderer>(atlas_, load_picture, 0, SoftRenderer::Order::abgr);
-    game_->canvas().attach(renderer_.get());
+    soft_ = std::make_unique<SoftRenderer>(atlas_, load_picture, 0, SoftRenderer::Order::abgr);
+    start_gpu();
+    game_->canvas().attach(soft_.get());
     audio_ = std::make_unique<WebAudio>(kAssets);
     game_->audio().attach(audio_.get());
     game_->attach_browser(&browser_);
@@ -156,14 +158,9 @@ void WebPage::back() {
 // then, as the desktop's window does.
 void WebPage::follow_display() {
     const int w = display_side(page_css_width()), h = display_side(page_css_height());
-    const double ratio = pixel_ratio();
-    if (ratio != ratio_) {
-        // Only the drawing surface follows a new ratio: the game's display is as it was.
-        ratio_ = ratio;
-        canvas_.resize(device_side(w, ratio_), device_side(h, ratio_));
-    }
+    // Only the drawing surfaces follow a new ratio: the game's display is as it was.
+    ratio_ = pixel_ratio();
     if (w == game_->display().width && h == game_->display().height) return;
-    canvas_.resize(device_side(w, ratio_), device_side(h, ratio_));
     if (!started_) {
         game_->display().width = w;
         game_->display().height = h;
@@ -267,6 +264,13 @@ int WebPage::on_resize(int, const EmscriptenUiEvent*, void* p) {
     return false;
 }
 
+// Said after a frame is on the canvas, so that the frame put there is the room's it names.
+void WebPage::say_room() {
+    if (drawn_room_ == room_) return;
+    room_ = drawn_room_;
+    page_room(room_.c_str(), room_ != boot_room_);
+}
+
 int WebPage::frame_callback(double time_ms, void* p) { return static_cast<WebPage*>(p)->frame(time_ms); }
 
 void WebPage::release() {
@@ -284,6 +288,14 @@ bool WebPage::frame(double now) {
     }
     if (hidden_ || !started()) return true;
     if (release_held_ && !page_reshaping()) release();
+    // A frame that waited for its pictures is drawn once they are in, unless a newer one comes.
+    if (on_gpu_ && gl_->held() && gl_->finish_held()) say_room();
+    // The last frame asked for stands once it is on the canvas.
+    if (frames_ > 0 && frame_ >= frames_) {
+        if (on_gpu_ && gl_->held()) return true;
+        page_stopped();
+        return false;
+    }
     // The frames whose time has come: all but the last undrawn. A screen faster than the game
     // gets none at some of its frames.
     int due = pacer_.due(now / 1000);
@@ -293,7 +305,7 @@ bool WebPage::frame(double now) {
     const double began = emscripten_get_now();
     for (int i = 0; i < due && !game_->ended(); ++i) step(i + 1 == due);
     page_frame_time(emscripten_get_now() - began, due);
-    if (frames_ > 0 && frame_ >= frames_) {
+    if (frames_ > 0 && frame_ >= frames_ && !(on_gpu_ && gl_->held())) {
         page_stopped();
         return false;
     }
@@ -308,21 +320,92 @@ bool WebPage::frame(double now) {
     return true;
 }
 
+void WebPage::start_gpu() {
+    EmscriptenWebGLContextAttributes a;
+    emscripten_webgl_init_context_attributes(&a);
+    a.majorVersion = 2;
+    a.minorVersion = 0;
+    // Opaque, every pixel drawn each frame, as the software renderer draws them: no depth, no
+    // smoothing of edges of its own, nothing kept between frames.
+    a.alpha = false;
+    a.depth = false;
+    a.stencil = false;
+    a.antialias = false;
+    a.premultipliedAlpha = true;
+    a.preserveDrawingBuffer = false;
+    gl_context_ = emscripten_webgl_create_context(kCanvas, &a);
+    if (gl_context_ <= 0) return;  // no WebGL2: the software renderer draws on the canvas
+    emscripten_webgl_make_context_current(gl_context_);
+    page_gpu_canvas();
+    gl_ = std::make_unique<GlRenderer>(atlas_, load_picture, &pictures_);
+    if (!gl_->start()) {
+        gpu_lost_ = true;  // it draws in software, on the canvas laid over this one
+        return;
+    }
+    emscripten_set_webglcontextlost_callback(kCanvas, this, true, on_context_lost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, true, on_context_restored);
+}
+
+// The page keeps what it shows: the last frame stands until the next is drawn, in software
+// then.
+int WebPage::on_context_lost(int, const void*, void* p) {
+    WebPage& page = *static_cast<WebPage*>(p);
+    page.gl_->lost();
+    page.gpu_lost_ = true;
+    return true;  // kept from the browser, which restores only a context whose loss was handled
+}
+
+int WebPage::on_context_restored(int, const void*, void* p) {
+    WebPage& page = *static_cast<WebPage*>(p);
+    emscripten_webgl_make_context_current(page.gl_context_);
+    if (!page.gl_->start()) return true;
+    page.size_surfaces();
+    return true;
+}
+
+void WebPage::size_surfaces() {
+    const int w = device_side(game_->display().width, ratio_), h = device_side(game_->display().height, ratio_);
+    if (on_gpu_) {
+        int cw = 0, ch = 0;
+        emscripten_get_canvas_element_size(kCanvas, &cw, &ch);
+        if (cw != w || ch != h) emscripten_set_canvas_element_size(kCanvas, w, h);
+    } else {
+        canvas_.resize(w, h);
+    }
+}
+
 void WebPage::step(bool draw) {
     if (bot_on_) bot_.before_frame(*game_);
+    // Back on the GPU once a context that came back has its pictures again.
+    if (gpu_lost_ && gl_ && gl_->started() && gl_->caught_up()) gpu_lost_ = false;
+    const bool gpu = gl_ && gl_->started() && !gpu_lost_;
+    if (gpu != on_gpu_) {
+        on_gpu_ = gpu;
+        page_drawing_on_gpu(gpu);
+        // The software renderer's canvas did not see the frames the GPU drew.
+        if (!gpu) soft_->redraw_all();
+    }
+    if (draw) size_surfaces();
+    game_->canvas().attach(gpu ? static_cast<engine::Renderer*>(gl_.get()) : soft_.get());
     game_->canvas().set_enabled(draw);
-    renderer_->set_output(draw ? canvas_.pixels() : nullptr, canvas_.width(), canvas_.height(), canvas_.width(),
+    if (gpu) {
+        int w = 0, h = 0;
+        emscripten_get_canvas_element_size(kCanvas, &w, &h);
+        gl_->set_output(w, h, ratio_);
+    } else {
+        soft_->set_output(draw ? canvas_.pixels() : nullptr, canvas_.width(), canvas_.height(), canvas_.width(),
                           ratio_);
+    }
     // The frame shows the room the step began in: a room change takes effect after the drawing.
     const std::string shown = game_->room().name;
     game_->step();
     dialogs_->follow();
-    if (draw)
-        for (const SoftRenderer::Rows& r : renderer_->changed_rows()) canvas_.present(r.y0, r.y1);
-    // Said after a frame is on the canvas, so that the frame put there is the room's it names.
-    if (draw && shown != room_) {
-        room_ = shown;
-        page_room(room_.c_str(), room_ != boot_room_);
+    if (draw) {
+        drawn_room_ = shown;
+        if (!gpu)
+            for (const SoftRenderer::Rows& r : soft_->changed_rows()) canvas_.present(r.y0, r.y1);
+        // A frame that waits for its pictures names its room once it is on the canvas.
+        if (!gpu || gl_->shown()) say_room();
     }
     ++frame_;
 }

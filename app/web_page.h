@@ -9,6 +9,7 @@
 #include "engine/atlas.h"
 #include "engine/game.h"
 #include "platform/frame_pacer.h"
+#include "platform/gl/gl_renderer.h"
 #include "platform/headless/input_script.h"
 #include "platform/headless/script_dialogs.h"
 #include "platform/soft/soft_renderer.h"
@@ -16,6 +17,7 @@
 #include "platform/web/web_browser.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_dialogs.h"
+#include "platform/web/web_pictures.h"
 #include "platform/web/web_storage.h"
 
 struct EmscriptenTouchEvent;
@@ -26,6 +28,11 @@ struct EmscriptenUiEvent;
 
 // The game in a browser's page: the canvas, the page's events, and a frame loop on the
 // browser's animation frames with the desktop's fixed step. One per page.
+//
+// The frames are drawn on the GPU through WebGL2 where the browser has it, and by the software
+// renderer, the reference, where it has none or while its context is lost: then on a canvas laid
+// over the GPU's, which touches go through. A context that comes back draws again once the
+// pictures it held are readied anew.
 class WebPage {
 public:
     struct Setup {
@@ -52,7 +59,7 @@ public:
     // The page's display may have changed size (the browser's bars, full screen) or its pixel
     // ratio (a zoom, another monitor).
     void follow_display();
-    bool decode_ahead(double ms) { return renderer_->decode_ahead(ms); }
+    bool decode_ahead(double ms) { return on_gpu_ ? gl_->decode_ahead(ms) : soft_->decode_ahead(ms); }
     // The page goes away or out of sight: the game's state is written as at a quit.
     void save_now();
 
@@ -65,13 +72,20 @@ private:
     static int on_key(int type, const EmscriptenKeyboardEvent* e, void* page);
     static int on_visibility(int type, const EmscriptenVisibilityChangeEvent* e, void* page);
     static int on_resize(int type, const EmscriptenUiEvent* e, void* page);
+    static int on_context_lost(int type, const void* reserved, void* page);
+    static int on_context_restored(int type, const void* reserved, void* page);
 
     bool frame(double now_ms);
+    // Makes the WebGL2 context and the GPU renderer on the canvas, if the browser can.
+    void start_gpu();
+    // Sizes the drawing surfaces: the display's device pixels.
+    void size_surfaces();
     bool started();
     void step(bool draw);
     void send(ScriptEvent e);
     void pointer(double css_x, double css_y, ScriptEvent::Type type);
     void release();  // the first touch point's held release
+    void say_room();
 
     engine::Atlas atlas_;
     std::unique_ptr<WebStorage> storage_;
@@ -79,7 +93,12 @@ private:
     engine::Game* game_ = nullptr;
     Session* session_ = nullptr;
     std::unique_ptr<WebAudio> audio_;
-    std::unique_ptr<SoftRenderer> renderer_;
+    std::unique_ptr<SoftRenderer> soft_;
+    WebPictures pictures_;
+    std::unique_ptr<GlRenderer> gl_;
+    std::intptr_t gl_context_ = 0;
+    bool gpu_lost_ = false;  // the context is lost, or back but catching up
+    bool on_gpu_ = false;    // which renderer draws the frames now
     std::unique_ptr<WebDialogs> dialogs_;
     ScriptDialogs open_dialogs_;
     WebBrowser browser_;
@@ -88,8 +107,9 @@ private:
     bool bot_on_ = false;
     std::int64_t frames_ = 0;  // Setup::frames
     std::int64_t frame_ = 0;
-    std::string room_;       // the room the page last said it shows
-    std::string boot_room_;  // the session's first room
+    std::string room_;        // the room the page last said it shows
+    std::string drawn_room_;  // the room of the last frame drawn
+    std::string boot_room_;   // the session's first room
     // As on the desktop, with a millisecond's grace: the browser's frame times wander by a
     // fraction of one around the screen's refresh.
     FramePacer pacer_{engine::kFrameSeconds, kMaxCatchUp, 0.001};

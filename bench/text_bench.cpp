@@ -20,6 +20,7 @@ struct NoRenderer : engine::Renderer {
     void draw_image(int, int, int, int, int, double, double, double, double, double, double, double, bool, bool, int,
                     double) override {}
     void tile_band(int, int, int, int, int, double, double) override {}
+    void put_pixels(int, int, int, int, int, const std::uint32_t*, int) override {}
     void fill_rect(double, double, double, double, int, double) override {}
     void end_frame() override {}
 };

@@ -42,6 +42,11 @@ public:
         out_.begin_array().value("box").value(x1).value(y1).value(x2).value(y2).value(bgr).value(alpha).end_array();
     }
     void end_frame() override { out_.end_array().end_object(); }
+    // The game makes no image of its own in the frames recorded yet; one would be written as
+    // the rectangle it changed, without its pixels.
+    void put_pixels(int image, int x, int y, int w, int h, const std::uint32_t*, int) override {
+        out_.begin_array().value("pixels").value(image).value(x).value(y).value(w).value(h).end_array();
+    }
 
 private:
     engine::Json& out_;

@@ -32,6 +32,7 @@ struct RecordingRenderer : engine::Renderer {
         rects.push_back({x1, y1, x2, y2, bgr, alpha});
     }
     void end_frame() override {}
+    void put_pixels(int, int, int, int, int, const std::uint32_t*, int) override {}
 
     int count(int image) const {
         int n = 0;

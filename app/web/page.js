@@ -46,6 +46,7 @@
   }
 
   let context2d = null;
+  let softCanvas = canvas;  // where the software renderer's frames go
   let frameData = null;
   let framePtr = 0;
   let titleShown = false;
@@ -395,10 +396,22 @@
       });
     },
 
+    // The canvas holds the GPU's context (WebGL2): the software renderer, drawing while that is
+    // lost, draws on a canvas laid over it, which touches go through to the one beneath.
+    gpuCanvas: function () {
+      softCanvas = document.createElement('canvas');
+      softCanvas.id = 'game-soft';
+      softCanvas.hidden = true;
+      canvas.after(softCanvas);
+      // Pictures come as the GPU takes them: premultiplied by the browser's decoder, and not
+      // converted between colour spaces, as our own decoder gives them.
+      GLctx.pixelStorei(GLctx.UNPACK_COLORSPACE_CONVERSION_WEBGL, GLctx.NONE);
+    },
+    drawingOnGpu: function (gpu) { if (softCanvas !== canvas) softCanvas.hidden = gpu; },
     canvasSize: function (w, h) {
-      canvas.width = w;
-      canvas.height = h;
-      context2d = canvas.getContext('2d', {alpha: false});
+      softCanvas.width = w;
+      softCanvas.height = h;
+      context2d = softCanvas.getContext('2d', {alpha: false});
     },
     canvasPut: function (ptr, w, h, y0, y1) {
       // The ImageData is a view of the frame in the program's memory, made once: a new one
@@ -410,6 +423,42 @@
         framePtr = ptr;
       }
       context2d.putImageData(frameData, 0, 0, 0, y0, w, y1 - y0);
+    },
+
+    // The GPU renderer's pictures, decoded by the browser on threads of its own from the files
+    // the program has (lossless WebP, so the very pixels of the desktop's PNGs), premultiplied as
+    // the GPU blends them. (Premultiplied by createImageBitmap: WebGL's own premultiplying flag is
+    // not applied to an ImageBitmap.) Each is let go once its texture holds it.
+    picturePrepare: function (image, path) {
+      if (pictures.has(image)) return;
+      const entry = {bitmap: null, failed: false};
+      pictures.set(image, entry);
+      let bytes = null;
+      try { bytes = FS.readFile(path); } catch (e) { entry.failed = true; return; }
+      createImageBitmap(new Blob([bytes], {type: 'image/webp'}), {premultiplyAlpha: 'premultiply',
+                                                                  colorSpaceConversion: 'none'})
+          .then(function (bitmap) {
+            if (pictures.get(image) === entry) entry.bitmap = bitmap;
+            else bitmap.close();
+          }, function () { entry.failed = true; });
+    },
+    // 0 until it is decoded (or when it cannot be, which the program then finds out itself).
+    pictureSize: function (image, which) {
+      const e = pictures.get(image);
+      return e && e.bitmap ? (which ? e.bitmap.height : e.bitmap.width) : 0;
+    },
+    pictureUpload: function (image, x, y, w, h, toX, toY) {
+      GLctx.pixelStorei(GLctx.UNPACK_SKIP_PIXELS, x);
+      GLctx.pixelStorei(GLctx.UNPACK_SKIP_ROWS, y);
+      GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, toX, toY, w, h, GLctx.RGBA, GLctx.UNSIGNED_BYTE,
+                          pictures.get(image).bitmap);
+      GLctx.pixelStorei(GLctx.UNPACK_SKIP_PIXELS, 0);
+      GLctx.pixelStorei(GLctx.UNPACK_SKIP_ROWS, 0);
+    },
+    pictureRelease: function (image) {
+      const e = pictures.get(image);
+      if (e && e.bitmap) e.bitmap.close();
+      pictures.delete(image);
     },
 
     flushStorage: function () {
@@ -503,6 +552,8 @@
       dialogField.blur();
     },
   };
+
+  const pictures = new Map();  // image -> {bitmap, failed}
 
   let shownId = -1;
   let shownMax = 0;

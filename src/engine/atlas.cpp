@@ -259,6 +259,12 @@ const Font* Atlas::font(std::string_view name) const {
     auto it = font_names_.find(name);
     return it == font_names_.end() ? nullptr : it->second;
 }
+int Atlas::add_image_made(const std::string& name) {
+    const int id = add_image(name);
+    made_.insert(id);
+    return id;
+}
+
 const Font& Atlas::add_font(Font font) {
     fonts_.push_back(std::move(font));
     font_names_[fonts_.back().name] = &fonts_.back();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,11 @@ public:
 
     // Registers a font built by the game (a sprite font).
     const Font& add_font(Font font);
+    // An image the game makes while it runs, with no file: its pixels go to the renderer through
+    // Renderer::put_pixels. Returns its id.
+    int add_image_made(const std::string& name);
+    // Whether an image is one of those, not a file's.
+    bool made(int image) const { return made_.count(image) != 0; }
     const std::string& folder() const { return folder_; }
     // Images are numbered in manifest order so that a renderer can keep them in an array.
     int image_count() const { return static_cast<int>(images_.size()); }
@@ -73,6 +79,7 @@ private:
     std::map<std::string, Font*, std::less<>> font_names_;
     std::string folder_;
     std::vector<std::string> images_;
+    std::set<int> made_;
     int density_ = 1;
     // The other densities' manifests, by density.
     std::map<int, std::string> densities_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,12 @@ class Atlas;
 // forward here.
 
 // Draws into a surface of the view's size; coordinates are view pixels.
+//
+// Images are the atlas's, by id: those of its files, which never change, and those the game
+// makes while it runs (Atlas::add_image_made, such as a page of glyphs drawn for the names
+// players type), whose pixels come through put_pixels and may change and grow. A backend keeps
+// each image as it likes (a software renderer in memory, a GPU one as textures in pages of a size
+// the GPU takes) and, for an image made at run time, takes the new pixels the next frame it draws.
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -27,6 +34,12 @@ public:
     virtual void tile_band(int image, int tile_w, int tile_h, int band_top, int density, double x, double y) = 0;
     virtual void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) = 0;
     virtual void end_frame() = 0;
+    // New pixels for an image made at run time: `argb` holds w x h straight ARGB pixels, rows
+    // `pitch` pixels apart, which replace the image's rectangle at (x, y). The image grows to
+    // hold a rectangle that reaches beyond it (what it did not hold before is transparent) and
+    // starts empty. A frame shows the pixels the image holds when it ends, so pixels are put
+    // before the frame that draws them, and the draws of earlier frames are not redone.
+    virtual void put_pixels(int image, int x, int y, int w, int h, const std::uint32_t* argb, int pitch) = 0;
 };
 
 class AudioBackend {

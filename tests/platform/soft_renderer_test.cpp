@@ -131,3 +131,44 @@ TEST(SoftRenderer, ASpriteDecodedAheadDrawsAsOneDecodedWhereFirstDrawn) {
     EXPECT_EQ(ahead.argb_px, plain.argb_px);
     EXPECT_NE(ahead.argb_px, std::vector<std::uint32_t>(kW * kH, 0xFF000000u));
 }
+
+// An image the game makes while it runs (a page of glyphs) draws what was last put into it:
+// nothing before any pixels came, then those, a rectangle of it replaced, and more of it as it
+// grows, what it held before kept.
+TEST(SoftRenderer, AnImageMadeAtRunTimeDrawsTheLastPixelsPutIntoIt) {
+    engine::Atlas atlas;
+    std::string error;
+    ASSERT_TRUE(atlas.load_manifest("", error)) << error;
+    const int page = atlas.add_image_made("glyph page");
+    constexpr int kSide = 6;
+    std::vector<std::uint32_t> out(kSide * kSide);
+    SoftRenderer r(atlas, SdlRenderer::load, 0);
+    r.set_output(out.data(), kSide, kSide, kSide);
+    // Each frame draws the image's top-left 4 x 4 pixels where they are, one to one.
+    auto frame = [&](int size) {
+        std::fill(out.begin(), out.end(), 0xFF000000u);
+        r.redraw_all();
+        r.begin_frame(kSide, kSide, kSide, kSide);
+        r.draw_image(page, 0, 0, size, size, 0, 0, size, size, 0, 0, 0, false, false, 0xFFFFFF, 1);
+        r.end_frame();
+    };
+    auto at = [&](int x, int y) { return out[static_cast<std::size_t>(y * kSide + x)]; };
+    frame(2);
+    EXPECT_EQ(at(0, 0), 0xFF000000u) << "nothing put yet";
+    const std::vector<std::uint32_t> red(4, 0xFFFF0000u), blue(1, 0xFF0000FFu), green(1, 0xFF00FF00u);
+    r.put_pixels(page, 0, 0, 2, 2, red.data(), 2);
+    frame(2);
+    EXPECT_EQ(at(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(at(1, 1), 0xFFFF0000u);
+    r.put_pixels(page, 1, 0, 1, 1, blue.data(), 1);
+    frame(2);
+    EXPECT_EQ(at(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(at(1, 0), 0xFF0000FFu);
+    // Grown to 4 x 4: the new pixel, the old ones, and nothing in between.
+    r.put_pixels(page, 3, 3, 1, 1, green.data(), 1);
+    frame(4);
+    EXPECT_EQ(at(3, 3), 0xFF00FF00u);
+    EXPECT_EQ(at(1, 0), 0xFF0000FFu);
+    EXPECT_EQ(at(0, 1), 0xFFFF0000u);
+    EXPECT_EQ(at(2, 2), 0xFF000000u);
+}

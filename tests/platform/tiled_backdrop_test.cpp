@@ -96,8 +96,7 @@ TEST(TiledBackdrop, ADenserBandKeepsTheTilesSizeAndShowsEveryPixel) {
     EXPECT_EQ(b.row(29, 0, 12), nullptr);
     for (int y = 30; y < 42; ++y) {
         const std::vector<std::uint32_t> row = drawn(b, y, 12, 0);
-        for (int x = 0; x < 12; ++x)
-            EXPECT_EQ(row[static_cast<std::size_t>(x)], band.f(x, y - 30)) << x << ", " << y;
+        for (int x = 0; x < 12; ++x) EXPECT_EQ(row[static_cast<std::size_t>(x)], band.f(x, y - 30)) << x << ", " << y;
     }
     EXPECT_EQ(b.row(42, 0, 12), nullptr);
     // At a scale of 1 the same band fills the same 4 x 20 period.

@@ -22,4 +22,8 @@ struct TwoRenderers : engine::Renderer {
             if (r) r->fill_rect(x1, y1, x2, y2, bgr, alpha);
     }
     void end_frame() override { a->end_frame(), b ? b->end_frame() : void(); }
+    void put_pixels(int image, int x, int y, int w, int h, const std::uint32_t* argb, int pitch) override {
+        for (engine::Renderer* r : {a, b})
+            if (r) r->put_pixels(image, x, y, w, h, argb, pitch);
+    }
 };

@@ -44,6 +44,9 @@ public:
         soft_.fill_rect(x1, y1, x2, y2, bgr, alpha);
     }
     void end_frame() override;
+    void put_pixels(int image, int x, int y, int w, int h, const std::uint32_t* argb, int pitch) override {
+        soft_.put_pixels(image, x, y, w, h, argb, pitch);
+    }
 
     // As SoftRenderer has them.
     const std::vector<Rows>& changed_rows() const { return soft_.changed_rows(); }

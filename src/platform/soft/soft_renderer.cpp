@@ -127,7 +127,8 @@ SoftRenderer::Image* SoftRenderer::slot(int image) {
 const SpriteImage* SoftRenderer::sprite(int image) {
     Image* img = slot(image);
     if (!img) return nullptr;
-    if (!img->tried_sprite) {
+    // An image made at run time has no file: it is what its pixels made it, or nothing yet.
+    if (!img->tried_sprite && !atlas_.made(image)) {
         img->tried_sprite = true;
         ImageDecoder::Picture p;
         if (!decoder_.take(image, p)) decode_timed(image, p);
@@ -170,7 +171,7 @@ void SoftRenderer::begin_frame(int view_w, int view_h, int port_w, int port_h) {
         asked_ahead_ = true;
         for (const int order : {kBackdropsAhead, kFontsAhead, kSpritesAhead})
             for (int i = 0; i < atlas_.image_count(); ++i)
-                if (ahead_order_[static_cast<std::size_t>(i)] == order) decoder_.ahead(i, false);
+                if (ahead_order_[static_cast<std::size_t>(i)] == order && !atlas_.made(i)) decoder_.ahead(i, false);
     }
     // The frame is drawn on the port's part of the output as on an output of its own.
     fit_ = engine::scale_fit(engine::fit_port(port_w, port_h, output_.display_w(), output_.display_h()), output_.ratio,
@@ -486,6 +487,50 @@ void SoftRenderer::forget_unused() {
         it = kept_.erase(it);
     }
     ++frames_;
+}
+
+void SoftRenderer::put_pixels(int image, int x, int y, int w, int h, const std::uint32_t* argb, int pitch) {
+    if (image < 0 || x < 0 || y < 0 || w <= 0 || h <= 0 || !argb) return;
+    const std::size_t n = static_cast<std::size_t>(image) + 1;
+    if (images_.size() < n) {
+        images_.resize(n);
+        tiled_.resize(n, false);
+        sprite_pixels_.resize(n, 0);
+        ahead_order_.resize(n, kSpritesAhead);
+    }
+    Made& m = made_[image];
+    if (x + w > m.w || y + h > m.h) {
+        const int nw = std::max(m.w, x + w), nh = std::max(m.h, y + h);
+        std::vector<std::uint32_t> grown(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh), 0u);
+        for (int r = 0; r < m.h; ++r)
+            std::copy_n(m.px.begin() + static_cast<std::ptrdiff_t>(r) * m.w, m.w,
+                        grown.begin() + static_cast<std::ptrdiff_t>(r) * nw);
+        m.px.swap(grown);
+        m.w = nw, m.h = nh;
+    }
+    for (int r = 0; r < h; ++r)
+        std::copy_n(argb + static_cast<std::ptrdiff_t>(r) * pitch, w,
+                    m.px.begin() + static_cast<std::ptrdiff_t>(y + r) * m.w + x);
+    std::vector<std::uint32_t> px = m.px;
+    if (order_ == Order::abgr)
+        for (std::uint32_t& p : px) p = swap_red_blue(p);
+    Image& img = images_[static_cast<std::size_t>(image)];
+    auto made = std::make_unique<SpriteImage>(px.data(), m.w, m.h, m.w);
+    // What was filtered from the old pixels goes with them; a draw of this frame made before the
+    // new pixels came draws them.
+    const SpriteImage* old = img.sprite.get();
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (it->first.sprite != old) {
+            ++it;
+            continue;
+        }
+        kept_bytes_ -= it->second.rows.bytes();
+        it = kept_.erase(it);
+    }
+    for (Draw& d : draws_)
+        if (d.kind == Draw::image && d.sprite == old) d.sprite = made.get();
+    img.sprite = std::move(made);
+    img.tried_sprite = true;
 }
 
 void SoftRenderer::end_frame() {

@@ -67,6 +67,8 @@ public:
     void tile_band(int image, int tile_w, int tile_h, int band_top, int density, double x, double y) override;
     void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override;
     void end_frame() override;
+    // The image is kept whole, straight, and made ready for drawing anew from it.
+    void put_pixels(int image, int x, int y, int w, int h, const std::uint32_t* argb, int pitch) override;
 
     // Output rows [y0, y1).
     struct Rows {
@@ -223,6 +225,12 @@ private:
     // Per image, its size in pixels as the sprites drawn from it give it (0 for the others),
     // which decoding takes time in proportion to.
     std::vector<double> sprite_pixels_;
+    // The images made at run time, straight ARGB, by id.
+    struct Made {
+        std::vector<std::uint32_t> px;
+        int w = 0, h = 0;
+    };
+    std::unordered_map<int, Made> made_;
     double ms_per_pixel_ = 0;                      // how fast decoding has gone here, 0 before any
     std::vector<int> ahead_order_;                 // which comes first when images are decoded ahead
     bool asked_ahead_ = false;                     // every image asked of the decoder
