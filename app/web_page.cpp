@@ -358,8 +358,8 @@ int WebPage::on_context_lost(int, const void*, void* p) {
 int WebPage::on_context_restored(int, const void*, void* p) {
     WebPage& page = *static_cast<WebPage*>(p);
     emscripten_webgl_make_context_current(page.gl_context_);
-    if (!page.gl_->start()) return true;
-    page.size_surfaces();
+    // The pictures are readied anew; the frames go back to the GPU once they are (step()).
+    page.gl_->start();
     return true;
 }
 

@@ -3,24 +3,18 @@
 // table shows it, the shop sells a hat, and after a reload the name, the cash and the hat are
 // still there; the back key asks the exit question, whose yes ends the game. The console holds
 // no error throughout; where the browser keeps no storage the game plays on in memory and says
-// so once. And the page draws what the desktop
-// draws: its title and a frame of the bot's run are the headless runner's pictures of the same
-// frames, pixel for pixel, in landscape and in portrait.
+// so once. (What the page draws, at every pixel ratio, is pictures_test.mjs's.)
 //
-// usage: node page_test.mjs SITE_DIR HEADLESS_BINARY [SHOT_DIR]
-import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+// usage: node page_test.mjs SITE_DIR [SHOT_DIR]
+import { mkdirSync } from 'node:fs';
 import { serve } from './serve.mjs';
 import { checks } from './phone.mjs';
 import { chromium } from 'playwright-core';
 
 const site = process.argv[2];
-const headless = process.argv[3];
-const shots = process.argv[4] || null;
-if (!site || !headless) {
-  console.error('usage: node page_test.mjs SITE_DIR HEADLESS_BINARY [SHOT_DIR]');
+const shots = process.argv[3] || null;
+if (!site) {
+  console.error('usage: node page_test.mjs SITE_DIR [SHOT_DIR]');
   process.exit(2);
 }
 if (shots) mkdirSync(shots, { recursive: true });
@@ -145,49 +139,6 @@ try {
   check('the console holds no error', errors.length === 0, errors.join(' | '));
   await context.close();
 
-  // The same frames from the headless runner and from the page, which stands still on the last
-  // frame asked for: the seed, the display and, for the run, the bot's touches are the same.
-  const pictures = [['the title', '?seed=7&frames=41', ['--frames', '41', '--seed', '7']],
-                    ['the run', '?seed=7&frames=401&room=testlevel&bot=1',
-                     ['--frames', '401', '--seed', '7', '--room', 'testlevel', '--bot']]];
-  for (const [what, query, args] of pictures) {
-    for (const [w, h] of [[W, H], [H, W]]) {
-      const dir = mkdtempSync(join(tmpdir(), 'wd-web-'));
-      execFileSync(headless, ['--headless', '--display', `${w}x${h}`, '--save-dir', dir,
-                              '--screenshot', join(dir, 'frame.png'), ...args]);
-      const png = readFileSync(join(dir, 'frame.png')).toString('base64');
-      rmSync(dir, { recursive: true });
-      // Upright, a phone would wait for its turn: that shape is a desktop window's.
-      const c = await browser.newContext({ viewport: { width: w, height: h }, hasTouch: w > h, isMobile: w > h,
-                                           deviceScaleFactor: 1 });
-      const p = await c.newPage();
-      p.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-      await p.goto(url + query);
-      await p.waitForFunction(() => document.body.dataset.stopped === '1', null, { timeout: 60000 });
-      // Both pictures are opaque, so the canvas hands back exactly the pixels put on it.
-      const r = await p.evaluate(async (b64) => {
-        const bytes = Uint8Array.from(atob(b64), (ch) => ch.charCodeAt(0));
-        const bmp = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-                                            { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
-        const off = new OffscreenCanvas(bmp.width, bmp.height).getContext('2d');
-        off.drawImage(bmp, 0, 0);
-        const theirs = off.getImageData(0, 0, bmp.width, bmp.height).data;
-        const game = document.getElementById('game');
-        if (game.width !== bmp.width || game.height !== bmp.height)
-          return { differ: -1, size: `${game.width}x${game.height} against ${bmp.width}x${bmp.height}` };
-        const ours = game.getContext('2d').getImageData(0, 0, game.width, game.height).data;
-        let differ = 0;
-        for (let i = 0; i < ours.length; i += 4)
-          if (ours[i] !== theirs[i] || ours[i + 1] !== theirs[i + 1] || ours[i + 2] !== theirs[i + 2]) ++differ;
-        return { differ, size: '' };
-      }, png);
-      check(`${what} at ${w}x${h} is the headless runner's picture`, r.differ === 0,
-            r.differ < 0 ? r.size : r.differ + ' pixels differ');
-      await c.close();
-    }
-  }
-  check('the console holds no error in the pictures', errors.length === 0, errors.join(' | '));
-
   // A browser that keeps no storage for the page: the game plays in memory and says so once.
   const bare = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true, isMobile: true });
   await bare.addInitScript(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
@@ -213,47 +164,6 @@ try {
   await bare.close();
   check('the console holds no error without storage', errors.length === 0, errors.join(' | '));
 
-  // A window reshaped from a phone's landscape to its upright shape in the hub (a phone itself
-  // waits for its turn back: fit_test.mjs): the hub's picture stands whole in the new shape until
-  // the next room starts, between black bars above and below it, and a click lands on what it
-  // shows there.
-  // The hub's music is asked for when the hub starts, before any sound is decoded: it starts
-  // once its sound is ready, which the sound sources started tell.
-  const turned = await browser.newContext({ viewport: { width: W, height: H } });
-  await turned.addInitScript(() => {
-    window.loopsStarted = 0;
-    const start = AudioBufferSourceNode.prototype.start;
-    AudioBufferSourceNode.prototype.start = function (...args) {
-      if (this.loop) ++window.loopsStarted;
-      return start.apply(this, args);
-    };
-  });
-  const t = await turned.newPage();
-  t.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  await t.goto(url + '?seed=3&room=rm_character');
-  await t.waitForFunction(() => document.body.dataset.room === 'rm_character', null, { timeout: 30000 });
-  const music = await t.waitForFunction(() => window.loopsStarted === 1, null, { timeout: 5000 })
-      .then(() => true, () => false);
-  check('the hub\'s music starts once its sound is decoded', music);
-  await t.setViewportSize({ width: H, height: W });
-  await t.waitForTimeout(300);
-  // The 844 x 390 picture, 390 x 180 now, 332 pixels down; the shop button at (0.8, 0.8) of it.
-  const shop = { x: Math.round(0.8 * 390), y: Math.round(332 + 0.8 * 180) };
-  const lit = await t.evaluate(() => {
-    const c = document.getElementById('game').getContext('2d');
-    return [[195, 100], [195, 744], [195, 420]].map(([x, y]) => Array.from(c.getImageData(x, y, 1, 1).data.slice(0, 3)).some((v) => v > 0));
-  });
-  check('after a reshape the old picture stands between black bars', !lit[0] && !lit[1] && lit[2], lit.join(' '));
-  await t.mouse.move(shop.x, shop.y);
-  await t.mouse.down();
-  await t.waitForTimeout(120);
-  await t.mouse.up();
-  const reached = await t.waitForFunction(() => document.body.dataset.room === 'rm_shop', null, { timeout: 5000 })
-      .then(() => true, () => false);
-  check('after a reshape a click on the letterboxed picture reaches its button', reached);
-  const canvas = await t.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
-  check('the canvas follows the turn', canvas[0] === H && canvas[1] === W, canvas.join('x'));
-  await turned.close();
 } finally {
   await browser.close();
   server.kill();

@@ -147,7 +147,8 @@ try {
       const program = JSON.parse(document.getElementById('program').textContent);
       const css = document.querySelector('link[rel=stylesheet]').href;
       const named = [...document.querySelectorAll('link[href], script[src]')].map((e) => e.href || e.src);
-      const own = new Set([...named, ...Object.values(program.simd), ...Object.values(program.plain)]
+      const art = Object.values(program.art).flatMap((a) => Object.values(a));
+      const own = new Set([...named, ...Object.values(program.simd), ...Object.values(program.plain), ...art]
                               .map((n) => new URL(n, location.href).href));
       const loaded = performance.getEntriesByType('resource').map((e) => e.name)
           .filter((n) => /\.[0-9a-f]{12}\.[a-z]+$/.test(n));
