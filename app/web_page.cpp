@@ -36,6 +36,7 @@ EM_JS(void, page_frame_time, (double ms, int steps), { Module.wd.frameTime(ms, s
 EM_JS(void, page_stopped, (), { Module.wd.stopped(); });
 EM_JS(void, page_ended, (), { Module.wd.ended(); });
 EM_JS(void, page_gpu_canvas, (), { Module.wd.gpuCanvas(); });
+EM_JS(void, page_no_gpu, (), { Module.wd.noGpu(); });
 EM_JS(void, page_drawing_on_gpu, (int gpu), { Module.wd.drawingOnGpu(gpu != 0); });
 
 ScriptEvent of_type(ScriptEvent::Type t) {
@@ -334,12 +335,16 @@ void WebPage::start_gpu() {
     a.premultipliedAlpha = true;
     a.preserveDrawingBuffer = false;
     gl_context_ = emscripten_webgl_create_context(kCanvas, &a);
-    if (gl_context_ <= 0) return;  // no WebGL2: the software renderer draws on the canvas
+    if (gl_context_ <= 0) {
+        page_no_gpu();  // no WebGL2: the software renderer draws on the canvas
+        return;
+    }
     emscripten_webgl_make_context_current(gl_context_);
     page_gpu_canvas();
     gl_ = std::make_unique<GlRenderer>(atlas_, load_picture, &pictures_);
     if (!gl_->start()) {
         gpu_lost_ = true;  // it draws in software, on the canvas laid over this one
+        page_no_gpu();
         return;
     }
     emscripten_set_webglcontextlost_callback(kCanvas, this, true, on_context_lost);

@@ -1,7 +1,9 @@
 // The web page's size and speed in Debian's chromium, headless, as a phone in landscape
-// (844x390): the transfer size with gzip, the first title frame after navigation, and the
-// frame script time and frame rate in the run room with the bot, each without and with the
-// CPU slowed down 4x through DevTools.
+// (844x390): the transfer size with gzip, the first title frame after navigation at pixel
+// ratios 1 and 3, and at a ratio of 3 the frame script time and frame rate in the run with the
+// bot, the shop and the highscores, each without and with the CPU slowed down 4x through
+// DevTools, and each drawn on the GPU (WebGL2, SwiftShader's emulated GPU here) and by the
+// software renderer (the page without WebGL2), as the page drew before it had the GPU.
 //
 // usage: node bench/web_page.mjs SITE_DIR [SECONDS]   (bench/web.sh builds the site first)
 import { existsSync, readdirSync, statSync } from 'node:fs';
@@ -48,10 +50,18 @@ console.log('total (both programs)'.padEnd(36) + String(raw).padStart(9) + ''.pa
 
 const { server, url } = await serve(site);
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+// A browser without WebGL2, whose page draws with the software renderer.
+const NO_WEBGL2 = () => {
+  const get = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+    return kind === 'webgl2' ? null : get.call(this, kind, ...rest);
+  };
+};
 
-async function fresh(rate) {
+async function fresh(rate, ratio, gpu) {
   const context = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true, isMobile: true,
-                                              deviceScaleFactor: 1 });
+                                              deviceScaleFactor: ratio });
+  if (!gpu) await context.addInitScript(NO_WEBGL2);
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
@@ -60,8 +70,8 @@ async function fresh(rate) {
   return { context, page, cdp };
 }
 
-async function firstTitleFrame(rate) {
-  const { context, page } = await fresh(rate);
+async function firstTitleFrame(rate, ratio, gpu) {
+  const { context, page } = await fresh(rate, ratio, gpu);
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName('wd-first-title-frame').length > 0,
                              null, { timeout: 60000 });
@@ -70,26 +80,32 @@ async function firstTitleFrame(rate) {
   return ms;
 }
 
-async function runRoom(rate) {
-  const { context, page, cdp } = await fresh(rate);
-  await page.goto(url + '?bot=1&seed=3');
-  await page.waitForFunction(() => document.body.dataset.room === 'rm_menu', null, { timeout: 60000 });
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: W / 2, y: H * 0.6 }] });
-  await page.waitForTimeout(150);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await page.waitForFunction(() => document.body.dataset.room === 'testlevel', null, { timeout: 30000 });
-  // The run's first seconds make backdrop rows and decode pictures: measured from then on.
+// The run with the bot, entered from the title by a tap as a player does; the shop and the
+// highscores opened by the address.
+const ROOMS = [['run', '?bot=1&seed=3', 'testlevel'], ['shop', '?seed=9&room=rm_shop', 'rm_shop'],
+               ['highscores', '?seed=9&room=highscores', 'highscores']];
+async function inRoom(rate, ratio, gpu, [name, query, room]) {
+  const { context, page, cdp } = await fresh(rate, ratio, gpu);
+  await page.goto(url + query);
+  if (name === 'run') {
+    await page.waitForFunction(() => document.body.dataset.room === 'rm_menu', null, { timeout: 60000 });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: W / 2, y: H * 0.6 }] });
+    await page.waitForTimeout(150);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+  await page.waitForFunction((r) => document.body.dataset.room === r, room, { timeout: 60000 });
+  // A room's first seconds make backdrop rows and put pictures up: measured from then on.
   await page.waitForTimeout(3000);
   const from = await page.evaluate(() => performance.now());
   await page.waitForTimeout(seconds * 1000);
   const frames = await page.evaluate((t) => Module.wd.frames.filter((f) => f[0] >= t), from);
-  const room = await page.evaluate(() => document.body.dataset.room);
+  const left = await page.evaluate(() => document.body.dataset.room);
   await context.close();
   const span = (frames[frames.length - 1][0] - frames[0][0]) / 1000;
   const drawn = frames.filter((f) => f[2] > 0);
   const stepped = frames.reduce((n, f) => n + f[2], 0);
   return {
-    room,
+    left: left === room ? '' : '   (left for ' + left + ')',
     p50: quantile(drawn.map((f) => f[1]), 0.5),
     p99: quantile(drawn.map((f) => f[1]), 0.99),
     drawnPerSecond: drawn.length / span,
@@ -97,15 +113,29 @@ async function runRoom(rate) {
   };
 }
 
-console.log('\nCPU   first title frame (median of 5)   frame script p50 / p99   drawn/s   game frames/s');
-for (const rate of [1, 4]) {
-  const firsts = [];
-  for (let i = 0; i < 5; ++i) firsts.push(await firstTitleFrame(rate));
-  const run = await runRoom(rate);
-  console.log(`${rate}x`.padEnd(6) + `${median(firsts).toFixed(0)} ms`.padEnd(36) +
-              `${run.p50.toFixed(2)} / ${run.p99.toFixed(2)} ms`.padEnd(25) +
-              run.drawnPerSecond.toFixed(1).padEnd(10) + run.steppedPerSecond.toFixed(1) +
-              (run.room === 'testlevel' ? '' : '   (left the run room: ' + run.room + ')'));
-}
+const way = (gpu) => (gpu ? 'WebGL2' : 'software');
+console.log('\nfirst title frame after navigation, median of 5');
+console.log('ratio  CPU   WebGL2     software');
+for (const ratio of [1, 3])
+  for (const rate of [1, 4]) {
+    const cells = [];
+    for (const gpu of [true, false]) {
+      const firsts = [];
+      for (let i = 0; i < 5; ++i) firsts.push(await firstTitleFrame(rate, ratio, gpu));
+      cells.push(`${median(firsts).toFixed(0)} ms`.padEnd(11));
+    }
+    console.log(`${ratio}`.padEnd(7) + `${rate}x`.padEnd(6) + cells.join(''));
+  }
+console.log(`\nat ratio 3 (${W}x${H} CSS, ${W * 3}x${H * 3} device pixels): main-thread script time per drawn frame, ` +
+            `p50 / p99, frames drawn and game frames stepped per second, ${seconds} s in each room`);
+console.log('room        CPU   way        script p50 / p99      drawn/s   game frames/s');
+for (const room of ROOMS)
+  for (const rate of [1, 4])
+    for (const gpu of [false, true]) {
+      const r = await inRoom(rate, 3, gpu, room);
+      console.log(room[0].padEnd(12) + `${rate}x`.padEnd(6) + way(gpu).padEnd(11) +
+                  `${r.p50.toFixed(2)} / ${r.p99.toFixed(2)} ms`.padEnd(22) + r.drawnPerSecond.toFixed(1).padEnd(10) +
+                  r.steppedPerSecond.toFixed(1) + r.left);
+    }
 await browser.close();
 server.kill();

@@ -2,7 +2,7 @@
 // often a visit with nothing in the browser's cache finds the player's progress, at 1x and with
 // the CPU slowed down 4x, over a network with 100 ms of latency; the first title frame on such a
 // cold visit and on one served from the service worker's cache; and the bytes the server sent on
-// a first visit and on an update (a newer page script and program script: a newer wasm would add
+// a first visit at pixel ratios 3 and 1 and on an update (a newer page script and program script: a newer wasm would add
 // its own packed size).
 //
 // usage: node bench/web_visits.mjs UNSTAMPED_DIR [LOADS]   (bench/web.sh builds it first)
@@ -44,14 +44,28 @@ async function conditions(page, rate, { cold = true } = {}) {
 }
 
 try {
-  // A first visit: what comes over the wire, then the progress put in place.
+  // A first visit on a phone of pixel ratio 3: its art is the densest.
+  {
+    const dense = await browser.newContext({ ...PHONE, deviceScaleFactor: 3 });
+    const page = await dense.newPage();
+    sent = 0;
+    const wire = await conditions(page, 1, { cold: false });
+    await page.goto(url + '?seed=3');
+    await inTitle(page);
+    await page.waitForTimeout(3000);
+    console.log(`first visit at ratio 3: ${(wire.bytes() / 1e6).toFixed(2)} MB over the wire to the page, ` +
+                `${(sent / 1e6).toFixed(2)} MB sent by the server in all (the service worker's included)`);
+    await dense.close();
+  }
+  // A first visit at ratio 1: what comes over the wire, then the progress put in place.
   const context = await browser.newContext(PHONE);
   const first = await context.newPage();
+  sent = 0;
   const wire = await conditions(first, 1, { cold: false });  // a new browser profile: nothing cached yet
   await first.goto(url + '?seed=3');
   await inTitle(first);
   await first.waitForTimeout(3000);  // the service worker, where there is one, fills its cache
-  console.log(`first visit: ${(wire.bytes() / 1e6).toFixed(2)} MB over the wire to the page, ` +
+  console.log(`first visit at ratio 1: ${(wire.bytes() / 1e6).toFixed(2)} MB over the wire to the page, ` +
               `${(sent / 1e6).toFixed(2)} MB sent by the server in all (the service worker's included)`);
   // Progress of the player's own: this seed's shop gives its first hat away.
   await first.goto(url + '?seed=' + SEED + '&room=rm_shop');

@@ -173,6 +173,7 @@
     // game starts once it is in, and meanwhile sets itself up.
     onRuntimeInitialized: function () {
       progress.style.width = '100%';
+      decodeArtAhead();
       holdSave.then(readSaveFolder);
       Module.callMain(Module.arguments);
     },
@@ -430,17 +431,7 @@
     // the GPU blends them. (Premultiplied by createImageBitmap: WebGL's own premultiplying flag is
     // not applied to an ImageBitmap.) Each is let go once its texture holds it.
     picturePrepare: function (image, path) {
-      if (pictures.has(image)) return;
-      const entry = {bitmap: null, failed: false};
-      pictures.set(image, entry);
-      let bytes = null;
-      try { bytes = FS.readFile(path); } catch (e) { entry.failed = true; return; }
-      createImageBitmap(new Blob([bytes], {type: 'image/webp'}), {premultiplyAlpha: 'premultiply',
-                                                                  colorSpaceConversion: 'none'})
-          .then(function (bitmap) {
-            if (pictures.get(image) === entry) entry.bitmap = bitmap;
-            else bitmap.close();
-          }, function () { entry.failed = true; });
+      if (!pictures.has(image)) pictures.set(image, decodePicture(path));
     },
     // 0 until it is decoded (or when it cannot be, which the program then finds out itself).
     pictureSize: function (image, which) {
@@ -457,8 +448,21 @@
     },
     pictureRelease: function (image) {
       const e = pictures.get(image);
-      if (e && e.bitmap) e.bitmap.close();
       pictures.delete(image);
+      if (!e) return;
+      decoding.delete(e.path);
+      if (e.bitmap) e.bitmap.close();
+      e.closed = true;
+    },
+    // No GPU after all: the software renderer reads its own pictures.
+    noGpu: function () {
+      for (const e of decoding.values()) {
+        if (e.bitmap) e.bitmap.close();
+        e.closed = true;
+      }
+      decoding.clear();
+      for (const worker of decoders || []) worker.terminate();
+      decoders = [];
     },
 
     flushStorage: function () {
@@ -553,7 +557,76 @@
     },
   };
 
-  const pictures = new Map();  // image -> {bitmap, failed}
+  // The pictures being decoded for the GPU, by path, and those the program asked for, by its
+  // image's number. They are decoded by workers, side by side and off the page's own thread, which
+  // a slow phone's is busy enough without (and which the browser's decoder, asked from the page,
+  // takes turns on): each hands back the ImageBitmap it made, as it is.
+  const decoding = new Map();
+  const pictures = new Map();
+  const DECODER = 'onmessage = function (e) {\n' +
+                  '  createImageBitmap(new Blob([e.data.bytes], {type: "image/webp"}),\n' +
+                  '                    {premultiplyAlpha: "premultiply", colorSpaceConversion: "none"})\n' +
+                  '      .then(function (b) { postMessage({path: e.data.path, bitmap: b}, [b]); },\n' +
+                  '            function () { postMessage({path: e.data.path, bitmap: null}); });\n' +
+                  '};\n';
+  let decoders = null;
+  function decoder() {
+    if (!decoders) {
+      decoders = [];
+      const n = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1));
+      const url = window.Worker ? URL.createObjectURL(new Blob([DECODER], {type: 'text/javascript'})) : null;
+      for (let i = 0; url && i < n; ++i) {
+        const worker = new Worker(url);
+        worker.pending = 0;
+        worker.onmessage = function (e) {
+          --worker.pending;
+          const entry = decoding.get(e.data.path);
+          if (!e.data.bitmap) {
+            if (entry) entry.failed = true;
+          } else if (!entry || entry.closed) {
+            e.data.bitmap.close();
+          } else {
+            entry.bitmap = e.data.bitmap;
+          }
+        };
+        decoders.push(worker);
+      }
+    }
+    return decoders.reduce((a, b) => (b.pending < a.pending ? b : a), decoders[0]);
+  }
+  function decodePicture(path) {
+    if (decoding.has(path)) return decoding.get(path);
+    const entry = {path: path, bitmap: null, failed: false, closed: false};
+    decoding.set(path, entry);
+    let bytes = null;
+    try { bytes = FS.readFile(path); } catch (e) { entry.failed = true; return entry; }
+    const worker = decoder();
+    if (worker) {
+      ++worker.pending;
+      worker.postMessage({path: path, bytes: bytes}, [bytes.buffer]);
+      return entry;
+    }
+    // Without workers the page's own thread asks the browser's decoder.
+    createImageBitmap(new Blob([bytes], {type: 'image/webp'}), {premultiplyAlpha: 'premultiply',
+                                                                colorSpaceConversion: 'none'})
+        .then(function (bitmap) {
+          if (entry.closed) bitmap.close();
+          else entry.bitmap = bitmap;
+        }, function () { entry.failed = true; });
+    return entry;
+  }
+  // The backdrops and glyph sheets, which nearly every screen draws, are decoded from the moment
+  // their files are in, while the program starts: a browser that turns out to have no WebGL2 lets
+  // them go (noGpu).
+  function decodeArtAhead() {
+    if (!window.WebGL2RenderingContext || !window.createImageBitmap) return;
+    const folder = '/assets/' + (density === 1 ? '' : 'x' + density + '/');
+    for (const kind of ['backgrounds', 'fonts']) {
+      let names = [];
+      try { names = FS.readdir(folder + kind); } catch (e) { continue; }
+      for (const name of names) if (name.endsWith('.webp')) decodePicture(folder + kind + '/' + name);
+    }
+  }
 
   let shownId = -1;
   let shownMax = 0;

@@ -22,9 +22,9 @@ struct CodeRange {
 // The scripts a player's name is likely to be typed in: printable ASCII, Latin-1, Latin
 // Extended-A, Greek and Cyrillic. The ranges hold some unassigned points, which have no glyph.
 constexpr CodeRange kRanges[] = {{0x20, 0x7E}, {0xA0, 0xFF}, {0x100, 0x17F}, {0x370, 0x3FF}, {0x400, 0x4FF}};
-// Denser sheets are wider, so that even the largest stays within the 2048 pixels a GPU is sure
-// to take.
-int sheet_width(int density) { return density == 1 ? 512 : 2048; }
+// Denser sheets are wider, so that even the largest stays within one texture page of the 2048
+// pixels a GPU is sure to take, a pixel of margin either side.
+int sheet_width(int density) { return density == 1 ? 512 : 2046; }
 
 struct Bitmap {
     GlyphRecord record;

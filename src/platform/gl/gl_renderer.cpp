@@ -14,13 +14,15 @@ namespace {
 // How long a frame that draws a picture still being readied waits for it, the frame before it
 // showing, before it reads the picture itself.
 constexpr std::chrono::milliseconds kWait{1000};
+// The side of a cell a picture from the source goes up in.
+constexpr int kCell = 256;
 // How long a page waits, after a lost context came back, for the pictures to be readied again
 // before it draws on the GPU anyway.
 constexpr std::chrono::milliseconds kCatchUp{3000};
 // Sprites readied ahead and not drawn yet hold up to this many pixels (64 MB).
 constexpr double kAheadPixels = 16.0 * 1024 * 1024;
-// Pictures up to this size go up between frames before the pace is known.
-constexpr double kFirstAhead = 256.0 * 1024;
+// Pixels that go up between frames before the pace is known.
+constexpr double kFirstAhead = 64.0 * 1024;
 
 // The same sums as the software renderer's, in floating point: a premultiplied texel times the
 // tint and alpha, over what is there (the blending: one, one minus the source's alpha).
@@ -203,6 +205,8 @@ void GlRenderer::lost() {
     index_quads_ = 0;
     for (Texture& t : textures_) {
         t.names.clear();
+        t.cells.clear();
+        t.cells_left = 0;
         if (t.state == Texture::loaded) t.state = Texture::none;
     }
     for (const auto& [image, px] : made_) dirty_made_.push_back(image);
@@ -240,7 +244,8 @@ void GlRenderer::prepare_ahead() {
         for (const engine::Font& f : atlas_.font_list())
             if (!f.sprite) prepare(f.image);
     }
-    while (next_ahead_ < sprites_ahead_.size() && preparing_pixels_ < kAheadPixels) {
+    // The sprites once a frame is on show, so as not to hold up the pictures the first one draws.
+    while (shown_once_ && next_ahead_ < sprites_ahead_.size() && preparing_pixels_ < kAheadPixels) {
         const int image = sprites_ahead_[next_ahead_++];
         if (prepare(image)) preparing_pixels_ += texture(image)->pixels;
     }
@@ -316,17 +321,11 @@ void GlRenderer::free_pages(Texture& t) {
     t.names.clear();
 }
 
-void GlRenderer::make_pages(Texture& t, int w, int h, const std::function<void(int, int, int, int, int, int)>& blit) {
+void GlRenderer::make_pages(Texture& t, int w, int h) {
     free_pages(t);
     t.pages = TexturePages(w, h);
     t.names.resize(static_cast<std::size_t>(t.pages.count()));
     glGenTextures(static_cast<GLsizei>(t.names.size()), t.names.data());
-    // Past the image's edge a page's margin holds the other edge where the image wraps round (a
-    // backdrop), and the edge itself otherwise, which is never sampled.
-    auto outside = [&](int v, int size) {
-        return v < 0 ? (t.wraps ? size - 1 : 0) : v >= size ? (t.wraps ? 0 : size - 1) : v;
-    };
-    constexpr int m = TexturePages::kMargin;
     for (int row = 0; row < t.pages.rows(); ++row)
         for (int col = 0; col < t.pages.columns(); ++col) {
             const TexturePages::Page p = t.pages.page(col, row);
@@ -336,24 +335,46 @@ void GlRenderer::make_pages(Texture& t, int w, int h, const std::function<void(i
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            // The owned rectangle and, round it, the margins: a column or a row of the image each.
-            const int xs[3][3] = {
-                {outside(p.x0 - 1, w), 1, 0}, {p.x0, p.x1 - p.x0, m}, {outside(p.x1, w), 1, m + p.x1 - p.x0}};
-            const int ys[3][3] = {
-                {outside(p.y0 - 1, h), 1, 0}, {p.y0, p.y1 - p.y0, m}, {outside(p.y1, h), 1, m + p.y1 - p.y0}};
-            for (const auto& yv : ys)
-                for (const auto& xv : xs) blit(xv[0], yv[0], xv[1], yv[1], xv[2], yv[2]);
         }
+    t.cells.clear();
+    t.cells_left = 0;
+}
+
+void GlRenderer::fill(Texture& t, int page, int x0, int y0, int x1, int y1, const Blit& blit) {
+    const TexturePages::Page p = t.pages.page(page % t.pages.columns(), page / t.pages.columns());
+    const int w = t.pages.width(), h = t.pages.height();
+    constexpr int m = TexturePages::kMargin;
+    // Past the image's edge a page's margin holds the other edge where the image wraps round (a
+    // backdrop), and the edge itself otherwise, which is never sampled.
+    auto outside = [&](int v, int size) {
+        return v < 0 ? (t.wraps ? size - 1 : 0) : v >= size ? (t.wraps ? 0 : size - 1) : v;
+    };
+    struct Span {
+        int from, n, to;  // image pixels [from, from + n) into page pixels from `to`
+    };
+    std::vector<Span> xs{{x0, x1 - x0, m + x0 - p.x0}}, ys{{y0, y1 - y0, m + y0 - p.y0}};
+    if (x0 == p.x0) xs.push_back({outside(p.x0 - 1, w), 1, 0});
+    if (x1 == p.x1) xs.push_back({outside(p.x1, w), 1, m + p.x1 - p.x0});
+    if (y0 == p.y0) ys.push_back({outside(p.y0 - 1, h), 1, 0});
+    if (y1 == p.y1) ys.push_back({outside(p.y1, h), 1, m + p.y1 - p.y0});
+    glBindTexture(GL_TEXTURE_2D, t.names[static_cast<std::size_t>(page)]);
+    for (const Span& y : ys)
+        for (const Span& x : xs) blit(x.from, y.from, x.n, y.n, x.to, y.to);
 }
 
 void GlRenderer::upload_pixels(Texture& t, const std::vector<std::uint32_t>& texels, int w, int h) {
+    make_pages(t, w, h);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, w);
-    make_pages(t, w, h, [&](int sx, int sy, int bw, int bh, int tx, int ty) {
+    const Blit blit = [&](int sx, int sy, int bw, int bh, int tx, int ty) {
         glPixelStorei(GL_UNPACK_SKIP_PIXELS, sx);
         glPixelStorei(GL_UNPACK_SKIP_ROWS, sy);
         glTexSubImage2D(GL_TEXTURE_2D, 0, tx, ty, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    });
+    };
+    for (int i = 0; i < t.pages.count(); ++i) {
+        const TexturePages::Page p = t.pages.page(i % t.pages.columns(), i / t.pages.columns());
+        fill(t, i, p.x0, p.y0, p.x1, p.y1, blit);
+    }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
@@ -361,16 +382,54 @@ void GlRenderer::upload_pixels(Texture& t, const std::vector<std::uint32_t>& tex
     changed_ = true;
 }
 
-bool GlRenderer::upload_from_source(int image, Texture& t, int w, int h) {
-    const auto began = std::chrono::steady_clock::now();
-    make_pages(t, w, h,
-               [&](int sx, int sy, int bw, int bh, int tx, int ty) { source_->upload(image, sx, sy, bw, bh, tx, ty); });
-    source_->release(image);
+void GlRenderer::take_from_source(int image, Texture& t, int w, int h) {
+    make_pages(t, w, h);
+    for (int i = 0; i < t.pages.count(); ++i) {
+        const TexturePages::Page p = t.pages.page(i % t.pages.columns(), i / t.pages.columns());
+        const int n = ((p.x1 - p.x0 + kCell - 1) / kCell) * ((p.y1 - p.y0 + kCell - 1) / kCell);
+        t.cells.emplace_back(static_cast<std::size_t>(n), 0);
+        t.cells_left += n;
+    }
     t.state = Texture::loaded;
     if (t.pixels > 0 && !t.wraps) preparing_pixels_ = std::max(0.0, preparing_pixels_ - t.pixels);
-    note_pace(static_cast<double>(w) * h, began);
-    changed_ = true;
-    return true;
+    (void)image;
+}
+
+double GlRenderer::put_up(int image, Texture& t, int page, double u0, double v0, double u1, double v1, double budget) {
+    if (t.cells_left <= 0) return 0;
+    const TexturePages::Page p = t.pages.page(page % t.pages.columns(), page / t.pages.columns());
+    const int across = (p.x1 - p.x0 + kCell - 1) / kCell;
+    std::vector<char>& up = t.cells[static_cast<std::size_t>(page)];
+    const int rows = static_cast<int>(up.size()) / across;
+    auto cell_of = [](double v, int start) { return static_cast<int>(std::floor((v - start) / kCell)); };
+    const int c0 = std::max(0, cell_of(u0 - 1, p.x0)), c1 = std::min(across - 1, cell_of(u1 + 1, p.x0));
+    const int r0 = std::max(0, cell_of(v0 - 1, p.y0)), r1 = std::min(rows - 1, cell_of(v1 + 1, p.y0));
+    const auto began = std::chrono::steady_clock::now();
+    double done = 0;
+    const Blit blit = [&](int sx, int sy, int bw, int bh, int tx, int ty) {
+        source_->upload(image, sx, sy, bw, bh, tx, ty);
+    };
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            char& is_up = up[static_cast<std::size_t>(r * across + c)];
+            if (is_up) continue;
+            if (budget > 0 && done > 0 && done + kCell * kCell > budget) break;
+            const int x0 = p.x0 + c * kCell, y0 = p.y0 + r * kCell;
+            const int x1 = std::min(p.x1, x0 + kCell), y1 = std::min(p.y1, y0 + kCell);
+            fill(t, page, x0, y0, x1, y1, blit);
+            is_up = 1;
+            --t.cells_left;
+            done += static_cast<double>(x1 - x0) * (y1 - y0);
+        }
+    if (done > 0) {
+        note_pace(done, began);
+        changed_ = true;
+    }
+    if (t.cells_left == 0) {
+        source_->release(image);
+        t.cells.clear();
+    }
+    return done;
 }
 
 bool GlRenderer::load_here(int image, Texture& t) {
@@ -395,17 +454,57 @@ void GlRenderer::note_pace(double pixels, std::chrono::steady_clock::time_point 
 
 bool GlRenderer::decode_ahead(double ms) {
     if (!started() || !source_) return false;
-    for (std::size_t i = 0; i < textures_.size(); ++i) {
-        Texture& t = textures_[i];
-        int w = 0, h = 0;
-        if (t.state != Texture::preparing || !source_->ready(static_cast<int>(i), w, h)) continue;
-        const double px = static_cast<double>(w) * h;
-        // Until a picture has gone up there is no telling how long one takes; the expected time
-        // is doubled, as pictures of one size differ by that much.
-        if (ms_per_pixel_ <= 0 ? px > kFirstAhead : 2 * ms_per_pixel_ * px > ms) continue;
-        return upload_from_source(static_cast<int>(i), t, w, h);
-    }
+    // Until a cell has gone up there is no telling how long one takes; the expected time is
+    // doubled, as the same number of pixels differs by that much.
+    const double budget = ms_per_pixel_ > 0 ? ms / (2 * ms_per_pixel_) : kFirstAhead;
+    if (budget < kCell * kCell) return false;
+    // What frames draw goes up first, then what was readied ahead.
+    for (const bool drawn : {true, false})
+        for (std::size_t i = 0; i < textures_.size(); ++i) {
+            Texture& t = textures_[i];
+            if (t.drawn != drawn) continue;
+            const int image = static_cast<int>(i);
+            int w = 0, h = 0;
+            if (t.state == Texture::preparing && source_->ready(image, w, h)) take_from_source(image, t, w, h);
+            if (t.cells_left <= 0) continue;
+            double done = 0;
+            for (int page = 0; page < t.pages.count() && t.cells_left > 0 && done < budget; ++page) {
+                const TexturePages::Page p = t.pages.page(page % t.pages.columns(), page / t.pages.columns());
+                done += put_up(image, t, page, p.x0, p.y0, p.x1 - 1, p.y1 - 1, budget - done);
+            }
+            if (done > 0) return true;
+        }
     return false;
+}
+
+void GlRenderer::put_up_drawn() {
+    const std::vector<QuadList::Vertex>& v = quads_.vertices();
+    for (const QuadList::Run& r : quads_.runs()) {
+        if (r.image < 0) continue;
+        Texture& t = textures_[static_cast<std::size_t>(r.image)];
+        if (t.cells_left <= 0) continue;
+        for (std::size_t q = r.first; q < r.first + r.count; ++q) {
+            const QuadList::Vertex* k = &v[q * 4];
+            if (k[0].box > 0) continue;
+            double u0 = std::min({k[0].u, k[1].u, k[2].u, k[3].u}), u1 = std::max({k[0].u, k[1].u, k[2].u, k[3].u});
+            double v0 = std::min({k[0].v, k[1].v, k[2].v, k[3].v}), v1 = std::max({k[0].v, k[1].v, k[2].v, k[3].v});
+            // An upright quad (a tile, most sprites) needs only the part of it on the port.
+            if (k[0].y == k[1].y && k[1].x == k[2].x && k[0].x != k[1].x && k[1].y != k[2].y) {
+                auto part = [](double lo, double hi, double a, double b, double limit, double& out0, double& out1) {
+                    const double from = std::max(0.0, std::min(lo, hi)), to = std::min(limit, std::max(lo, hi));
+                    if (from >= to) return false;
+                    const double f0 = (from - lo) / (hi - lo), f1 = (to - lo) / (hi - lo);
+                    out0 = std::min(a + (b - a) * f0, a + (b - a) * f1);
+                    out1 = std::max(a + (b - a) * f0, a + (b - a) * f1);
+                    return true;
+                };
+                if (!part(k[0].x, k[1].x, k[0].u, k[1].u, fit_.w, u0, u1) ||
+                    !part(k[1].y, k[2].y, k[1].v, k[2].v, fit_.h, v0, v1))
+                    continue;
+            }
+            put_up(r.image, t, r.page, u0, v0, u1, v1);
+        }
+    }
 }
 
 void GlRenderer::end_frame() {
@@ -413,12 +512,14 @@ void GlRenderer::end_frame() {
     in_frame_ = false;
     held_ = !present();
     shown_ = !held_;
+    shown_once_ = shown_once_ || shown_;
 }
 
 bool GlRenderer::finish_held() {
     if (!held_ || !started()) return false;
     held_ = !present();
     shown_ = !held_;
+    shown_once_ = shown_once_ || shown_;
     return shown_;
 }
 
@@ -430,6 +531,7 @@ bool GlRenderer::present() {
         std::vector<std::uint32_t> px = it->second;
         to_texels(px);
         upload_pixels(*t, px, made_size_[image].first, made_size_[image].second);
+        t->drawn = true;
     }
     dirty_made_.clear();
     // Every picture the frame draws on the GPU, or the frame waits for those being readied.
@@ -441,7 +543,7 @@ bool GlRenderer::present() {
         if (t.state == Texture::loaded || atlas_.made(d.id)) continue;
         int w = 0, h = 0;
         if (t.state == Texture::preparing && source_->ready(d.id, w, h)) {
-            upload_from_source(d.id, t, w, h);
+            take_from_source(d.id, t, w, h);
         } else if (t.state == Texture::preparing) {
             waits = true;
         } else if (!load_here(d.id, t)) {
@@ -455,8 +557,7 @@ bool GlRenderer::present() {
         if (now - waiting_since_ < kWait) return false;
         for (const Draw& d : draws_) {
             Texture& t = *texture(d.id);
-            if (d.kind != Draw::box && t.state == Texture::preparing && !load_here(d.id, t))
-                t.state = Texture::loaded;
+            if (d.kind != Draw::box && t.state == Texture::preparing && !load_here(d.id, t)) t.state = Texture::loaded;
         }
     }
     waiting_ = false;
@@ -476,6 +577,7 @@ bool GlRenderer::present() {
         }
     }
     draws_.clear();
+    put_up_drawn();
     // A frame the same as the one on show leaves it there: the canvas keeps what it shows.
     if (!changed_ && fit_ == shown_fit_ && out_w_ == shown_w_ && out_h_ == shown_h_ && quads_ == shown_quads_)
         return true;

@@ -30,6 +30,12 @@ class Atlas;
 // picture no one readied is read: through the loader, here and now. Images made at run time
 // are kept in memory and their pages put up again when their pixels change.
 //
+// Putting pixels up takes the page's own thread time in proportion to their number, and a
+// backdrop at a phone's density is tens of millions of them, of which a screen shows a part: a
+// readied picture goes up in cells of 256 pixels a side, those a frame draws from when it first
+// does, the rest between frames (decode_ahead), and the source lets the picture go once all of
+// it is up.
+//
 // A lost context takes every GL object with it: lost() forgets them, and start() makes the
 // shader anew once the context is back, the pictures readied again as the frames ask for them.
 class GlRenderer : public engine::Renderer {
@@ -78,10 +84,14 @@ private:
         enum State { none, preparing, loaded } state = none;
         TexturePages pages;
         std::vector<unsigned> names;  // GL textures, one a page
-        bool wraps = false;           // a backdrop: its outer margins wrap round
-        double pixels = 0;            // what a sprite's image is expected to hold, for readying ahead
-        bool drawn = false;           // drawn since the context was made
+        // Of a picture from the source: per page, which of its cells are up; and how many are not.
+        std::vector<std::vector<char>> cells;
+        int cells_left = 0;
+        bool wraps = false;  // a backdrop: its outer margins wrap round
+        double pixels = 0;   // what a sprite's image is expected to hold, for readying ahead
+        bool drawn = false;  // drawn since the context was made
     };
+    using Blit = std::function<void(int sx, int sy, int w, int h, int to_x, int to_y)>;
     struct Draw {
         enum Kind { image, tiles, box } kind;
         int id = -1;  // the image's
@@ -94,13 +104,24 @@ private:
     // Readies ahead what the frames will draw: every backdrop and glyph sheet, then the sprites
     // in the manifest's order while those readied and not yet drawn are not too many.
     void prepare_ahead();
-    // Puts the image's pages up: from the source, or read here through the loader.
-    bool upload_from_source(int image, Texture& t, int w, int h);
+    // Makes the pages of an image w x h, empty.
+    void make_pages(Texture& t, int w, int h);
+    // Puts the image's rectangle [x0, x1) x [y0, y1), inside one page's own, into that page
+    // through blit(), with the page's margins beside it.
+    void fill(Texture& t, int page, int x0, int y0, int x1, int y1, const Blit& blit);
+    // Takes a ready picture from the source: its pages are made, its cells go up as they are
+    // wanted.
+    void take_from_source(int image, Texture& t, int w, int h);
+    // Puts up the cells of a picture from the source that the image rectangle needs (a pixel
+    // round it too, which filtering reads); `budget` pixels at most when it is not 0. Lets the
+    // picture go once all of it is up. Returns the pixels put up.
+    double put_up(int image, Texture& t, int page, double u0, double v0, double u1, double v1, double budget = 0);
+    // Reads a picture here through the loader and puts all of it up.
     bool load_here(int image, Texture& t);
-    // Makes the pages of an image w x h and fills each through blit(sx, sy, w, h, to_x, to_y).
-    void make_pages(Texture& t, int w, int h, const std::function<void(int, int, int, int, int, int)>& blit);
-    void upload_pixels(Texture& t, const std::vector<std::uint32_t>& abgr, int w, int h);
+    void upload_pixels(Texture& t, const std::vector<std::uint32_t>& texels, int w, int h);
     void free_pages(Texture& t);
+    // Puts up what the frame's quads draw from that is not up yet.
+    void put_up_drawn();
     void note_pace(double pixels, std::chrono::steady_clock::time_point began);
     void draw_quads();
     // Draws the frame's draws, or, while a picture they need is being readied, not yet (false).
@@ -131,6 +152,7 @@ private:
     bool shown_ = false;
     bool held_ = false;
     bool asked_ahead_ = false;
+    bool shown_once_ = false;
     std::size_t next_ahead_ = 0;      // the next sprite to ready ahead, in the manifest's order
     std::vector<int> sprites_ahead_;  // the images of sprites, in that order
     double preparing_pixels_ = 0;     // sprites' pixels readied ahead and not yet put up

@@ -87,8 +87,8 @@ TEST(Densities, EveryFontIsBakedAtEachDensityWithThePlainLayout) {
         EXPECT_EQ(f.line_height, p.line_height) << f.file;
         ASSERT_EQ(f.glyphs.size(), p.glyphs.size()) << f.file;
         const PngImage& sheet = built_image(f.file);
-        EXPECT_LE(sheet.width(), 2048) << f.file;
-        EXPECT_LE(sheet.height(), 2048) << f.file;
+        EXPECT_LE(sheet.width(), 2046) << f.file;
+        EXPECT_LE(sheet.height(), 2046) << f.file;
         for (std::size_t i = 0; i < f.glyphs.size(); ++i) {
             const GlyphRecord &g = f.glyphs[i], &q = p.glyphs[i];
             ASSERT_EQ(g.codepoint, q.codepoint);
