@@ -32,7 +32,7 @@ EM_JS(int, page_reshaping, (), { return Module.wd.reshaping() ? 1 : 0; });
 EM_JS(void, page_started, (), { Module.wd.started(); });
 EM_JS(void, page_audio_pause, (int paused), { Module.wd.audioPause(paused != 0); });
 EM_JS(void, page_room, (const char* name, int past_boot), { Module.wd.room(UTF8ToString(name), past_boot != 0); });
-EM_JS(void, page_frame_time, (double ms, int steps), { Module.wd.frameTime(ms, steps); });
+EM_JS(void, page_frame_time, (double ms, int steps, double drawn_ms), { Module.wd.frameTime(ms, steps, drawn_ms); });
 EM_JS(void, page_stopped, (), { Module.wd.stopped(); });
 EM_JS(void, page_ended, (), { Module.wd.ended(); });
 EM_JS(void, page_gpu_canvas, (), { Module.wd.gpuCanvas(); });
@@ -304,8 +304,13 @@ bool WebPage::frame(double now) {
     // With a last frame asked for, that one is drawn.
     if (frames_ > 0) due = static_cast<int>(std::min<std::int64_t>(due, frames_ - frame_));
     const double began = emscripten_get_now();
-    for (int i = 0; i < due && !game_->ended(); ++i) step(i + 1 == due);
-    page_frame_time(emscripten_get_now() - began, due);
+    double drawn_began = began;
+    for (int i = 0; i < due && !game_->ended(); ++i) {
+        if (i + 1 == due) drawn_began = emscripten_get_now();
+        step(i + 1 == due);
+    }
+    const double now_ms = emscripten_get_now();
+    page_frame_time(now_ms - began, due, now_ms - drawn_began);
     if (frames_ > 0 && frame_ >= frames_ && !(on_gpu_ && gl_->held())) {
         page_stopped();
         return false;

@@ -108,6 +108,8 @@ async function inRoom(rate, ratio, gpu, [name, query, room]) {
     left: left === room ? '' : '   (left for ' + left + ')',
     p50: quantile(drawn.map((f) => f[1]), 0.5),
     p99: quantile(drawn.map((f) => f[1]), 0.99),
+    one50: quantile(drawn.map((f) => f[3]), 0.5),
+    one99: quantile(drawn.map((f) => f[3]), 0.99),
     drawnPerSecond: drawn.length / span,
     steppedPerSecond: stepped / span,
   };
@@ -126,15 +128,19 @@ for (const ratio of [1, 3])
     }
     console.log(`${ratio}`.padEnd(7) + `${rate}x`.padEnd(6) + cells.join(''));
   }
-console.log(`\nat ratio 3 (${W}x${H} CSS, ${W * 3}x${H * 3} device pixels): main-thread script time per drawn frame, ` +
-            `p50 / p99, frames drawn and game frames stepped per second, ${seconds} s in each room`);
-console.log('room        CPU   way        script p50 / p99      drawn/s   game frames/s');
+console.log(`\nat ratio 3 (${W}x${H} CSS, ${W * 3}x${H * 3} device pixels), ${seconds} s in each room: main-thread ` +
+            'script time per animation frame (p50 / p99) and of the game frame it stepped and drew; frames drawn and ' +
+            'game frames stepped per second. Where the screen shows fewer frames than the game runs (the emulated ' +
+            'GPU cannot fill this many pixels 60 times a second), an animation frame steps several game frames and ' +
+            'draws the last: the drawn one is what a frame costs where each is shown.');
+console.log('room        CPU   way        animation frame p50 / p99   drawn game frame p50 / p99   drawn/s   game frames/s');
 for (const room of ROOMS)
   for (const rate of [1, 4])
     for (const gpu of [false, true]) {
       const r = await inRoom(rate, 3, gpu, room);
       console.log(room[0].padEnd(12) + `${rate}x`.padEnd(6) + way(gpu).padEnd(11) +
-                  `${r.p50.toFixed(2)} / ${r.p99.toFixed(2)} ms`.padEnd(22) + r.drawnPerSecond.toFixed(1).padEnd(10) +
+                  `${r.p50.toFixed(2)} / ${r.p99.toFixed(2)} ms`.padEnd(28) +
+                  `${r.one50.toFixed(2)} / ${r.one99.toFixed(2)} ms`.padEnd(29) + r.drawnPerSecond.toFixed(1).padEnd(10) +
                   r.steppedPerSecond.toFixed(1) + r.left);
     }
 await browser.close();

@@ -129,20 +129,25 @@
   }
 
   // While the browser is idle between frames the game decodes the pictures it has not drawn
-  // yet, each one only when the time left is enough for it: the frame that first draws a
-  // picture, a new obstacle in the run, then only takes it. It starts once the first room past
-  // boot is painted, so as not to hold that room's first frame up. A browser without idle
-  // callbacks leaves each picture to the frame that first draws it. When none fitted, the next
-  // look waits a while: asking at every idle moment would cost more than it finds.
+  // yet, each one only when the time left is enough for it (and puts up on the GPU what its
+  // workers decoded): the frame that first draws a picture, a new obstacle in the run, then only
+  // takes it. It starts once the first room past boot is painted, so as not to hold that room's
+  // first frame up. A browser without idle callbacks leaves each picture to the frame that first
+  // draws it. When none fitted, the next look waits a while: asking at every idle moment would
+  // cost more than it finds. A browser whose frames wait on its GPU may have no idle moment at
+  // all: after a while without one the callback comes anyway, and takes a few milliseconds.
+  const AHEAD_WAIT_MS = 100, AHEAD_FORCED_MS = 4;
   function decodeAheadWhenIdle() {
     if (!window.requestIdleCallback) return;
     const decodeAhead = function (idle) {
       let decoded = false;
-      while (Module._wd_decode_ahead(idle.timeRemaining())) decoded = true;
-      if (decoded) requestIdleCallback(decodeAhead);
-      else setTimeout(() => requestIdleCallback(decodeAhead), 250);
+      const until = performance.now() + AHEAD_FORCED_MS;
+      const left = () => (idle.didTimeout ? Math.max(0, until - performance.now()) : idle.timeRemaining());
+      while (Module._wd_decode_ahead(left())) decoded = true;
+      if (decoded) requestIdleCallback(decodeAhead, {timeout: AHEAD_WAIT_MS});
+      else setTimeout(() => requestIdleCallback(decodeAhead, {timeout: AHEAD_WAIT_MS}), 250);
     };
-    requestIdleCallback(decodeAhead);
+    requestIdleCallback(decodeAhead, {timeout: AHEAD_WAIT_MS});
   }
 
   // Assets come as one package whose download the bar follows.
@@ -536,13 +541,15 @@
     },
     // The last frame asked for by ?frames=N is on the canvas.
     stopped: function () { document.body.dataset.stopped = '1'; },
-    // How long each animation frame's script took and how many game frames it stepped, for
-    // the benchmarks: the last ten minutes of them.
+    // How long each animation frame's script took, how many game frames it stepped and how long
+    // the last of them, the one it drew, took, for the benchmarks: the last ten minutes of them.
+    // (A screen that shows fewer frames than the game runs, as an emulated GPU does, has each
+    // animation frame step several: the drawn one is what a frame costs where every one shows.)
     frames: [],
-    frameTime: function (ms, steps) {
+    frameTime: function (ms, steps, drawnMs) {
       const f = Module.wd.frames;
       if (f.length >= 36000) f.shift();
-      f.push([performance.now(), ms, steps]);
+      f.push([performance.now(), ms, steps, drawnMs]);
     },
 
     openAddress: (url) => window.open(url, '_blank', 'noopener,noreferrer'),

@@ -16,6 +16,8 @@ namespace {
 constexpr std::chrono::milliseconds kWait{1000};
 // The side of a cell a picture from the source goes up in.
 constexpr int kCell = 256;
+// Idle time in which a cell always goes up.
+constexpr double kCellMs = 3;
 // How long a page waits, after a lost context came back, for the pictures to be readied again
 // before it draws on the GPU anyway.
 constexpr std::chrono::milliseconds kCatchUp{3000};
@@ -456,7 +458,9 @@ bool GlRenderer::decode_ahead(double ms) {
     if (!started() || !source_) return false;
     // Until a cell has gone up there is no telling how long one takes; the expected time is
     // doubled, as the same number of pixels differs by that much.
-    const double budget = ms_per_pixel_ > 0 ? ms / (2 * ms_per_pixel_) : kFirstAhead;
+    // A cell goes up in any moment of a few milliseconds: a slow phone has few longer ones.
+    const double budget =
+        std::max(ms_per_pixel_ > 0 ? ms / (2 * ms_per_pixel_) : kFirstAhead, ms >= kCellMs ? kCell * kCell : 0.0);
     if (budget < kCell * kCell) return false;
     // What frames draw goes up first, then what was readied ahead.
     for (const bool drawn : {true, false})
@@ -545,6 +549,11 @@ bool GlRenderer::present() {
         if (t.state == Texture::preparing && source_->ready(d.id, w, h)) {
             take_from_source(d.id, t, w, h);
         } else if (t.state == Texture::preparing) {
+            waits = true;
+        } else if (source_) {
+            // Readied by the source after all, which takes a moment, and not this thread's time.
+            source_->prepare(d.id, atlas_.folder() + "/" + atlas_.image_file(d.id));
+            t.state = Texture::preparing;
             waits = true;
         } else if (!load_here(d.id, t)) {
             t.state = Texture::loaded;  // a picture that cannot be read draws nothing, and says so once

@@ -26,8 +26,9 @@ class Atlas;
 // Images are textures in pages of at most 2048 pixels (TexturePages), made the first frame that
 // draws them. Their pixels come readied ahead from a PictureSource where there is one (the
 // browser's decoders, on threads of their own); a frame that draws a picture still being
-// readied waits for it a while, showing the frame before, and past that reads it itself, as a
-// picture no one readied is read: through the loader, here and now. Images made at run time
+// readied waits for it a while, showing the frame before, and past that reads it itself; a
+// picture no one readied is asked of the source then, and waited for likewise (without a source
+// it is read here and now, through the loader). Images made at run time
 // are kept in memory and their pages put up again when their pixels change.
 //
 // Putting pixels up takes the page's own thread time in proportion to their number, and a
