@@ -628,11 +628,16 @@
   function decodeArtAhead() {
     if (!window.WebGL2RenderingContext || !window.createImageBitmap) return;
     const folder = '/assets/' + (density === 1 ? '' : 'x' + density + '/');
+    const files = [];
     for (const kind of ['backgrounds', 'fonts']) {
       let names = [];
       try { names = FS.readdir(folder + kind); } catch (e) { continue; }
-      for (const name of names) if (name.endsWith('.webp')) decodePicture(folder + kind + '/' + name);
+      for (const name of names)
+        if (name.endsWith('.webp')) files.push([folder + kind + '/' + name, FS.stat(folder + kind + '/' + name).size]);
     }
+    // The largest first, each to the least busy worker, so that they finish about together.
+    files.sort((a, b) => b[1] - a[1]);
+    for (const [path] of files) decodePicture(path);
   }
 
   let shownId = -1;

@@ -246,7 +246,7 @@ void GlRenderer::prepare_ahead() {
         for (const engine::Font& f : atlas_.font_list())
             if (!f.sprite) prepare(f.image);
     }
-    // The sprites once a frame is on show, so as not to hold up the pictures the first one draws.
+    // The sprites once a frame of pictures is on show, so as not to hold up those it draws.
     while (shown_once_ && next_ahead_ < sprites_ahead_.size() && preparing_pixels_ < kAheadPixels) {
         const int image = sprites_ahead_[next_ahead_++];
         if (prepare(image)) preparing_pixels_ += texture(image)->pixels;
@@ -516,14 +516,15 @@ void GlRenderer::end_frame() {
     in_frame_ = false;
     held_ = !present();
     shown_ = !held_;
-    shown_once_ = shown_once_ || shown_;
+    // Drawn pictures on show: the sprites may be readied ahead from now on.
+    shown_once_ = shown_once_ || (shown_ && !shown_quads_.runs().empty());
 }
 
 bool GlRenderer::finish_held() {
     if (!held_ || !started()) return false;
     held_ = !present();
     shown_ = !held_;
-    shown_once_ = shown_once_ || shown_;
+    shown_once_ = shown_once_ || (shown_ && !shown_quads_.runs().empty());
     return shown_;
 }
 
