@@ -7,7 +7,10 @@ npm_ci() {
   [ -d tests/web/node_modules/playwright-core ] && return 0
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 }
+# libegl-dev, libgles-dev and Mesa's drivers: the GPU renderer's tests draw with OpenGL ES on Mesa's
+# software driver, with no window.
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libx11-dev
+          libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
           libcairo2-dev libfreetype-dev libsndfile1-dev libwebp-dev fonts-dejavu-core
           googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool time python3
           emscripten nodejs chromium)

@@ -384,7 +384,7 @@ void GlRenderer::upload_pixels(Texture& t, const std::vector<std::uint32_t>& tex
     changed_ = true;
 }
 
-void GlRenderer::take_from_source(int image, Texture& t, int w, int h) {
+void GlRenderer::take_from_source(Texture& t, int w, int h) {
     make_pages(t, w, h);
     for (int i = 0; i < t.pages.count(); ++i) {
         const TexturePages::Page p = t.pages.page(i % t.pages.columns(), i / t.pages.columns());
@@ -394,7 +394,6 @@ void GlRenderer::take_from_source(int image, Texture& t, int w, int h) {
     }
     t.state = Texture::loaded;
     if (t.pixels > 0 && !t.wraps) preparing_pixels_ = std::max(0.0, preparing_pixels_ - t.pixels);
-    (void)image;
 }
 
 double GlRenderer::put_up(int image, Texture& t, int page, double u0, double v0, double u1, double v1, double budget) {
@@ -469,7 +468,7 @@ bool GlRenderer::decode_ahead(double ms) {
             if (t.drawn != drawn) continue;
             const int image = static_cast<int>(i);
             int w = 0, h = 0;
-            if (t.state == Texture::preparing && source_->ready(image, w, h)) take_from_source(image, t, w, h);
+            if (t.state == Texture::preparing && source_->ready(image, w, h)) take_from_source(t, w, h);
             if (t.cells_left <= 0) continue;
             double done = 0;
             for (int page = 0; page < t.pages.count() && t.cells_left > 0 && done < budget; ++page) {
@@ -548,7 +547,7 @@ bool GlRenderer::present() {
         if (t.state == Texture::loaded || atlas_.made(d.id)) continue;
         int w = 0, h = 0;
         if (t.state == Texture::preparing && source_->ready(d.id, w, h)) {
-            take_from_source(d.id, t, w, h);
+            take_from_source(t, w, h);
         } else if (t.state == Texture::preparing) {
             waits = true;
         } else if (source_) {

@@ -112,7 +112,7 @@ private:
     void fill(Texture& t, int page, int x0, int y0, int x1, int y1, const Blit& blit);
     // Takes a ready picture from the source: its pages are made, its cells go up as they are
     // wanted.
-    void take_from_source(int image, Texture& t, int w, int h);
+    void take_from_source(Texture& t, int w, int h);
     // Puts up the cells of a picture from the source that the image rectangle needs (a pixel
     // round it too, which filtering reads); `budget` pixels at most when it is not 0. Lets the
     // picture go once all of it is up. Returns the pixels put up.
