@@ -37,6 +37,7 @@ GlContext::~GlContext() {
         eglDestroyContext(display_, context_);
     }
     if (display_) eglTerminate(display_);
+    eglReleaseThread();
 }
 
 std::vector<std::uint32_t> GlContext::pixels() const {
