@@ -37,9 +37,7 @@ struct Folder {
 
 TEST(AtlasDensity, TakesTheLeastDensityAtLeastTheOneAskedForAndOnlyItsImages) {
     const Folder folder;
-    const struct {
-        int asked, taken;
-    } cases[] = {{1, 1}, {2, 3}, {3, 3}, {4, 3}};
+    const struct { int asked, taken; } cases[] = {{1, 1}, {2, 3}, {3, 3}, {4, 3}};
     for (const auto& c : cases) {
         engine::Atlas a;
         std::string error;
