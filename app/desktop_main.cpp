@@ -93,6 +93,8 @@ private:
     // The window system went away: what a quit does with the game's files, then the end.
     [[noreturn]] static void display_lost();
     static Desktop* running_;
+    // What the files of a session that has ended came to, for a window found gone after them.
+    static int ended_with_;
 
     const Options& o_;
     Launch launch_;
@@ -407,6 +409,7 @@ bool Desktop::step_frame(bool draw) {
 }
 
 Desktop* Desktop::running_ = nullptr;
+int Desktop::ended_with_ = 0;
 
 int Desktop::finish_files() {
     std::string error;
@@ -420,10 +423,11 @@ int Desktop::finish_files() {
     return 0;
 }
 
-// Called from inside Xlib, between frames: the game's state is whole, but nothing of the window
-// or of SDL may be used again, so the process ends here, without the cleanup that would.
+// Called from inside Xlib or SDL's event loop, between frames or while the window is taken down
+// at the end: the game's state is whole, but nothing of the window or of SDL may be used again,
+// so the process ends here, without the cleanup that would.
 void Desktop::display_lost() {
-    int code = 0;
+    int code = ended_with_;
     if (Desktop* d = running_) {
         d->launch_.save_now();
         code = d->finish_files();
@@ -517,9 +521,14 @@ int Desktop::run() {
     // of --frames is a plain stop.
     if (quit_ || game.ended()) launch_.save_now();
     const int code = finish_files();
+    // The files are written: a window found gone from here on (destroyed from outside just as
+    // the game ended) only ends the process with their code.
     running_ = nullptr;
-    stop_watching_display();
-    if (code != 0) return code;
+    ended_with_ = code;
+    if (code != 0) {
+        stop_watching_display();
+        return code;
+    }
     game.audio().attach(nullptr);
     game.canvas().attach(nullptr);
     game.attach_browser(nullptr);
@@ -528,6 +537,7 @@ int Desktop::run() {
     if (frame_tex_) SDL_DestroyTexture(frame_tex_);
     if (sdl_) SDL_DestroyRenderer(sdl_);
     SDL_DestroyWindow(window_);
+    stop_watching_display();
     SDL_Quit();
     return 0;
 }
