@@ -59,7 +59,8 @@ start_x() {
     openbox) openbox --startup "sh -c 'echo ready > $dir/wm-ready'" > /dev/null 2>&1 & ;;
   esac
   wm=$!
-  for _ in $(seq 100); do
+  # A busy machine (the whole suite running side by side) may take a while to start one.
+  for _ in $(seq 300); do
     [ -s "$dir/wm-ready" ] && return 0
     sleep 0.1
   done
