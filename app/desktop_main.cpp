@@ -14,12 +14,12 @@
 #include "app/front_ends.h"
 #include "app/launch.h"
 #include "platform/frame_pacer.h"
-#include "platform/sdl/dialog_input.h"
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_browser.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/window_input.h"
 #include "platform/sdl/window_size.h"
 
 namespace {
@@ -66,12 +66,6 @@ private:
     std::ofstream out_;
 };
 
-ScriptEvent of_type(ScriptEvent::Type t) {
-    ScriptEvent e;
-    e.type = t;
-    return e;
-}
-
 class Desktop {
 public:
     explicit Desktop(const Options& o) : o_(o) {}
@@ -80,15 +74,11 @@ public:
 private:
     void handle(const SDL_Event& ev);
     void send(ScriptEvent e);
+    void toggle_fullscreen();
     // The pixels frames are drawn in: the window's own, or under --renderer auto its renderer's.
     void drawable(int& dw, int& dh) const;
     // The window's size in the coordinates its mouse events come in.
     void window_points(int& ww, int& wh) const;
-    void to_display(double wx, double wy, double& x, double& y) const;
-    void pointer(double wx, double wy, ScriptEvent::Type type);
-    bool dialog_event(const SDL_Event& ev);
-    void answer(const DialogModel& m, DialogAnswer a);
-    void follow_dialog();
     void follow_script_size(const engine::Display& before);
     void follow_window_size();
     bool step_frame(bool draw);
@@ -122,13 +112,11 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     SdlBrowser browser_;
     std::unique_ptr<DialogView> dialog_view_;
-    DialogInput dialog_input_;
-    int typing_for_ = -1;  // the text request that text input runs for
-    SDL_Rect typing_rect_{};
+    std::unique_ptr<WindowInput> input_;
     Recorder recorder_;
     FrameStats stats_;
     std::int64_t frame_ = 0;
-    bool quit_ = false, paused_ = false, touch_down_ = false;
+    bool quit_ = false;
 };
 
 void Desktop::send(ScriptEvent e) {
@@ -155,121 +143,6 @@ void Desktop::window_points(int& ww, int& wh) const {
         size_->points(ww, wh);
     ww = std::max(ww, 1);
     wh = std::max(wh, 1);
-}
-
-// Window coordinates to display (drawable) pixels.
-void Desktop::to_display(double wx, double wy, double& x, double& y) const {
-    int ww = 1, wh = 1, dw = 1, dh = 1;
-    window_points(ww, wh);
-    drawable(dw, dh);
-    x = wx * dw / std::max(ww, 1);
-    y = wy * dh / std::max(wh, 1);
-}
-
-void Desktop::pointer(double wx, double wy, ScriptEvent::Type type) {
-    ScriptEvent e;
-    e.type = type;
-    to_display(wx, wy, e.x, e.y);
-    send(e);
-}
-
-// The reply goes through the same path as a script's answer line, so --record writes the line
-// that replays it.
-void Desktop::answer(const DialogModel& m, DialogAnswer a) {
-    using T = ScriptEvent::Type;
-    ScriptEvent e;
-    if (m.kind() == DialogModel::Kind::question) {
-        e.type = T::answer;
-        e.yes = a == DialogAnswer::ok;
-    } else {
-        e.type = a == DialogAnswer::ok ? T::text_ok : T::text_cancel;
-        if (a == DialogAnswer::ok) e.text = m.text();
-    }
-    send(e);
-}
-
-// While a dialog is open it is modal: every key, click and touch is its own and the game sees
-// none of them; the game runs on underneath. F11 stays the window's.
-bool Desktop::dialog_event(const SDL_Event& ev) {
-    DialogModel* m = launch_.script_dialogs().shown();
-    if (!m) return false;
-    const DialogLayout l = dialog_view_->layout(*m, launch_.game());
-    const DialogStyle& s = dialog_view_->style();
-    DialogAnswer a = DialogAnswer::none;
-    bool acted = true;  // a pointer that only moves leaves the caret's blink alone
-    double x = 0, y = 0;
-    int ww = 1, wh = 1;  // what SDL measures a finger's place by
-    SDL_GetWindowSize(window_, &ww, &wh);
-    switch (ev.type) {
-        case SDL_KEYDOWN:
-            if (ev.key.keysym.sym == SDLK_F11) return false;
-            a = dialog_input_.event(*m, ev);
-            break;
-        case SDL_TEXTINPUT:
-        case SDL_TEXTEDITING: a = dialog_input_.event(*m, ev); break;
-        case SDL_KEYUP: acted = false; break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (ev.button.button != SDL_BUTTON_LEFT || ev.button.which == SDL_TOUCH_MOUSEID) break;
-            to_display(ev.button.x, ev.button.y, x, y);
-            if (ev.type == SDL_MOUSEBUTTONDOWN)
-                dialog_input_.press(*m, s, l, x, y, SDL_GetModState() & KMOD_SHIFT);
-            else
-                a = dialog_input_.release(*m, l, x, y);
-            break;
-        case SDL_MOUSEMOTION:
-            if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
-            to_display(ev.motion.x, ev.motion.y, x, y);
-            acted = dialog_input_.drag(*m, s, l, x, y);
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            to_display(ev.tfinger.x * ww, ev.tfinger.y * wh, x, y);
-            if (ev.type == SDL_FINGERDOWN)
-                dialog_input_.press(*m, s, l, x, y, false);
-            else if (ev.type == SDL_FINGERMOTION)
-                acted = dialog_input_.drag(*m, s, l, x, y);
-            else
-                a = dialog_input_.release(*m, l, x, y);
-            break;
-        default: return false;
-    }
-    // The caret shows at once after anything the player does, then blinks again.
-    if (acted) m->blink_from = frame_;
-    if (a != DialogAnswer::none) answer(*m, a);
-    return true;
-}
-
-// Text input runs only while a text request is shown, and tells an input method where the
-// field is. A dialog coming up lifts the finger the game still saw held.
-void Desktop::follow_dialog() {
-    DialogModel* m = launch_.script_dialogs().shown();
-    if (m && touch_down_) {
-        send(of_type(ScriptEvent::Type::up));
-        touch_down_ = false;
-    }
-    const int typing = m && m->kind() == DialogModel::Kind::text ? m->id() : -1;
-    SDL_Rect r{};
-    if (typing >= 0) {
-        const DialogRect f = dialog_view_->layout(*m, launch_.game()).field;
-        int ww = 1, wh = 1, dw = 1, dh = 1;
-        window_points(ww, wh);
-        drawable(dw, dh);
-        const double kx = static_cast<double>(ww) / dw, ky = static_cast<double>(wh) / dh;
-        r = {static_cast<int>(f.x0 * kx), static_cast<int>(f.y0 * ky), static_cast<int>(f.width() * kx),
-             static_cast<int>(f.height() * ky)};
-    }
-    const bool moved = r.x != typing_rect_.x || r.y != typing_rect_.y || r.w != typing_rect_.w || r.h != typing_rect_.h;
-    if (typing == typing_for_ && !moved) return;
-    if (typing < 0) {
-        SDL_StopTextInput();
-    } else {
-        SDL_SetTextInputRect(&r);
-        if (typing != typing_for_) SDL_StartTextInput();
-    }
-    typing_for_ = typing;
-    typing_rect_ = r;
 }
 
 // A resize in the input script makes the window that size, so that the window shows the frames a
@@ -304,82 +177,19 @@ void Desktop::follow_window_size() {
 }
 
 void Desktop::handle(const SDL_Event& ev) {
-    using T = ScriptEvent::Type;
-    if (dialog_event(ev)) return;
-    switch (ev.type) {
-        case SDL_QUIT: quit_ = true; break;
-        case SDL_WINDOWEVENT:
-            switch (ev.window.event) {
-                case SDL_WINDOWEVENT_HIDDEN:
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_FOCUS_LOST: paused_ = true; break;
-                case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    // The game hears of the return, so a run can wait for the player.
-                    if (paused_) send(of_type(T::returned));
-                    paused_ = false;
-                    break;
-                // A new window surface holds nothing yet; a new size is followed after the events.
-                case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED: show_all_ = true; break;
-                default: break;
-            }
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
-                pointer(ev.button.x, ev.button.y, T::down);
-                touch_down_ = true;
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (ev.motion.which != SDL_TOUCH_MOUSEID) pointer(ev.motion.x, ev.motion.y, T::move);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
-                pointer(ev.button.x, ev.button.y, T::up);
-                touch_down_ = false;
-            }
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            int ww = 1, wh = 1;  // what SDL measures a finger's place by
-            SDL_GetWindowSize(window_, &ww, &wh);
-            const T t = ev.type == SDL_FINGERDOWN ? T::down : ev.type == SDL_FINGERUP ? T::up : T::move;
-            pointer(ev.tfinger.x * ww, ev.tfinger.y * wh, t);
-            break;
-        }
-        case SDL_KEYDOWN: {
-            const SDL_Keycode k = ev.key.keysym.sym;
-            if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
-                if (!ev.key.repeat) send(of_type(T::back));
-            } else if (k == SDLK_F11 && !ev.key.repeat) {
-                // Where nothing can grant fullscreen the window stays as it is: asked all the same,
-                // SDL would take it for the screen's size (and its renderer would draw so).
-                const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                if (full || size_->can_go_fullscreen())
-                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            } else if ((k == SDLK_SPACE || k == SDLK_UP) && !ev.key.repeat && !touch_down_) {
-                // Jumping from the keyboard: the first touch point at the pointer.
-                int mx = 0, my = 0;
-                SDL_GetMouseState(&mx, &my);
-                pointer(mx, my, T::down);
-                touch_down_ = true;
-            }
-            break;
-        }
-        case SDL_KEYUP: {
-            const SDL_Keycode k = ev.key.keysym.sym;
-            if ((k == SDLK_SPACE || k == SDLK_UP) && touch_down_ &&
-                !(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {
-                send(of_type(T::up));
-                touch_down_ = false;
-            }
-            break;
-        }
-        default: break;
+    switch (input_->handle(ev, frame_)) {
+        case WindowInput::Ask::quit: quit_ = true; break;
+        case WindowInput::Ask::fullscreen: toggle_fullscreen(); break;
+        case WindowInput::Ask::repaint: show_all_ = true; break;
+        case WindowInput::Ask::nothing: break;
     }
+}
+
+// Where nothing can grant fullscreen the window stays as it is: asked all the same, SDL would
+// take it for the screen's size (and its renderer would draw so).
+void Desktop::toggle_fullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (full || size_->can_go_fullscreen()) SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 SDL_Surface* Desktop::output() {
@@ -450,7 +260,7 @@ bool Desktop::step_frame(bool draw) {
     renderer_->set_output(out);
     game.step();
     if (DialogModel* open = launch_.script_dialogs().shown(); open && out) dialog_view_->draw(*renderer_, *open, game);
-    follow_dialog();
+    input_->follow_dialog();
     for (const std::string& file : shots)
         if (!save_png(out, file)) std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());
     ++frame_;
@@ -528,6 +338,14 @@ int Desktop::run() {
     game.audio().attach(audio_.get());
     game.attach_browser(&browser_);
     dialog_view_ = std::make_unique<DialogView>(launch_.atlas());
+    input_ = std::make_unique<WindowInput>(
+        WindowInput::Geometry{[this](int& w, int& h) { window_points(w, h); },
+                              [this](int& w, int& h) { drawable(w, h); },
+                              [this](int& w, int& h) { SDL_GetWindowSize(window_, &w, &h); }},
+        launch_.script_dialogs(),
+        WindowInput::DialogPlace{[this](const DialogModel& m) { return dialog_view_->layout(m, launch_.game()); },
+                                 &dialog_view_->style()},
+        [this](ScriptEvent e) { send(std::move(e)); });
     // SDL starts text input with the window; it runs only while the game asks for text.
     SDL_StopTextInput();
 
@@ -544,7 +362,7 @@ int Desktop::run() {
         follow_window_size();
         if (quit_signalled()) quit_ = true;
         if (quit_) break;
-        if (paused_) {
+        if (input_->paused()) {
             // Nothing runs while the window is away, and its return brings no burst of frames.
             SDL_WaitEventTimeout(nullptr, 100);
             pacer.restart(now() + kFrameSeconds);
