@@ -12,7 +12,7 @@
 #include "app/frame_stats.h"
 #include "app/dialog_view.h"
 #include "app/front_ends.h"
-#include "app/launch.h"
+#include "app/native_game.h"
 #include "platform/frame_pacer.h"
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/offscreen.h"
@@ -55,7 +55,7 @@ public:
         if (out_) out_ << "# recorded by whisker-dash; replay with --headless --input\n0 seed " << seed << '\n';
         return static_cast<bool>(out_);
     }
-    void add(const ScriptEvent& e) {
+    void add(const InputEvent& e) {
         if (out_.is_open()) out_ << format_event(e) << '\n';
     }
     void flush() {
@@ -73,7 +73,7 @@ public:
 
 private:
     void handle(const SDL_Event& ev);
-    void send(ScriptEvent e);
+    void send(InputEvent e);
     void toggle_fullscreen();
     // The pixels frames are drawn in: the window's own, or under --renderer auto its renderer's.
     void drawable(int& dw, int& dh) const;
@@ -92,7 +92,7 @@ private:
     static int ended_with_;
 
     const Options& o_;
-    Launch launch_;
+    NativeGame native_;
     // The surface frames are drawn on: the window's own, or under --renderer auto a picture
     // of the window's size that goes up as a texture.
     SDL_Surface* output();
@@ -119,10 +119,10 @@ private:
     bool quit_ = false;
 };
 
-void Desktop::send(ScriptEvent e) {
+void Desktop::send(InputEvent e) {
     e.frame = frame_;
     recorder_.add(e);
-    apply_event(launch_.game(), &launch_.script_dialogs(), e);
+    apply_event(native_.game(), &native_.open_dialogs(), e);
 }
 
 // SDL's renderer draws in the sizes SDL has for the window; our own drawing goes by the window's
@@ -148,7 +148,7 @@ void Desktop::window_points(int& ww, int& wh) const {
 // A resize in the input script makes the window that size, so that the window shows the frames a
 // headless run of the same script draws.
 void Desktop::follow_script_size(const engine::Display& before) {
-    const engine::Display& d = launch_.game().display();
+    const engine::Display& d = native_.game().display();
     if (d.width == before.width && d.height == before.height) return;
     int ww = 1, wh = 1, dw = 1, dh = 1;
     window_points(ww, wh);
@@ -167,10 +167,10 @@ void Desktop::follow_window_size() {
     seen_w_ = w;
     seen_h_ = h;
     show_all_ = true;
-    const engine::Display& d = launch_.game().display();
+    const engine::Display& d = native_.game().display();
     if (w == d.width && h == d.height) return;  // the game has it already: a script's resize
-    ScriptEvent e;
-    e.type = ScriptEvent::Type::resize;
+    InputEvent e;
+    e.type = InputEvent::Type::resize;
     e.width = w;
     e.height = h;
     send(e);
@@ -249,17 +249,17 @@ void Desktop::show() {
 }
 
 bool Desktop::step_frame(bool draw) {
-    engine::Game& game = launch_.game();
+    engine::Game& game = native_.game();
     const engine::Display before = game.display();
-    launch_.feed(frame_);
+    native_.feed(frame_);
     follow_script_size(before);
-    const std::vector<std::string> shots = launch_.pictures_at(frame_, o_.frames ? *o_.frames - 1 : -2);
+    const std::vector<std::string> shots = native_.pictures_at(frame_, o_.frames ? *o_.frames - 1 : -2);
     draw = draw || !shots.empty();
     game.canvas().set_enabled(draw);
     SDL_Surface* out = draw ? output() : nullptr;
     renderer_->set_output(out);
     game.step();
-    if (DialogModel* open = launch_.script_dialogs().shown(); open && out) dialog_view_->draw(*renderer_, *open, game);
+    if (DialogModel* open = native_.open_dialogs().shown(); open && out) dialog_view_->draw(*renderer_, *open, game);
     input_->follow_dialog();
     for (const std::string& file : shots)
         if (!save_png(out, file)) std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());
@@ -273,7 +273,7 @@ int Desktop::ended_with_ = 0;
 int Desktop::finish_files() {
     std::string error;
     recorder_.flush();
-    if (!launch_.finish(error)) {
+    if (!native_.finish(error)) {
         std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
         return 2;
     }
@@ -288,7 +288,7 @@ int Desktop::finish_files() {
 void Desktop::display_lost() {
     int code = ended_with_;
     if (Desktop* d = running_) {
-        d->launch_.save_now();
+        d->native_.save_now();
         code = d->finish_files();
     }
     std::fflush(nullptr);
@@ -305,11 +305,11 @@ int Desktop::run() {
                      SDL_GetError());
         return 2;
     }
-    if (!launch_.prepare(o_, error)) {
+    if (!native_.prepare(o_, error)) {
         std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
         return 2;
     }
-    if (!o_.record.empty() && !recorder_.open(o_.record, launch_.seed())) {
+    if (!o_.record.empty() && !recorder_.open(o_.record, native_.seed())) {
         std::fprintf(stderr, "whisker-dash: cannot write the recording %s\n", o_.record.c_str());
         return 2;
     }
@@ -328,29 +328,29 @@ int Desktop::run() {
     running_ = this;
     on_display_lost(window_, display_lost);
     size_ = std::make_unique<WindowSize>(window_);
-    engine::Game& game = launch_.game();
+    engine::Game& game = native_.game();
     drawable(seen_w_, seen_h_);
     game.display().width = seen_w_;
     game.display().height = seen_h_;
-    renderer_ = std::make_unique<SdlRenderer>(launch_.atlas());
+    renderer_ = std::make_unique<SdlRenderer>(native_.atlas());
     game.canvas().attach(renderer_.get());
     audio_ = std::make_unique<SdlAudio>(find_assets(o_.assets));
     game.audio().attach(audio_.get());
     game.attach_browser(&browser_);
-    dialog_view_ = std::make_unique<DialogView>(launch_.atlas());
+    dialog_view_ = std::make_unique<DialogView>(native_.atlas());
     input_ = std::make_unique<WindowInput>(
         WindowInput::Geometry{[this](int& w, int& h) { window_points(w, h); },
                               [this](int& w, int& h) { drawable(w, h); },
                               [this](int& w, int& h) { SDL_GetWindowSize(window_, &w, &h); }},
-        launch_.script_dialogs(),
-        WindowInput::DialogPlace{[this](const DialogModel& m) { return dialog_view_->layout(m, launch_.game()); },
+        native_.open_dialogs(),
+        WindowInput::DialogPlace{[this](const DialogModel& m) { return dialog_view_->layout(m, native_.game()); },
                                  &dialog_view_->style()},
-        [this](ScriptEvent e) { send(std::move(e)); });
+        [this](InputEvent e) { send(std::move(e)); });
     // SDL starts text input with the window; it runs only while the game asks for text.
     SDL_StopTextInput();
 
     if (o_.frames) stats_.reserve(static_cast<std::size_t>(*o_.frames));
-    launch_.session().start();
+    native_.session().start();
     // A frame is made a little ahead of its time and shown at it, so how long it takes to make
     // does not move it on the screen.
     FramePacer pacer(kFrameSeconds, kMaxCatchUp, kDrawAhead);
@@ -389,7 +389,7 @@ int Desktop::run() {
     }
     // A quit saves: the close button, a signal, the exit question's yes (the game ended). The end
     // of --frames is a plain stop.
-    if (quit_ || game.ended()) launch_.save_now();
+    if (quit_ || game.ended()) native_.save_now();
     const int code = finish_files();
     // The files are written: a window found gone from here on (destroyed from outside just as
     // the game ended) only ends the process with their code.

@@ -20,15 +20,15 @@ void WindowInput::to_display(double wx, double wy, double& x, double& y) const {
     y = wy * dh / wh;
 }
 
-void WindowInput::pointer(double wx, double wy, ScriptEvent::Type type) {
-    ScriptEvent e;
+void WindowInput::pointer(double wx, double wy, InputEvent::Type type) {
+    InputEvent e;
     e.type = type;
     to_display(wx, wy, e.x, e.y);
     send_(e);
 }
 
-void WindowInput::send(ScriptEvent::Type type) {
-    ScriptEvent e;
+void WindowInput::send(InputEvent::Type type) {
+    InputEvent e;
     e.type = type;
     send_(e);
 }
@@ -36,8 +36,8 @@ void WindowInput::send(ScriptEvent::Type type) {
 // The reply goes through the same path as a script's answer line, so a recording writes the
 // line that replays it.
 void WindowInput::answer(const DialogModel& m, DialogAnswer a) {
-    using T = ScriptEvent::Type;
-    ScriptEvent e;
+    using T = InputEvent::Type;
+    InputEvent e;
     if (m.kind() == DialogModel::Kind::question) {
         e.type = T::answer;
         e.yes = a == DialogAnswer::ok;
@@ -103,7 +103,7 @@ bool WindowInput::dialog_event(const SDL_Event& ev, std::int64_t frame) {
 void WindowInput::follow_dialog() {
     DialogModel* m = dialogs_.shown();
     if (m && touch_down_) {
-        send(ScriptEvent::Type::up);
+        send(InputEvent::Type::up);
         touch_down_ = false;
     }
     const int typing = m && m->kind() == DialogModel::Kind::text ? m->id() : -1;
@@ -130,7 +130,7 @@ void WindowInput::follow_dialog() {
 }
 
 WindowInput::Ask WindowInput::handle(const SDL_Event& ev, std::int64_t frame) {
-    using T = ScriptEvent::Type;
+    using T = InputEvent::Type;
     if (dialog_event(ev, frame)) return Ask::nothing;
     switch (ev.type) {
         case SDL_QUIT: return Ask::quit;

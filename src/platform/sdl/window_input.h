@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "platform/dialog_layout.h"
-#include "platform/headless/input_script.h"
-#include "platform/headless/script_dialogs.h"
+#include "platform/input/input_script.h"
+#include "platform/input/open_dialogs.h"
 #include "platform/sdl/dialog_input.h"
 
 // The window's events as the game's input, the one place SDL's events are read: the mouse and
@@ -30,7 +30,7 @@ public:
     // What an event asks of the window itself.
     enum class Ask { nothing, quit, fullscreen, repaint };
 
-    WindowInput(Geometry geometry, ScriptDialogs& dialogs, DialogPlace place, std::function<void(ScriptEvent)> send)
+    WindowInput(Geometry geometry, OpenDialogs& dialogs, DialogPlace place, std::function<void(InputEvent)> send)
         : geometry_(std::move(geometry)), dialogs_(dialogs), place_(std::move(place)), send_(std::move(send)) {}
 
     // One event, before frame `frame` runs (a caret's blink starts again from it).
@@ -42,15 +42,15 @@ public:
 
 private:
     void to_display(double wx, double wy, double& x, double& y) const;
-    void pointer(double wx, double wy, ScriptEvent::Type type);
-    void send(ScriptEvent::Type type);
+    void pointer(double wx, double wy, InputEvent::Type type);
+    void send(InputEvent::Type type);
     bool dialog_event(const SDL_Event& ev, std::int64_t frame);
     void answer(const DialogModel& m, DialogAnswer a);
 
     Geometry geometry_;
-    ScriptDialogs& dialogs_;
+    OpenDialogs& dialogs_;
     DialogPlace place_;
-    std::function<void(ScriptEvent)> send_;
+    std::function<void(InputEvent)> send_;
     DialogInput dialog_input_;
     int typing_for_ = -1;  // the text request that text input runs for
     SDL_Rect typing_rect_{};
