@@ -10,8 +10,10 @@
 #include "control/assembled_game.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
+#include "engine/run_time_text.h"
 #include "platform/file_storage.h"
 #include "platform/headless/script_player.h"
+#include "platform/text/harfbuzz_shaper.h"
 
 // Everything a session of the game needs before its first frame, for either front end: the
 // assets, the game with its storage, the input script and the output files. Each problem that
@@ -44,6 +46,8 @@ public:
 private:
     Options options_;
     engine::Atlas atlas_;
+    HarfBuzzShaper shaper_;
+    std::unique_ptr<engine::RunTimeText> run_time_text_;
     std::uint64_t seed_ = 1;
     std::unique_ptr<FileStorage> storage_;
     std::unique_ptr<AssembledGame> assembled_;
