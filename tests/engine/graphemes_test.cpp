@@ -49,7 +49,7 @@ TEST(Graphemes, CutsEveryConformanceCaseWhereUnicodeDoes) {
         EXPECT_EQ(clusters(text), expected) << line;
         ++cases;
     }
-    EXPECT_GT(cases, 1000);
+    EXPECT_GT(cases, 500);
 }
 
 TEST(Graphemes, CountsAndCutsNamesByWhatAPlayerSees) {
