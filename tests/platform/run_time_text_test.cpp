@@ -108,13 +108,21 @@ TEST(RunTimeText, ANameInAnyScriptIsDrawnFromAFaceThatHasIt) {
         const std::vector<std::uint32_t> one = t.draw(n.text), other = t.draw(n.other);
         EXPECT_GT(lit(one), 20) << n.script;
         EXPECT_NE(one, other) << n.script << ": two names drawn alike";
-        // Emoji keep their own colours, white text or not; letters are white on black.
-        const bool emoji = std::string_view(n.script) == "emoji" || std::string_view(n.script) == "family" ||
-                           std::string_view(n.script) == "flag";
-        if (emoji)
+        // Emoji are pictures from a colour face, never tinted by the text's colour: a family is
+        // one picture (Noto's families are grey figures, so only the others are checked for
+        // colour on the screen). Letters are white on black.
+        const std::string_view script = n.script;
+        const engine::TextLine& line = t.text.line(t.font, n.text);
+        if (script == "family") {
+            EXPECT_EQ(line.glyphs.size(), 1u);
+        }
+        for (const engine::PlacedGlyph& g : line.glyphs)
+            EXPECT_EQ(g.colour, script == "emoji" || script == "family" || script == "flag") << n.script;
+        if (script == "emoji" || script == "flag") {
             EXPECT_GT(coloured(one), 20) << n.script;
-        else
+        } else if (script != "family") {
             EXPECT_EQ(coloured(one), 0) << n.script;
+        }
     }
 }
 
