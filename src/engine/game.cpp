@@ -24,7 +24,10 @@
 //   7. leave-the-room, for every instance with a sprite whose box lies wholly outside the room;
 //   8. animation: the frame advances by the animation speed; passing the last frame (or going
 //      below the first) wraps around and calls on_animation_end;
-//   9. draw, by depth, larger depth first, creation order breaking ties;
+//   9. draw, by depth, larger depth first, creation order breaking ties: each instance in turn
+//      runs its draw step (on_draw_step), in every frame, and then, while it is visible, its
+//      draw (on_draw). A draw step may change the game, and the steps and draws after it see
+//      that;
 //  10. sound fades advance by one frame;
 //  11. a pending room change takes effect: every instance's on_room_end, the removal of all
 //      that are not persistent, the new room's layout, then every instance's on_room_start.
@@ -334,11 +337,14 @@ void Game::draw_all() {
         draw_order_.push_back(v);  // its slot is the next to be kept
         insert(v);
     }
-    // Those created by draw handlers join the order in the next frame.
+    // Those created by draw steps and draws join the order in the next frame.
     undrawn_.clear();
     canvas_.begin_frame();
-    for (Instance* i : draw_order_)
+    for (Instance* i : draw_order_) {
+        if (!i->alive_) continue;
+        i->on_draw_step();
         if (i->alive_ && i->visible && !(i->plain_draw_ && !canvas_.active())) i->on_draw();
+    }
     canvas_.end_frame();
 }
 

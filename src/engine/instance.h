@@ -90,6 +90,12 @@ public:
     virtual void on_touch(Instance& /*other*/) {}
     virtual void on_leave_room() {}
     virtual void on_animation_end() {}
+    // The draw phase's step: what the instance does at its place in the drawing order, in every
+    // frame, shown or not, and whether or not it is visible (a screen's taps on what it shows, its
+    // purchases, prizes and counters). The draws before it in the frame have run, so it sees what
+    // their steps changed, and its own draw follows it at once.
+    virtual void on_draw_step() {}
+    // Draws the instance, right after its draw step.
     virtual void on_draw() { draw_self(); }
     virtual void on_reply(const AsyncReply& /*reply*/) {}
 

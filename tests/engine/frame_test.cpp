@@ -30,6 +30,7 @@ struct probe : engine::Instance {
     void on_timer(int n) override {
         journal.push_back("timer" + std::to_string(n) + " " + tag + " reads " + std::to_string(timer(n)));
     }
+    void on_draw_step() override { journal.push_back("step " + tag); }
     void on_draw() override { journal.push_back("draw " + tag); }
     void on_room_start() override { journal.push_back("room start " + tag); }
     void on_room_end() override { journal.push_back("room end " + tag); }
@@ -164,8 +165,9 @@ TEST_F(FrameTest, PhasesRunInOrderAndDrawGoesByDepthThenCreation) {
     g.step();
     journal.clear();
     g.step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"timer0 near reads -1", "update near", "update far1", "update far2",
-                                                 "draw far1", "draw far2", "draw near"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"timer0 near reads -1", "update near", "update far1", "update far2",
+                                        "step far1", "draw far1", "step far2", "draw far2", "step near", "draw near"}));
 }
 
 TEST_F(FrameTest, CreatedDuringAPhaseJoinsTheLaterPhasesAndRemovedLeavesThemAtOnce) {
@@ -177,7 +179,8 @@ TEST_F(FrameTest, CreatedDuringAPhaseJoinsTheLaterPhasesAndRemovedLeavesThemAtOn
     s->victim = make(g, "victim");
     journal.clear();
     g.step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"update spawner", "create", "draw spawner", "draw child"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"update spawner", "create", "step spawner", "draw spawner",
+                                                 "step child", "draw child"}));
 }
 
 TEST_F(FrameTest, RoomChangeWaitsForTheFrameEndAndPersistentInstancesStay) {
@@ -192,9 +195,9 @@ TEST_F(FrameTest, RoomChangeWaitsForTheFrameEndAndPersistentInstancesStay) {
     journal.clear();
     g.step();
     EXPECT_EQ(g.room().name, "second");
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"after goto", "update keeper", "draw leaver", "draw keeper", "room end leaver",
-                                        "room end keeper", "create", "room start keeper", "room start placed"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"after goto", "update keeper", "step leaver", "draw leaver",
+                                                 "step keeper", "draw keeper", "room end leaver", "room end keeper",
+                                                 "create", "room start keeper", "room start placed"}));
     EXPECT_EQ(g.count<probe>(), 2);
     EXPECT_EQ(g.count<leaver>(), 0);
 }
