@@ -190,8 +190,6 @@ void control::on_draw() {
 
 void control::draw_run_room() const {
     engine::Canvas& c = game().canvas();
-    // Nothing here changes the game, so a frame nobody sees skips the score's formatting.
-    if (!c.active()) return;
     const engine::View& v = game().view();
     if (isgamesactiavated == 0) {
         const engine::Font* f = game().atlas().font(game().display().large ? "scorefont" : "scorefont_mobile");

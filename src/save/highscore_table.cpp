@@ -41,7 +41,6 @@ std::string survival_time_text(double seconds) {
 
 void draw_highscores(const RoomState& c) {
     engine::Game& game = c.game();
-    if (!game.canvas().active()) return;
     const Globals& g = Session::of(game).globals();
     const engine::Font* f = game.atlas().font(game.display().large ? "pointsfont" : "pointsfont_mobile");
     if (!f) return;
