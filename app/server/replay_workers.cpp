@@ -26,12 +26,13 @@ ReplayWorkers::~ReplayWorkers() {
     for (std::thread& t : threads_) t.join();
 }
 
+// One run, one worker: a waiting worker takes it, or a busy one finds it when it looks again.
 void ReplayWorkers::wake() {
     {
         const std::lock_guard<std::mutex> hold(lock_);
         ++wakes_;
     }
-    woken_.notify_all();
+    woken_.notify_one();
 }
 
 void ReplayWorkers::work() {

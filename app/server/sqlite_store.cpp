@@ -8,6 +8,7 @@
 #include <ctime>
 #include <iterator>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include "app/server/answers.h"
@@ -29,8 +30,9 @@ constexpr const char* kMigrations[] = {
     " kept_at INTEGER NOT NULL);"
     "CREATE INDEX world_runs_order ON world_runs (points DESC, id);",
 };
-// A submission's state: waiting in the queue, answered, or being replayed by a worker of this process.
-constexpr int kQueued = 0, kAnswered = 1, kReplaying = 2;
+// A submission's state: waiting in the queue (or being replayed), or answered. Which of the queued
+// runs are being replayed is this process's alone to know, so it is kept in memory, not written.
+constexpr int kQueued = 0, kAnswered = 1;
 
 std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
@@ -113,11 +115,6 @@ public:
             exec("PRAGMA journal_mode = WAL");
             exec("PRAGMA foreign_keys = ON");
             migrate();
-            // Runs this process was replaying when it stopped wait again.
-            Statement(db_, "UPDATE world_submissions SET state = ? WHERE state = ?")
-                .bind(kQueued)
-                .bind(kReplaying)
-                .run();
         } catch (const std::exception& e) {
             return error = path + ": " + e.what(), false;
         }
@@ -162,16 +159,21 @@ public:
         return {Enqueued::Kind::conflict, 0};
     }
 
+    // The queue is taken in the order it was sent; runs being replayed are skipped. The queue's
+    // state value is written into the text, so that its partial index serves the search.
     std::unique_ptr<TakenRun> take() override {
         const std::lock_guard<std::mutex> hold(lock_);
-        Statement next(db_,
-                       "UPDATE world_submissions SET state = ? WHERE id = (SELECT id FROM world_submissions"
-                       " WHERE state = ? ORDER BY id LIMIT 1) RETURNING id, body");
-        next.bind(kReplaying).bind(kQueued);
-        if (!next.row()) return nullptr;
-        auto taken = std::make_unique<SqliteTaken>(*this, next.integer(0), next.text(1));
-        next.run();
-        return taken;
+        Statement next(db_, "SELECT id, body FROM world_submissions WHERE state = 0 AND id > ? ORDER BY id LIMIT ?");
+        // Enough rows to come past every run being replayed.
+        next.bind(after_).bind(static_cast<std::int64_t>(replaying_.size()) + 1);
+        while (next.row()) {
+            const std::int64_t id = next.integer(0);
+            if (replaying_.contains(id)) continue;
+            replaying_.insert(id);
+            after_ = std::max(after_, id);
+            return std::make_unique<SqliteTaken>(*this, id, next.text(1));
+        }
+        return nullptr;
     }
 
     std::optional<Answer> answer(std::int64_t id, bool& given_back) override {
@@ -197,6 +199,7 @@ public:
     // The finishing steps of a taken run, each in a transaction of its own.
     Answer keep(std::int64_t id, const KeptRun& run) {
         const std::lock_guard<std::mutex> hold(lock_);
+        Finished finished(*this, id);
         Transaction t(*this);
         Statement add(db_,
                       "INSERT INTO world_runs (submission, seed, name, points, seconds, hat, kept_at)"
@@ -214,10 +217,12 @@ public:
     }
     void refuse(std::int64_t id, const Answer& a) {
         const std::lock_guard<std::mutex> hold(lock_);
+        Finished finished(*this, id);
         answered(id, a);
     }
     void give_back(std::int64_t id) {
         const std::lock_guard<std::mutex> hold(lock_);
+        Finished finished(*this, id);
         Transaction t(*this);
         Statement seed(
             db_, "UPDATE world_seeds SET used = 0 WHERE seed = (SELECT seed FROM world_submissions WHERE id = ?)");
@@ -226,12 +231,24 @@ public:
         drop.bind(id).run();
         t.commit();
     }
+    // A run dropped unfinished is the queue's again, from where it stands.
     void requeue(std::int64_t id) {
         const std::lock_guard<std::mutex> hold(lock_);
-        Statement(db_, "UPDATE world_submissions SET state = ? WHERE id = ?").bind(kQueued).bind(id).run();
+        replaying_.erase(id);
+        after_ = std::min(after_, id - 1);
     }
 
 private:
+    // A finishing step's run is no longer being replayed, written or not: when the write fails,
+    // the run is still queued in the file and is taken again.
+    struct Finished {
+        SqliteStore& s;
+        std::int64_t id;
+        ~Finished() {
+            s.replaying_.erase(id);
+            s.after_ = std::min(s.after_, id - 1);
+        }
+    };
     // Rolled back unless committed.
     class Transaction {
     public:
@@ -279,6 +296,8 @@ private:
     sqlite3* db_ = nullptr;
     int lock_fd_ = -1;
     std::mutex lock_;
+    std::set<std::int64_t> replaying_;
+    std::int64_t after_ = 0;  // every queued run up to this id is being replayed
 };
 
 SqliteTaken::~SqliteTaken() {
