@@ -35,7 +35,7 @@ int free_port() {
 }
 }  // namespace
 
-PostgresCluster::PostgresCluster() : bin_(postgres_programs()) {
+PostgresCluster::PostgresCluster(bool durable) : bin_(postgres_programs()) {
     char name[] = "/tmp/wd-postgres-XXXXXX";
     if (!::mkdtemp(name)) throw std::runtime_error("no folder for the cluster");
     dir_ = name;
@@ -53,7 +53,7 @@ PostgresCluster::PostgresCluster() : bin_(postgres_programs()) {
         port_ = free_port();
         started_ = run(bin_ + "/pg_ctl -w -t 60 -D " + dir_ + "/data -l " + dir_ + "/server.log -o \"-p " +
                        std::to_string(port_) + " -c listen_addresses=127.0.0.1 -c unix_socket_directories=" + dir_ +
-                       " -c fsync=off\" start > /dev/null") == 0;
+                       (durable ? "" : " -c fsync=off") + "\" start > /dev/null") == 0;
     }
     if (!started_) throw std::runtime_error("the cluster did not start: see " + dir_ + "/server.log");
 }

@@ -26,6 +26,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
     // Stops it and waits for it; its exit status.
     int stop();
 
