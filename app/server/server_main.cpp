@@ -1,11 +1,14 @@
 #include <pthread.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -40,15 +43,19 @@ std::string find_assets(const std::string& given) {
     return (bin / "assets").string();
 }
 
-// The default file's folder is made open to its owner alone, as the game's save folder is.
+// The default file's folder, and each of its parents that is missing, is made open to its owner
+// alone, as the game's save folder is.
 bool make_folder_for(const std::string& file, std::string& error) {
     const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-    std::error_code e;
-    if (folder.empty() || std::filesystem::is_directory(folder, e)) return true;
-    std::filesystem::create_directories(folder, e);
-    if (!e) std::filesystem::permissions(folder, std::filesystem::perms::owner_all, e);
-    if (e) error = "cannot make the folder " + folder.string() + " (" + e.message() + ")";
-    return !e;
+    std::filesystem::path part;
+    for (const auto& name : folder) {
+        part /= name;
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = "cannot make the folder " + part.string() + " (" + std::strerror(errno) + ")";
+            return false;
+        }
+    }
+    return true;
 }
 
 int fail(const std::string& why) {

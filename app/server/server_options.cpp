@@ -82,7 +82,8 @@ bool parse_server_options(int argc, char** argv, ServerOptions& o, std::string& 
 }
 
 std::string default_world_database(std::string_view xdg_data_home, std::string_view home) {
-    const std::string game_folder = default_save_folder(xdg_data_home, home);
+    std::string game_folder = default_save_folder(xdg_data_home, home);
+    while (!game_folder.empty() && game_folder.back() == '/') game_folder.pop_back();
     if (game_folder.empty()) return "";
     return (std::filesystem::path(game_folder).parent_path() / "world-server" / "world.db").string();
 }
