@@ -185,6 +185,7 @@ Answer WorldApi::wait_for_answer(std::int64_t id) {
         ~Expecting() { board.forget(id); }
     } expecting{board_, id};
     board_.expect(id);
+    std::uint64_t heard = 0;
     const auto until = AnswerBoard::Clock::now() + limits_.answer_wait;
     Answer a;
     for (;;) {
@@ -208,7 +209,7 @@ Answer WorldApi::wait_for_answer(std::int64_t id) {
             a = refusal(503, "the run is still waiting for its replay: send it again later for its answer");
             break;
         }
-        board_.wait(id, std::min(now + kLookAgain, until));
+        board_.wait(id, heard, std::min(now + kLookAgain, until));
     }
     return a;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <regex>
+#include <thread>
 
 #include "bot_run.h"
 #include "fixture.h"
@@ -64,10 +65,16 @@ TEST(WorldServer, KeepsAPlayedRunListsItAndStillHasItAfterARestart) {
         EXPECT_EQ(number(kept, "points"), run.points);
         EXPECT_EQ(number(kept, "seconds"), run.seconds);
         EXPECT_EQ(number(kept, "rank"), 1);
-        // Its answer lost on the way, the game sends it again and gets the same answer.
-        const Reply again = server.post("/api/runs", body);
-        EXPECT_EQ(again.status, 201);
-        EXPECT_EQ(again.body, kept.body);
+        // Its answer lost on the way, the game sends it again (twice at once, here) and gets the
+        // same answer each time.
+        Reply again[2];
+        std::thread other([&] { again[1] = server.post("/api/runs", body); });
+        again[0] = server.post("/api/runs", body);
+        other.join();
+        for (const Reply& r : again) {
+            EXPECT_EQ(r.status, 201);
+            EXPECT_EQ(r.body, kept.body);
+        }
 
         const Reply top = server.get("/api/top?n=5");
         ASSERT_EQ(top.status, 200);
