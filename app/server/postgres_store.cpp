@@ -115,7 +115,7 @@ public:
             w.exec_params1("SELECT COUNT(*) FROM world_runs WHERE points > $1 OR (points = $1 AND id < $2)", run.points,
                            run_id)[0]
                 .as<std::int64_t>();
-        const Answer a = kept_answer(run.points, run.seconds, above + 1);
+        Answer a = kept_answer(run.points, run.seconds, above + 1);
         answered(a);
         return a;
     }

@@ -41,7 +41,7 @@ void RateLimits::forget_idle(Clock::time_point now) {
 
 std::string address_key(std::string_view address) {
     in6_addr six{};
-    const std::string a(address);
+    std::string a(address);
     if (a.find(':') == std::string::npos || ::inet_pton(AF_INET6, a.c_str(), &six) != 1) return a;
     // An IPv4 address in IPv6 form is that IPv4 address.
     if (IN6_IS_ADDR_V4MAPPED(&six)) return a.substr(a.rfind(':') + 1);

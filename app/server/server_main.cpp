@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         if (database.empty()) return fail("there is no per-user data folder: give --database");
         if (!make_folder_for(database, error)) return fail(error);
     }
-    const int workers = o.workers > 0 ? o.workers : std::max(1u, std::thread::hardware_concurrency());
+    const int workers = o.workers > 0 ? o.workers : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     // A worker holds a connection for as long as it replays; the answers share a few more.
     const auto store = open_world_store(database, workers + 4, error);
     if (!store) return fail(error);
@@ -122,8 +122,9 @@ int main(int argc, char** argv) {
         api.stop();
     });
     api.serve();
-    // Answers stopped for another reason: the stopper still waits for its signal.
-    if (!signalled) pthread_kill(stopper.native_handle(), SIGTERM);
+    // Answers stopped for another reason: the stopper still waits for its signal, which every
+    // other thread blocks.
+    if (!signalled) ::kill(::getpid(), SIGTERM);
     stopper.join();
     return 0;
 }

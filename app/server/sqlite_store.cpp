@@ -199,7 +199,7 @@ public:
     // The finishing steps of a taken run, each in a transaction of its own.
     Answer keep(std::int64_t id, const KeptRun& run) {
         const std::lock_guard<std::mutex> hold(lock_);
-        Finished finished(*this, id);
+        Finished finished{*this, id};
         Transaction t(*this);
         Statement add(db_,
                       "INSERT INTO world_runs (submission, seed, name, points, seconds, hat, kept_at)"
@@ -210,19 +210,19 @@ public:
         add.run();
         Statement above(db_, "SELECT COUNT(*) FROM world_runs WHERE points > ? OR (points = ? AND id < ?)");
         above.bind(run.points).bind(run.points).bind(run_id).row();
-        const Answer a = kept_answer(run.points, run.seconds, above.integer(0) + 1);
+        Answer a = kept_answer(run.points, run.seconds, above.integer(0) + 1);
         answered(id, a);
         t.commit();
         return a;
     }
     void refuse(std::int64_t id, const Answer& a) {
         const std::lock_guard<std::mutex> hold(lock_);
-        Finished finished(*this, id);
+        Finished finished{*this, id};
         answered(id, a);
     }
     void give_back(std::int64_t id) {
         const std::lock_guard<std::mutex> hold(lock_);
-        Finished finished(*this, id);
+        Finished finished{*this, id};
         Transaction t(*this);
         Statement seed(
             db_, "UPDATE world_seeds SET used = 0 WHERE seed = (SELECT seed FROM world_submissions WHERE id = ?)");

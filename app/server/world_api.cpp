@@ -14,7 +14,7 @@
 
 namespace {
 // A run is a few kilobytes; two hours of a busy finger stay well under this.
-constexpr std::size_t kMostBody = 256 * 1024;
+constexpr std::size_t kMostBody = std::size_t{256} * 1024;
 constexpr int kMostSeedsAsked = 5;
 constexpr int kTopDefault = 10, kTopMost = 100;
 constexpr auto kLookAgain = std::chrono::milliseconds(250);
@@ -99,7 +99,7 @@ WorldApi::WorldApi(WorldStore& store, ReplayWorkers& workers, AnswerBoard& board
     });
     s.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr e) {
         try {
-            std::rethrow_exception(e);
+            std::rethrow_exception(std::move(e));
         } catch (const std::exception& x) {
             std::fprintf(stderr, "whisker-dash-server: %s %s: %s\n", req.method.c_str(), req.path.c_str(), x.what());
         } catch (...) {

@@ -49,6 +49,7 @@ std::optional<engine::JsonValue> Reply::json() const {
 ServerProcess::ServerProcess(std::vector<std::string> args) {
     args.insert(args.begin(), {WD_SERVER_BINARY, "--listen", "127.0.0.1:0", "--assets", WD_TEST_ASSETS});
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     int out[2];
