@@ -159,9 +159,10 @@ int main(int argc, char** argv) {
     std::printf("| measure | measured |\n|---|---|\n");
     std::printf("| replays per second, one core (%d runs, %.0f frames each on average) | %.0f (%.0f frames/s) |\n",
                 kRecords, static_cast<double>(frames) / kRecords, kRecords / took, static_cast<double>(frames) / took);
+    const auto mib = [](long kb) { return static_cast<double>(kb) / 1024; };
     std::printf("| memory per replay worker (peak: %.1f MiB with %d worker, %.1f MiB with %d) | %.2f MiB |\n",
-                few.peak_kb / 1024.0, kFewWorkers, many.peak_kb / 1024.0, kManyWorkers,
-                (many.peak_kb - few.peak_kb) / 1024.0 / (kManyWorkers - kFewWorkers));
+                mib(few.peak_kb), kFewWorkers, mib(many.peak_kb), kManyWorkers,
+                mib(many.peak_kb - few.peak_kb) / (kManyWorkers - kFewWorkers));
     std::printf("| answer to a run, %d clients at once, SQLite (%d runs) | p50 %.1f ms, p99 %.1f ms, %.0f runs/s%s |\n",
                 kClients, kClients * runs_per_client, sqlite.answers.p50_ms, sqlite.answers.p99_ms,
                 sqlite.answers.per_second, sqlite.answers.refused ? " (some refused)" : "");
