@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds and tests with, when any is missing, and the web
-# page's test driver (playwright-core, pinned in tests/web/package-lock.json).
+# page's test driver (playwright-core, pinned in tests/web/package-lock.json). The world server
+# builds on cpp-httplib, SQLite and libpqxx; its tests start PostgreSQL's own programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 npm_ci() {
@@ -15,7 +16,8 @@ packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2
           libharfbuzz-dev libfribidi-dev libfontconfig-dev unicode-data
           fonts-wqy-microhei fonts-lohit-deva fonts-tlwg-loma-ttf fonts-noto-color-emoji
           googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox time python3
-          emscripten nodejs chromium)
+          emscripten nodejs chromium
+          libcpp-httplib-dev libsqlite3-dev libpqxx-dev postgresql)
 missing=()
 # A node that brings its own npm (as nodesource's does) stands in for Debian's npm, which
 # would conflict with it.

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "boot/globals.h"
 #include "boot/room_names.h"
@@ -34,6 +37,12 @@ public:
         if (progress_writer_) progress_writer_();
     }
 
+    // A world run starts from the seed the world server issued for it: the next time the run
+    // room is laid out, the random source starts again from `seed`, so the run is the same one
+    // the server replays from that seed and the run's inputs. Used once, then gone.
+    void seed_next_run(std::uint64_t seed) { next_run_seed_ = seed; }
+    std::optional<std::uint64_t> take_run_seed() { return std::exchange(next_run_seed_, std::nullopt); }
+
     void write_globals(engine::Json& out) const override { globals_.write(out); }
     const engine::Instance* controller() const override;
 
@@ -45,4 +54,5 @@ private:
     std::string first_room_;
     bool started_ = false;
     std::function<void()> progress_writer_;
+    std::optional<std::uint64_t> next_run_seed_;
 };

@@ -1,6 +1,7 @@
 #include "control/rooms.h"
 
 #include "boot/room_names.h"
+#include "boot/session.h"
 #include "control/boot.h"
 #include "control/control.h"
 #include "engine/game.h"
@@ -17,6 +18,9 @@ void outdoor(engine::Game& g) {
 void indoor(engine::Game& g) { g.create<control>(0, 0); }
 
 void run_room(engine::Game& g) {
+    // Before anything of the room draws from the random source, as the world server's replay
+    // starts there too.
+    if (const auto seed = Session::of(g).take_run_seed()) g.random().reseed(*seed);
     outdoor(g);
     g.create<solid_32>(0, kGroundTop)->scale_x = kRoomWidth / 32.0;
     g.create<player>(player::kStartX, player::kStartY);

@@ -87,8 +87,7 @@ void draw_case_opening(const RoomState& c) {
     const engine::View& v = game.view();
     const engine::Sprite* icons = atlas.sprite("s_hat_icons");
     canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, v.across(0.5), v.down(0.5));
-    // The icons roll; in the frame the prize comes, the last of them still shows under it.
-    if (c.shop_shown.rolling && c.caseicon >= 0) canvas.sprite(icons, c.caseicon, v.across(0.5), v.down(0.5), 3, 3);
+    if (c.caseopening == kRolling && c.caseicon >= 0) canvas.sprite(icons, c.caseicon, v.across(0.5), v.down(0.5), 3, 3);
     if (c.caseopening != kRevealed) return;
     const engine::Font* f = atlas.font("scorefont_small");
     canvas.sprite(icons, c.randomcaseitem, v.across(0.5), v.down(0.5), 3, 3);

@@ -64,19 +64,17 @@ void shop_step(RoomState& c) {
     const engine::View& v = game.view();
     const engine::Input& in = game.input();
     turn_coin(c);
-    c.shop_shown.cash = g.cash;
     for (int i = 0; i < kShopSlots; ++i) {
         ShopSlot& s = g.shopslot[static_cast<std::size_t>(i)];
-        c.shop_shown.offers[static_cast<std::size_t>(i)] = {c.caseopening == 0, s.id, s.kind, s.price};
         const OfferPlace at = offer_place(v, i);
         if (tapped_at(in, at.x, at.y, at.scale)) try_purchase(c, g, s);
     }
-    c.shop_shown.rolling = c.caseopening == RoomState::kCaseRolling;
     if (c.caseopening != 0) case_opening_step(c);
 }
 
 void draw_shop(const RoomState& c) {
     engine::Game& game = c.game();
+    const Globals& g = Session::of(game).globals();
     engine::Canvas& canvas = game.canvas();
     const engine::Atlas& atlas = game.atlas();
     const engine::View& v = game.view();
@@ -84,12 +82,12 @@ void draw_shop(const RoomState& c) {
 
     canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, v.across(0.1), v.down(0.9));
     canvas.text(f, v.across(0.15), v.down(0.9), "x", kWhite);
-    canvas.text(f, v.across(0.2), v.down(0.9), number_text(c.shop_shown.cash), kWhite);
+    canvas.text(f, v.across(0.2), v.down(0.9), number_text(g.cash), kWhite);
     canvas.sprite(atlas.sprite("s_shopkeeper_idle"), 0, v.across(0.8), kShopkeeperY);
 
     for (int i = 0; i < kShopSlots; ++i) {
-        const RoomState::OfferShown& s = c.shop_shown.offers[static_cast<std::size_t>(i)];
-        if (!s.slot) continue;
+        const ShopSlot& s = g.shopslot[static_cast<std::size_t>(i)];
+        if (c.caseopening != 0) continue;
         const OfferPlace at = offer_place(v, i);
         const double x = at.x, y = at.y, size = 2 * at.scale;
         canvas.sprite(atlas.sprite("itemslot"), 0, x, y, size, size);
