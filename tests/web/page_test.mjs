@@ -1,12 +1,11 @@
 // The web page in Debian's chromium, headless, as a phone in landscape: the page boots, a tap
 // leaves the title, the bot plays a run to its end (in seconds: the page's clock is run ahead
-// through it), the name dialog takes a name, the highscore
-// table shows it, the shop sells a hat, and after a reload the name, the cash and the hat are
-// still there; the back key asks the exit question, whose yes ends the game. The console holds
-// no error throughout; where the browser keeps no storage the game plays on in memory and says
-// so once. And the page draws what the desktop
-// draws: its title and a frame of the bot's run are the headless runner's pictures of the same
-// frames, pixel for pixel, in landscape and in portrait.
+// through it), the name dialog takes a name, the highscore table shows it, the shop sells a hat,
+// and after a reload the name, the cash and the hat are still there; the back key asks the exit
+// question, whose yes ends the game. The console holds no error throughout; where the browser
+// keeps no storage the game plays on in memory and says so once. And the page draws what the
+// desktop draws: its title and a frame of the bot's run are the headless runner's pictures of
+// the same frames, pixel for pixel, in landscape and in portrait.
 //
 // usage: node page_test.mjs SITE_DIR HEADLESS_BINARY [SHOT_DIR]
 import { execFileSync } from 'node:child_process';
