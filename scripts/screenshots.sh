@@ -16,15 +16,12 @@ window="${3:-0}"
 sizes=("${@:4}")
 [ ${#sizes[@]} -gt 0 ] || sizes=(640x360 800x480 844x390 1024x768 1280x720 1280x800 2400x1080 2560x1080
   800x600-large 1024x768-large 2048x1536-large 800x960 390x844)
-tmp="$(mktemp -d)"
-cleanup() { [ -n "${xvfb:-}" ] && kill "$xvfb" 2> /dev/null; rm -rf "$tmp"; }
-trap cleanup EXIT
 if [ "$window" = 1 ]; then
-  display=":$((300 + RANDOM % 300))"
-  Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp > /dev/null 2>&1 &
-  xvfb=$!
-  sleep 1
-  export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
+  XVFB_SCREEN=1920x1080x24 source "$(dirname "$0")/xvfb_session.sh" Xvfb
+  tmp="$dir"
+else
+  tmp="$(mktemp -d)"
+  trap 'rm -rf "$tmp"' EXIT
 fi
 
 # shot SIZE NAME FRAME SAVE_DIR ARGS... : one screenshot, headless and (maybe) in the window.
@@ -42,7 +39,7 @@ shot() {
     # The window starts from the same save as the headless run did, with the headless run's seed
     # unless the shot gives one (a later --seed wins): the shop's offers are drawn at boot.
     if [ -f "$tmp/before.ini" ]; then cp "$tmp/before.ini" "$save/Save.ini"; else rm -f "$save/Save.ini"; fi
-    DISPLAY="$display" "$bin" --frames $((frame + 1)) --display "${w}x$h" "${large[@]}" --save-dir "$save" \
+    "$bin" --frames $((frame + 1)) --display "${w}x$h" "${large[@]}" --save-dir "$save" \
       --screenshot "$out/$size/$name-window.png@$frame" --seed 1 "$@"
   fi
 }

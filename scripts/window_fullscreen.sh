@@ -9,24 +9,15 @@ set -euo pipefail
 bin="$1"
 assets="$2"
 xwin="$3"
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" > /dev/null; then
-    echo "$tool is not installed: skipped"
-    exit 0
-  fi
-done
-dir="$(mktemp -d)"
-xvfb=""
+source "$(dirname "$0")/xvfb_session.sh" xdotool
 wm=""
-game=""
+# The game, the window manager and the X server of a row; the next row starts its own.
 stop_x() {
   [ -n "$game" ] && kill -9 "$game" 2> /dev/null
   [ -n "$wm" ] && kill "$wm" 2> /dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null
-  game="" wm="" xvfb=""
+  game="" wm="" stop_at_exit=()
+  xvfb_stop
 }
-trap 'stop_x; rm -rf "$dir"' EXIT
-export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
 fail() {
   echo "window_fullscreen: $1"
   [ -s "$dir/err" ] && cat "$dir/err"
@@ -42,15 +33,9 @@ wait_for() {
 }
 # size PNG: its width x height.
 size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'; }
-# The X server of a row, with its window manager; Xvfb picks a free display and names it.
+# The X server of a row (the first row's is the session's), with its window manager.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$dir/display" > /dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$dir/display" ] && break
-    sleep 0.1
-  done
-  export DISPLAY=":$(head -n 1 "$dir/display")"
+  [ -n "$xvfb" ] || xvfb_start
   rm -f "$dir/wm-ready"
   # Each says when it is ready: the lazy one on its output, openbox through its startup command.
   case "$manager" in
@@ -59,6 +44,7 @@ start_x() {
     openbox) openbox --startup "sh -c 'echo ready > $dir/wm-ready'" > /dev/null 2>&1 & ;;
   esac
   wm=$!
+  stop_at_exit=("$wm")
   # A busy machine (the whole suite running side by side) may take a while to start one.
   for _ in $(seq 300); do
     [ -s "$dir/wm-ready" ] && return 0

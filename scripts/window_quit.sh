@@ -1,36 +1,19 @@
 #!/usr/bin/env bash
 # Every way of quitting the window saves and exits 0: SIGTERM in the shop right after a purchase
 # (which the shop stored at once; the file is taken away after it, so only the quit can put the
-# hat back), SIGINT, SIGHUP, the close button (a window manager's WM_DELETE_WINDOW), the window destroyed by
-# another program, and the window killed from outside (xdotool windowkill, which closes the
-# game's X connection). The window is also destroyed while it draws nothing new: while a run waits
-# under "Tap to go on" after the window came back, while it is hidden (unmapped), and with a
-# SIGTERM right behind the destroy. Save.ini is taken away after the room start wrote it, so that
-# only the quit can have put it back.
+# hat back), a yes to "Exit game?" (Escape asks, Enter answers in the dialog), SIGINT, SIGHUP, the
+# close button (a window manager's WM_DELETE_WINDOW), the window destroyed by another program,
+# and the window killed from outside (xdotool windowkill, which closes the game's X connection).
+# The window is also destroyed while it draws nothing new: while a run waits under "Tap to go on"
+# after the window came back, while it is hidden (unmapped), and with a SIGTERM right behind the
+# destroy. Save.ini is taken away after the room start wrote it, so that only the quit can have
+# put it back; on the title, where nothing changes, with the very bytes the room start wrote.
 #   window_quit.sh BINARY ASSETS X_WINDOW_TOOL
 set -euo pipefail
 bin="$1"
 assets="$2"
 xwin="$3"
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" > /dev/null; then
-    echo "$tool is not installed: skipped"
-    exit 0
-  fi
-done
-dir="$(mktemp -d)"
-mkdir "$dir/save"
-# Xvfb picks a free display and names it when it is ready, so tests running side by side never
-# share one.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$dir/display" > /dev/null 2>&1 &
-xvfb=$!
-game=""
-trap 'kill $xvfb 2> /dev/null; [ -n "$game" ] && kill -9 "$game" 2> /dev/null; rm -rf "$dir"' EXIT
-for _ in $(seq 100); do
-  [ -s "$dir/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$dir/display")" ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/xvfb_session.sh" xdotool
 save="$dir/save/Save.ini"
 fail() {
   echo "window_quit: $1"
@@ -54,11 +37,11 @@ start() {
   grep -q '^\[items17\]' "$save" || fail "the room start wrote no Save.ini"
   sleep 0.3
 }
-# ended HOW: the game must be gone within 5 s, with exit code 0.
+# ended HOW: the game must be gone within 10 s (a busy machine), with exit code 0.
 ended() {
   local code=0
-  for _ in $(seq 50); do kill -0 "$game" 2> /dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2> /dev/null && fail "$1: still running 5 s after it"
+  for _ in $(seq 100); do kill -0 "$game" 2> /dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2> /dev/null && fail "$1: still running 10 s after it"
   wait "$game" || code=$?
   game=""
   [ "$code" -eq 0 ] || fail "$1: the exit code is $code, not 0"
@@ -82,14 +65,15 @@ echo "SIGTERM in the shop: exit 0, the bought hat in Save.ini and the purse down
 # for a touch and draws nothing new.
 printf '20 down 640 360\n21 up\n25 return\n' > "$dir/wait.txt"
 # how, and where: the title, the title with its window unmapped, or the waiting run.
-cases=("SIGINT title" "SIGHUP title" "close title" "destroy title" "windowkill title" "destroy hidden"
-       "destroy waiting" "destroy+SIGTERM waiting")
+cases=("yes title" "SIGINT title" "SIGHUP title" "close title" "destroy title" "windowkill title"
+       "destroy hidden" "destroy waiting" "destroy+SIGTERM waiting")
 for c in "${cases[@]}"; do
   read -r how where <<< "$c"
   case "$where" in
     waiting) start testlevel --input "$dir/wait.txt" ;;
     *) start rm_menu ;;
   esac
+  cp "$save" "$dir/before.ini"
   rm "$save"
   sleep 0.3
   [ ! -e "$save" ] || fail "$how $where: something else wrote Save.ini"
@@ -99,6 +83,12 @@ for c in "${cases[@]}"; do
     sleep 1
   fi
   case "$how" in
+    yes)
+      xdotool windowfocus --sync "$window"
+      xdotool key Escape
+      sleep 2
+      xdotool key Return
+      ;;
     SIG*) kill -"${how#SIG}" "$game" ;;
     close | destroy) "$xwin" "$how" "$window" ;;
     destroy+SIGTERM) "$xwin" destroy "$window" && { kill -TERM "$game" 2> /dev/null || true; } ;;
@@ -108,6 +98,9 @@ for c in "${cases[@]}"; do
   grep -q '^\[items17\]' "$save" 2> /dev/null || fail "$how $where: nothing was saved"
   if [ "$where" = waiting ]; then
     grep -q '"kind":"return_pause"' "$dir/dump.json" || fail "$how $where: the run was not waiting"
+    echo "$how $where: exit 0 and Save.ini written"
+  else
+    cmp -s "$dir/before.ini" "$save" || fail "$how $where: the quit saved otherwise than the room start"
+    echo "$how $where: exit 0 and Save.ini written as the room start wrote it"
   fi
-  echo "$how $where: exit 0 and Save.ini written"
 done
