@@ -1,5 +1,6 @@
-// What the page's tests and benchmarks share: a phone in landscape, its touches, the hat a seed's
-// shop gives away, a site stamped anew from the build's plain files, and the ok/FAIL lines.
+// What the page's tests and benchmarks share: a phone in landscape, its touches, waiting on what
+// the page's async answers resolve to, the hat a seed's shop gives away, a site stamped anew from
+// the build's plain files, and the ok/FAIL lines.
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -24,6 +25,18 @@ export async function tap(page, fx, fy) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await page.waitForTimeout(120);
   await cdp.detach();
+}
+
+// Whether `fn` gives a truthy value in the page within `timeout` ms, asked every 250 ms. Unlike
+// waitForFunction, which takes the promise an async function returns for a truthy answer, it
+// waits on what that promise resolves to.
+export async function until(page, fn, arg = null, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    if (await page.evaluate(fn, arg).catch(() => false)) return true;
+    if (Date.now() > end) return false;
+    await page.waitForTimeout(250);
+  }
 }
 
 // Whether the game holds the hat: its state as it wrote it at its room's start, read from its

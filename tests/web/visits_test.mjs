@@ -10,7 +10,7 @@
 import { appendFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from './serve.mjs';
-import { FREE_HAT_SEED as SEED, H, PHONE as phone, checks, holdsHat, stampedSite, tap } from './phone.mjs';
+import { FREE_HAT_SEED as SEED, H, PHONE as phone, checks, holdsHat, stampedSite, tap, until } from './phone.mjs';
 import { chromium } from 'playwright-core';
 
 const unstamped = process.argv[2];
@@ -38,12 +38,12 @@ const inRoom = (page, name, timeout = 30000) =>
 const room = (page) => page.evaluate(() => document.body.dataset.room || '');
 const build = (page) => page.evaluate(() => document.documentElement.dataset.build);
 // The service worker holds the build this page runs, whole.
-const offlineReady = (page) => page.waitForFunction(async () => {
+const offlineReady = (page) => until(page, async () => {
   const version = JSON.parse(document.getElementById('program').textContent).version;
   if (!navigator.serviceWorker.controller) return false;
   const cache = await caches.open('whisker-dash-' + version);
   return (await cache.keys()).length >= 8;
-}, null, { timeout: 30000, polling: 250 }).then(() => true, () => false);
+});
 
 try {
   const context = await browser.newContext(phone);
@@ -125,10 +125,10 @@ try {
     await page.evaluate(async () => {
       await (await navigator.serviceWorker.getRegistration()).update().catch(() => {});
     });
-    await page.waitForFunction(async () => {
+    await until(page, async () => {
       const r = await navigator.serviceWorker.getRegistration();
       return r && !r.installing && !r.waiting && (await caches.keys()).length > 1;
-    }, null, { timeout: 60000, polling: 250 }).catch(() => {});
+    }, null, 60000);
     await page.close();
   }
   check('a newer build takes over within two loads', updated !== null, `${version} then ${seen.join(', ')}`);
