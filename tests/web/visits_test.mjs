@@ -2,12 +2,13 @@
 // has is never lost. A hat bought in the shop is there on every return with nothing in the
 // browser's cache, 100 ms of network latency and the CPU slowed down 4x; it is there after the
 // page was closed in the shop; after one visit the game loads and plays with the server gone;
-// a newer build served at the same address takes over whole at the next load and keeps the save;
-// a second tab waits while the first holds the save and takes over once it is closed; a browser
-// without WebAssembly SIMD plays the build without it, and one without WebAssembly is told so.
+// a newer build served at the same address takes over whole at the next load and keeps the save,
+// and one whose page the server does not hand out yet waits, whole, until it does; a second tab
+// waits while the first holds the save and takes over once it is closed; a browser without
+// WebAssembly SIMD plays the build without it, and one without WebAssembly is told so.
 //
 // usage: node visits_test.mjs UNSTAMPED_DIR   (scripts/web.sh build makes build/web/unstamped)
-import { appendFileSync } from 'node:fs';
+import { appendFileSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from './serve.mjs';
 import { FREE_HAT_SEED as SEED, H, PHONE as phone, checks, holdsHat, stampedSite, tap, until } from './phone.mjs';
@@ -44,6 +45,59 @@ const offlineReady = (page) => until(page, async () => {
   const cache = await caches.open('whisker-dash-' + version);
   return (await cache.keys()).length >= 8;
 });
+
+// The page asks for a newer service worker as it starts, and the browser looks in its own time,
+// late on a busy machine: the test asks as well, and waits until the browser is done with what it
+// found: with `installs`, until the build the server's service worker names is in whole, after
+// which the next load is that build.
+async function lookForNewer(page, installs = true) {
+  await page.evaluate(async () => {
+    await (await navigator.serviceWorker.getRegistration()).update().catch(() => {});
+  });
+  await until(page, async (installs) => {
+    const r = await navigator.serviceWorker.getRegistration();
+    if (!r || r.installing || r.waiting) return false;
+    if (!installs) return true;
+    const served = /"version":"([0-9a-f]+)"/.exec(await (await fetch('sw.js', { cache: 'no-store' })).text());
+    return !!served && await caches.has('whisker-dash-' + served[1]);
+  }, installs, 60000);
+}
+
+// Loads in `context` until one runs another build than `from`, two at most: that page, left
+// open (null when none did), and the builds seen.
+async function loadsUntilBuild(context, from) {
+  const seen = [];
+  for (let i = 0; i < 2; ++i) {
+    const page = await open(context);
+    const ok = await inRoom(page, 'rm_menu');
+    const now = await build(page);
+    seen.push(now);
+    if (ok && now !== from) return { page, seen };
+    await lookForNewer(page);
+    await page.close();
+  }
+  const page = await open(context);
+  console.log('     the service worker then: ' + await page.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return JSON.stringify({ active: r && r.active && r.active.state, waiting: !!(r && r.waiting),
+                            installing: !!(r && r.installing), caches: await caches.keys() });
+  }));
+  await page.close();
+  return { page: null, seen };
+}
+
+// Every file of a build is named by its contents: whether the style the page runs holds `mark`,
+// and what it loaded that is not its own build's.
+const wholeBuild = (page, mark) => page.evaluate(async (mark) => {
+  const program = JSON.parse(document.getElementById('program').textContent);
+  const css = document.querySelector('link[rel=stylesheet]').href;
+  const named = [...document.querySelectorAll('link[href], script[src]')].map((e) => e.href || e.src);
+  const own = new Set([...named, ...Object.values(program.simd), ...Object.values(program.plain)]
+                          .map((n) => new URL(n, location.href).href));
+  const loaded = performance.getEntriesByType('resource').map((e) => e.name)
+      .filter((n) => /\.[0-9a-f]{12}\.[a-z]+$/.test(n));
+  return { marked: (await (await fetch(css)).text()).includes(mark), strays: loaded.filter((n) => !own.has(n)) };
+}, mark);
 
 try {
   const context = await browser.newContext(phone);
@@ -108,56 +162,49 @@ try {
   appendFileSync(join(input, 'page.css'), '\n/* a newer build */\n');
   stamp();
   ({ server, url } = await serve(site, Number(new URL(url).port)));
-  let updated = null;
-  const seen = [];
-  for (let i = 0; i < 2; ++i) {
+  const newer = await loadsUntilBuild(context, version);
+  check('a newer build takes over within two loads', newer.page !== null, `${version} then ${newer.seen.join(', ')}`);
+  const newerVersion = newer.seen.at(-1);
+  if (newer.page) {
+    const whole = await wholeBuild(newer.page, 'a newer build');
+    check('the newer build is whole: its style and nothing of the old one', whole.marked && !whole.strays.length,
+          JSON.stringify(whole));
+    check('the newer build keeps the save', await holdsHat(newer.page));
+    await newer.page.close();
+  }
+
+  // A deploy half done: the service worker of the build after is up, but the server still hands
+  // out the page before it. The loads stay on the build they have, whole, and fetch nothing of the
+  // next, until its page is there; then the next load runs it whole.
+  const pageFiles = ['index.html', 'index.html.gz', 'index.html.br'];
+  const readPages = () => pageFiles.map((name) => [name, readFileSync(join(site, name))]);
+  const writePages = (pages) => { for (const [name, bytes] of pages) writeFileSync(join(site, name), bytes); };
+  const shownPages = readPages();
+  appendFileSync(join(input, 'page.css'), '\n/* the build after */\n');
+  stamp();
+  const afterPages = readPages();
+  const afterVersion = JSON.parse(/id="program">([^<]*)</.exec(String(afterPages[0][1]))[1]).version;
+  writePages(shownPages);
+  const stayed = [];
+  for (let i = 0; i < 3; ++i) {
     const page = await open(context);
     const ok = await inRoom(page, 'rm_menu');
-    const now = await build(page);
-    seen.push(now);
-    if (ok && now !== version) {
-      updated = { page };
-      break;
-    }
-    // The page asks for a newer service worker as it starts, and the browser looks in its own
-    // time, late on a busy machine: the test asks as well. Once the newer build is in whole, the
-    // next load is that build.
-    await page.evaluate(async () => {
-      await (await navigator.serviceWorker.getRegistration()).update().catch(() => {});
-    });
-    await until(page, async () => {
-      const r = await navigator.serviceWorker.getRegistration();
-      return r && !r.installing && !r.waiting && (await caches.keys()).length > 1;
-    }, null, 60000);
+    const whole = await wholeBuild(page, 'a newer build');
+    await lookForNewer(page, false);
+    const fetched = await page.evaluate((v) => caches.has('whisker-dash-' + v), afterVersion);
+    stayed.push({ ok, build: await build(page), whole: whole.marked && !whole.strays.length, fetched });
     await page.close();
   }
-  check('a newer build takes over within two loads', updated !== null, `${version} then ${seen.join(', ')}`);
-  if (!updated) {
-    const page = await open(context);
-    console.log('     the service worker then: ' + await page.evaluate(async () => {
-      const r = await navigator.serviceWorker.getRegistration();
-      return JSON.stringify({ active: r && r.active && r.active.state, waiting: !!(r && r.waiting),
-                              installing: !!(r && r.installing), caches: await caches.keys() });
-    }));
-    await page.close();
-  }
-  if (updated) {
-    // Every file of a build is named by its contents: what the page loaded is the newer build's.
-    const whole = await updated.page.evaluate(async () => {
-      const program = JSON.parse(document.getElementById('program').textContent);
-      const css = document.querySelector('link[rel=stylesheet]').href;
-      const named = [...document.querySelectorAll('link[href], script[src]')].map((e) => e.href || e.src);
-      const own = new Set([...named, ...Object.values(program.simd), ...Object.values(program.plain)]
-                              .map((n) => new URL(n, location.href).href));
-      const loaded = performance.getEntriesByType('resource').map((e) => e.name)
-          .filter((n) => /\.[0-9a-f]{12}\.[a-z]+$/.test(n));
-      return { newer: (await (await fetch(css)).text()).includes('a newer build'),
-               strays: loaded.filter((n) => !own.has(n)) };
-    });
-    check('the newer build is whole: its style and nothing of the old one', whole.newer && !whole.strays.length,
-          JSON.stringify(whole));
-    check('the newer build keeps the save', await holdsHat(updated.page));
-    await updated.page.close();
+  check('while the page served is the build before, the loads stay on the build they have, whole',
+        stayed.every((s) => s.ok && s.build === newerVersion && s.whole && !s.fetched), JSON.stringify(stayed));
+  writePages(afterPages);
+  const buildAfter = await loadsUntilBuild(context, newerVersion);
+  check('once its page is there, the build after takes over within two loads', buildAfter.page !== null,
+        `${newerVersion} then ${buildAfter.seen.join(', ')}`);
+  if (buildAfter.page) {
+    const whole = await wholeBuild(buildAfter.page, 'the build after');
+    check('and it is whole', whole.marked && !whole.strays.length, JSON.stringify(whole));
+    await buildAfter.page.close();
   }
   await context.close();
 
