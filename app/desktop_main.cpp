@@ -13,17 +13,17 @@
 #include "app/dialog_view.h"
 #include "app/front_ends.h"
 #include "app/launch.h"
+#include "platform/frame_pacer.h"
 #include "platform/sdl/dialog_input.h"
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_browser.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/window_size.h"
 
 namespace {
-constexpr double kFrameSeconds = 1.0 / engine::kFramesPerSecond;
-// After a stall the loop catches up at most this many frames, then lets the rest go.
-constexpr int kMaxCatchUp = 4;
+using engine::kFrameSeconds;
 // How long before its time a frame is stepped and drawn: more than making one takes.
 constexpr double kDrawAhead = 0.008;
 
@@ -80,12 +80,17 @@ public:
 private:
     void handle(const SDL_Event& ev);
     void send(ScriptEvent e);
+    // The pixels frames are drawn in: the window's own, or under --renderer auto its renderer's.
+    void drawable(int& dw, int& dh) const;
+    // The window's size in the coordinates its mouse events come in.
+    void window_points(int& ww, int& wh) const;
     void to_display(double wx, double wy, double& x, double& y) const;
     void pointer(double wx, double wy, ScriptEvent::Type type);
     bool dialog_event(const SDL_Event& ev);
     void answer(const DialogModel& m, DialogAnswer a);
     void follow_dialog();
     void follow_script_size(const engine::Display& before);
+    void follow_window_size();
     bool step_frame(bool draw);
     // The files a session's end writes (the dump, the timings, the recording): 0, or 2 when one
     // could not be written.
@@ -93,6 +98,8 @@ private:
     // The window system went away: what a quit does with the game's files, then the end.
     [[noreturn]] static void display_lost();
     static Desktop* running_;
+    // What the files of a session that has ended came to, for a window found gone after them.
+    static int ended_with_;
 
     const Options& o_;
     Launch launch_;
@@ -102,6 +109,10 @@ private:
     void show();
 
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<WindowSize> size_;
+    int seen_w_ = 0, seen_h_ = 0;  // the drawable size the game last heard of
+    // The window's top-left corner of a window surface that SDL made bigger than the window.
+    SDL_Surface* corner_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;  // only with --renderer auto
     SDL_Texture* frame_tex_ = nullptr;
     std::unique_ptr<Offscreen> picture_;  // the window's picture, under --renderer auto
@@ -126,20 +137,31 @@ void Desktop::send(ScriptEvent e) {
     apply_event(launch_.game(), &launch_.script_dialogs(), e);
 }
 
-void drawable_size(SDL_Window* w, SDL_Renderer* r, int& dw, int& dh) {
-    if (r)
-        SDL_GetRendererOutputSize(r, &dw, &dh);
+// SDL's renderer draws in the sizes SDL has for the window; our own drawing goes by the window's
+// real size, which SDL's can part from (see WindowSize).
+void Desktop::drawable(int& dw, int& dh) const {
+    if (sdl_)
+        SDL_GetRendererOutputSize(sdl_, &dw, &dh);
     else
-        SDL_GetWindowSizeInPixels(w, &dw, &dh);
+        size_->pixels(dw, dh);
     dw = std::max(dw, 1);
     dh = std::max(dh, 1);
+}
+
+void Desktop::window_points(int& ww, int& wh) const {
+    if (sdl_)
+        SDL_GetWindowSize(window_, &ww, &wh);
+    else
+        size_->points(ww, wh);
+    ww = std::max(ww, 1);
+    wh = std::max(wh, 1);
 }
 
 // Window coordinates to display (drawable) pixels.
 void Desktop::to_display(double wx, double wy, double& x, double& y) const {
     int ww = 1, wh = 1, dw = 1, dh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    drawable_size(window_, sdl_, dw, dh);
+    window_points(ww, wh);
+    drawable(dw, dh);
     x = wx * dw / std::max(ww, 1);
     y = wy * dh / std::max(wh, 1);
 }
@@ -176,7 +198,7 @@ bool Desktop::dialog_event(const SDL_Event& ev) {
     DialogAnswer a = DialogAnswer::none;
     bool acted = true;  // a pointer that only moves leaves the caret's blink alone
     double x = 0, y = 0;
-    int ww = 1, wh = 1;
+    int ww = 1, wh = 1;  // what SDL measures a finger's place by
     SDL_GetWindowSize(window_, &ww, &wh);
     switch (ev.type) {
         case SDL_KEYDOWN:
@@ -232,8 +254,8 @@ void Desktop::follow_dialog() {
     if (typing >= 0) {
         const DialogRect f = dialog_view_->layout(*m, launch_.game()).field;
         int ww = 1, wh = 1, dw = 1, dh = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        drawable_size(window_, sdl_, dw, dh);
+        window_points(ww, wh);
+        drawable(dw, dh);
         const double kx = static_cast<double>(ww) / dw, ky = static_cast<double>(wh) / dh;
         r = {static_cast<int>(f.x0 * kx), static_cast<int>(f.y0 * ky), static_cast<int>(f.width() * kx),
              static_cast<int>(f.height() * ky)};
@@ -256,9 +278,29 @@ void Desktop::follow_script_size(const engine::Display& before) {
     const engine::Display& d = launch_.game().display();
     if (d.width == before.width && d.height == before.height) return;
     int ww = 1, wh = 1, dw = 1, dh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    drawable_size(window_, sdl_, dw, dh);
+    window_points(ww, wh);
+    drawable(dw, dh);
     SDL_SetWindowSize(window_, d.width * ww / dw, d.height * wh / dh);
+}
+
+// A change of the window's size reaches the game as a resize. It is looked for after each round of
+// events, not only at SDL's SIZE_CHANGED: the real size changes without one when a window manager
+// grants fullscreen after SDL has already taken the window for the screen's size, and SDL sends
+// one that is wrong when nothing grants it.
+void Desktop::follow_window_size() {
+    int w = 1, h = 1;
+    drawable(w, h);
+    if (w == seen_w_ && h == seen_h_) return;
+    seen_w_ = w;
+    seen_h_ = h;
+    show_all_ = true;
+    const engine::Display& d = launch_.game().display();
+    if (w == d.width && h == d.height) return;  // the game has it already: a script's resize
+    ScriptEvent e;
+    e.type = ScriptEvent::Type::resize;
+    e.width = w;
+    e.height = h;
+    send(e);
 }
 
 void Desktop::handle(const SDL_Event& ev) {
@@ -278,20 +320,9 @@ void Desktop::handle(const SDL_Event& ev) {
                     if (paused_) send(of_type(T::returned));
                     paused_ = false;
                     break;
-                case SDL_WINDOWEVENT_EXPOSED: show_all_ = true; break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                    show_all_ = true;
-                    int w = 1, h = 1;
-                    drawable_size(window_, sdl_, w, h);
-                    const engine::Display& d = launch_.game().display();
-                    if (w == d.width && h == d.height) break;  // the size the script asked for
-                    ScriptEvent e;
-                    e.type = T::resize;
-                    e.width = w;
-                    e.height = h;
-                    send(e);
-                    break;
-                }
+                // A new window surface holds nothing yet; a new size is followed after the events.
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: show_all_ = true; break;
                 default: break;
             }
             break;
@@ -313,7 +344,7 @@ void Desktop::handle(const SDL_Event& ev) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            int ww = 1, wh = 1;
+            int ww = 1, wh = 1;  // what SDL measures a finger's place by
             SDL_GetWindowSize(window_, &ww, &wh);
             const T t = ev.type == SDL_FINGERDOWN ? T::down : ev.type == SDL_FINGERUP ? T::up : T::move;
             pointer(ev.tfinger.x * ww, ev.tfinger.y * wh, t);
@@ -324,8 +355,11 @@ void Desktop::handle(const SDL_Event& ev) {
             if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
                 if (!ev.key.repeat) send(of_type(T::back));
             } else if (k == SDLK_F11 && !ev.key.repeat) {
+                // Where nothing can grant fullscreen the window stays as it is: asked all the same,
+                // SDL would take it for the screen's size (and its renderer would draw so).
                 const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                if (full || size_->can_go_fullscreen())
+                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             } else if ((k == SDLK_SPACE || k == SDLK_UP) && !ev.key.repeat && !touch_down_) {
                 // Jumping from the keyboard: the first touch point at the pointer.
                 int mx = 0, my = 0;
@@ -349,9 +383,26 @@ void Desktop::handle(const SDL_Event& ev) {
 }
 
 SDL_Surface* Desktop::output() {
-    if (!sdl_) return SDL_GetWindowSurface(window_);
+    if (!sdl_) {
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        if (!s) return nullptr;
+        int w = 1, h = 1;
+        drawable(w, h);
+        w = std::min(w, s->w);
+        h = std::min(h, s->h);
+        if (w == s->w && h == s->h) return s;
+        // SDL made the surface for a bigger window than there is: the window shows its top-left
+        // corner, and the frame is drawn there at the window's size.
+        if (!corner_ || corner_->pixels != s->pixels || corner_->w != w || corner_->h != h ||
+            corner_->pitch != s->pitch) {
+            SDL_FreeSurface(corner_);
+            corner_ = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, w, h, s->format->BitsPerPixel, s->pitch,
+                                                         s->format->format);
+        }
+        return corner_;
+    }
     int w = 1, h = 1;
-    drawable_size(window_, sdl_, w, h);
+    drawable(w, h);
     if (!picture_ || picture_->width() != w || picture_->height() != h) picture_ = std::make_unique<Offscreen>(w, h);
     return picture_->ok() ? picture_->surface() : nullptr;
 }
@@ -407,6 +458,7 @@ bool Desktop::step_frame(bool draw) {
 }
 
 Desktop* Desktop::running_ = nullptr;
+int Desktop::ended_with_ = 0;
 
 int Desktop::finish_files() {
     std::string error;
@@ -420,10 +472,11 @@ int Desktop::finish_files() {
     return 0;
 }
 
-// Called from inside Xlib, between frames: the game's state is whole, but nothing of the window
-// or of SDL may be used again, so the process ends here, without the cleanup that would.
+// Called from inside Xlib or SDL's event loop, between frames or while the window is taken down
+// at the end: the game's state is whole, but nothing of the window or of SDL may be used again,
+// so the process ends here, without the cleanup that would.
 void Desktop::display_lost() {
-    int code = 0;
+    int code = ended_with_;
     if (Desktop* d = running_) {
         d->launch_.save_now();
         code = d->finish_files();
@@ -464,11 +517,11 @@ int Desktop::run() {
     // From here a window killed from outside ends the game as a quit does.
     running_ = this;
     on_display_lost(window_, display_lost);
+    size_ = std::make_unique<WindowSize>(window_);
     engine::Game& game = launch_.game();
-    int dw = 1, dh = 1;
-    drawable_size(window_, sdl_, dw, dh);
-    game.display().width = dw;
-    game.display().height = dh;
+    drawable(seen_w_, seen_h_);
+    game.display().width = seen_w_;
+    game.display().height = seen_h_;
     renderer_ = std::make_unique<SdlRenderer>(launch_.atlas());
     game.canvas().attach(renderer_.get());
     audio_ = std::make_unique<SdlAudio>(find_assets(o_.assets));
@@ -480,46 +533,54 @@ int Desktop::run() {
 
     if (o_.frames) stats_.reserve(static_cast<std::size_t>(*o_.frames));
     launch_.session().start();
-    double show_at = now() + kFrameSeconds;  // when the coming frame goes on the screen
+    // A frame is made a little ahead of its time and shown at it, so how long it takes to make
+    // does not move it on the screen.
+    FramePacer pacer(kFrameSeconds, kMaxCatchUp, kDrawAhead);
+    pacer.restart(now() + kFrameSeconds);
     bool running = true;
     while (running && !quit_) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) handle(ev);
+        follow_window_size();
         if (quit_signalled()) quit_ = true;
         if (quit_) break;
         if (paused_) {
             // Nothing runs while the window is away, and its return brings no burst of frames.
             SDL_WaitEventTimeout(nullptr, 100);
-            show_at = now() + kFrameSeconds;
+            pacer.restart(now() + kFrameSeconds);
             continue;
         }
-        // After a stall the frames whose time has gone are run undrawn, a few at most.
-        const double late = now() - show_at;
-        if (late > kMaxCatchUp * kFrameSeconds) show_at += late - kMaxCatchUp * kFrameSeconds;
-        while (running && now() - show_at >= kFrameSeconds) {
+        const int due = pacer.due(now());
+        if (due == 0) {
+            wait_until(*pacer.next() - kDrawAhead);
+            continue;
+        }
+        // After a stall the frames whose time has gone are run undrawn, the last one drawn.
+        for (int i = 1; running && i < due; ++i) {
             stats_.begin_frame();
             running = step_frame(false);
             stats_.end_frame();
-            show_at += kFrameSeconds;
         }
         if (!running) break;
-        // The frame is made a little ahead and shown at its time, so how long it takes to make
-        // does not move it on the screen.
-        wait_until(show_at - kDrawAhead);
+        const double show_at = *pacer.next() - kFrameSeconds;
         stats_.begin_frame();
         running = step_frame(true);
         wait_until(show_at);
         show();
         stats_.end_frame();
-        show_at += kFrameSeconds;
     }
     // A quit saves: the close button, a signal, the exit question's yes (the game ended). The end
     // of --frames is a plain stop.
     if (quit_ || game.ended()) launch_.save_now();
     const int code = finish_files();
+    // The files are written: a window found gone from here on (destroyed from outside just as
+    // the game ended) only ends the process with their code.
     running_ = nullptr;
-    stop_watching_display();
-    if (code != 0) return code;
+    ended_with_ = code;
+    if (code != 0) {
+        stop_watching_display();
+        return code;
+    }
     game.audio().attach(nullptr);
     game.canvas().attach(nullptr);
     game.attach_browser(nullptr);
@@ -527,7 +588,10 @@ int Desktop::run() {
     audio_.reset();
     if (frame_tex_) SDL_DestroyTexture(frame_tex_);
     if (sdl_) SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(corner_);
+    size_.reset();
     SDL_DestroyWindow(window_);
+    stop_watching_display();
     SDL_Quit();
     return 0;
 }

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "boot/room_names.h"
-#include "control/rooms.h"
+#include "control/assembled_game.h"
 #include "engine/dump.h"
 #include "save/save_file.h"
 
@@ -130,27 +130,29 @@ bool Launch::prepare(const Options& o, std::string& error) {
         if (!trace_) return error = "cannot write the trace " + o.trace, false;
     }
 
-    game_ = std::make_unique<engine::Game>(atlas_, seed_);
     storage_ = std::make_unique<FileStorage>(save_dir);
     // A second copy on a folder another holds plays on without writing there; the storage says so.
     storage_->claim();
-    game_->attach_storage(storage_.get());
-    game_->dialogs().attach(&dialogs_);
-    dialogs_.set_clock([this] { return game_->frame(); });
-    game_->display() = {o.display_w, o.display_h, o.large_screen};
-    game_->log().set_keep(!o.dump.empty());
-    if (trace_.is_open()) game_->set_trace([this](const std::string& line) { trace_ << line << '\n'; });
-    session_ = std::make_unique<Session>(*game_, o.room.empty() ? kTitleRoom : o.room);
-    add_rooms(*game_);
-    if (!o.room.empty() && game_->room_index(o.room) < 0) return error = "there is no room called " + o.room, false;
+    assembled_ = AssembledGame::assemble({atlas_,
+                                          storage_.get(),
+                                          {o.display_w, o.display_h, o.large_screen},
+                                          seed_,
+                                          o.room.empty() ? kTitleRoom : o.room},
+                                         error);
+    if (!assembled_) return false;
+    engine::Game& game = assembled_->game();
+    game.dialogs().attach(&dialogs_);
+    dialogs_.set_clock([this] { return assembled_->game().frame(); });
+    game.log().set_keep(!o.dump.empty());
+    if (trace_.is_open()) game.set_trace([this](const std::string& line) { trace_ << line << '\n'; });
     script_.emplace(std::move(events), dialogs_);
     bot_on_ = o.bot;
     return true;
 }
 
 void Launch::feed(std::int64_t frame) {
-    script_->apply(*game_, frame, bot_on_);
-    if (bot_on_) bot_.before_frame(*game_);
+    script_->apply(game(), frame, bot_on_);
+    if (bot_on_) bot_.before_frame(game());
 }
 
 bool Launch::wants_picture(std::int64_t frame, std::int64_t last) const {
@@ -170,13 +172,13 @@ bool Launch::finish(std::string& error) {
     if (trace_.is_open()) trace_.flush();
     if (options_.dump.empty()) return true;
     std::ofstream out(options_.dump, std::ios::binary | std::ios::trunc);
-    out << engine::dump_json(*game_) << '\n';
+    out << engine::dump_json(game()) << '\n';
     if (!out) return error = "cannot write the dump " + options_.dump, false;
     return true;
 }
 
 void Launch::save_now() {
-    if (session_) save_on_quit(*session_);
+    if (assembled_) save_on_quit(assembled_->session());
 }
 
 void catch_quit_signals() {

@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "bot/bot.h"
 #include "boot/session.h"
+#include "control/assembled_game.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
 #include "platform/file_storage.h"
@@ -20,8 +21,8 @@ public:
     // Returns false with `error` set when the session cannot start.
     bool prepare(const Options& options, std::string& error);
 
-    engine::Game& game() { return *game_; }
-    Session& session() { return *session_; }
+    engine::Game& game() { return assembled_->game(); }
+    Session& session() { return assembled_->session(); }
     const engine::Atlas& atlas() const { return atlas_; }
     const Options& options() const { return options_; }
     std::uint64_t seed() const { return seed_; }
@@ -44,9 +45,8 @@ private:
     Options options_;
     engine::Atlas atlas_;
     std::uint64_t seed_ = 1;
-    std::unique_ptr<engine::Game> game_;
-    std::unique_ptr<Session> session_;
     std::unique_ptr<FileStorage> storage_;
+    std::unique_ptr<AssembledGame> assembled_;
     ScriptDialogs dialogs_;
     std::optional<ScriptPlayer> script_;
     std::ofstream trace_;

@@ -1,27 +1,8 @@
 #include "app/options.h"
 
-#include <charconv>
 #include <string_view>
 
-namespace {
-constexpr int kMaxDisplay = 16384;
-
-bool whole(std::string_view s, std::int64_t& v) {
-    if (s.empty()) return false;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
-bool display_size(std::string_view s, int& w, int& h) {
-    const auto x = s.find('x');
-    std::int64_t a = 0, b = 0;
-    if (x == std::string_view::npos || !whole(s.substr(0, x), a) || !whole(s.substr(x + 1), b)) return false;
-    if (a < 1 || b < 1 || a > kMaxDisplay || b > kMaxDisplay) return false;
-    w = static_cast<int>(a);
-    h = static_cast<int>(b);
-    return true;
-}
-}  // namespace
+#include "platform/display_size.h"
 
 const char* usage() {
     return "usage: whisker-dash [--headless] [--frames N] [--seed S] [--display WxH] [--large-screen] [--bot]\n"
@@ -78,16 +59,16 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--frames") {
             std::int64_t n = 0;
             if (!value(v)) return false;
-            if (!whole(v, n) || n < 0) return error = "--frames takes a whole number of frames, 0 or more", false;
+            if (!read_whole(v, n) || n < 0) return error = "--frames takes a whole number of frames, 0 or more", false;
             o.frames = n;
         } else if (a == "--seed") {
             std::int64_t n = 0;
             if (!value(v)) return false;
-            if (!whole(v, n) || n < 0) return error = "--seed takes a whole number, 0 or more", false;
+            if (!read_whole(v, n) || n < 0) return error = "--seed takes a whole number, 0 or more", false;
             o.seed = static_cast<std::uint64_t>(n);
         } else if (a == "--display") {
             if (!value(v)) return false;
-            if (!display_size(v, o.display_w, o.display_h))
+            if (!read_display_size(v, o.display_w, o.display_h))
                 return error = "--display takes WIDTHxHEIGHT, each 1 to 16384, such as 1280x720", false;
             o.display_given = true;
         } else if (a == "--screenshot") {
@@ -95,7 +76,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             Screenshot s;
             const auto at = v.rfind('@');
             if (at != std::string_view::npos) {
-                if (!whole(v.substr(at + 1), s.frame) || s.frame < 0)
+                if (!read_whole(v.substr(at + 1), s.frame) || s.frame < 0)
                     return error = "--screenshot takes FILE or FILE@FRAME", false;
                 v = v.substr(0, at);
             }

@@ -9,19 +9,12 @@
 #include <cstring>
 
 #include "boot/room_names.h"
-#include "control/rooms.h"
+#include "control/assembled_game.h"
 #include "platform/headless/script_player.h"
 #include "platform/soft/webp_decoder.h"
 #include "save/save_file.h"
 
 namespace {
-constexpr double kFrameMs = 1000.0 / engine::kFramesPerSecond;
-// As on the desktop: after a stall the loop catches up at most this many frames, then lets the
-// rest go.
-constexpr int kMaxCatchUp = 4;
-// An animation frame a little early still runs the frame due: the browser's frame times wander
-// by a fraction of a millisecond around the screen's refresh.
-constexpr double kEarlyMs = 1.0;
 const char* const kAssets = "/assets";
 const char* const kSaveFolder = "/save";
 const char* const kCanvas = "#game";
@@ -69,13 +62,17 @@ bool WebPage::start(const Setup& setup, std::string& error) {
         error = "cannot load the game's assets: " + error;
         return false;
     }
-    game_ = std::make_unique<engine::Game>(atlas_, setup.seed);
     storage_ = std::make_unique<WebStorage>(kSaveFolder);
-    game_->attach_storage(storage_.get());
+    const engine::Display display{display_side(page_css_width()), display_side(page_css_height()),
+                                  page_large_screen() != 0};
+    assembled_ = AssembledGame::assemble(
+        {atlas_, storage_.get(), display, setup.seed, setup.room.empty() ? kTitleRoom : setup.room}, error);
+    if (!assembled_) return false;
+    game_ = &assembled_->game();
+    session_ = &assembled_->session();
     game_->dialogs().attach(&open_dialogs_);
     open_dialogs_.set_clock([this] { return game_->frame(); });
     dialogs_ = std::make_unique<WebDialogs>(open_dialogs_, [this](ScriptEvent e) { send(std::move(e)); });
-    game_->display() = {display_side(page_css_width()), display_side(page_css_height()), page_large_screen() != 0};
     page_screen_class(game_->display().large);
     canvas_.resize(game_->display().width, game_->display().height);
     renderer_ = std::make_unique<SoftRenderer>(atlas_, load_picture, 0, SoftRenderer::Order::abgr);
@@ -100,9 +97,6 @@ bool WebPage::start(const Setup& setup, std::string& error) {
     emscripten_set_visibilitychange_callback(this, true, on_visibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_resize);
 
-    session_ = std::make_unique<Session>(*game_, setup.room.empty() ? kTitleRoom : setup.room);
-    add_rooms(*game_);
-    if (game_->room_index(session_->first_room()) < 0) return error = "there is no room called " + setup.room, false;
     emscripten_request_animation_frame_loop(frame_callback, this);
     return true;
 }
@@ -247,7 +241,7 @@ int WebPage::on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void* 
     // The game hears of the return, so a run can wait for the player.
     if (page.hidden_ && !e->hidden && page.started_) page.send(of_type(ScriptEvent::Type::returned));
     page.hidden_ = e->hidden;
-    page.next_ms_.reset();
+    page.pacer_.restart();
     page_audio_pause(e->hidden);
     return false;
 }
@@ -269,7 +263,7 @@ bool WebPage::frame(double now) {
     // A phone held upright: the game waits under the page's turn screen, and its return brings
     // no burst of frames.
     if (page_waits()) {
-        next_ms_.reset();
+        pacer_.restart();
         turned_away_ = true;
         return true;
     }
@@ -280,21 +274,14 @@ bool WebPage::frame(double now) {
     }
     if (hidden_ || !started()) return true;
     if (release_held_ && !page_reshaping()) release();
-    if (!next_ms_) next_ms_ = now;
-    if (now + kEarlyMs < *next_ms_) return true;  // a screen faster than the game: not yet
-    // The frames whose time has come: all but the last undrawn, a few at most after a stall.
-    int due = static_cast<int>(std::floor((now + kEarlyMs - *next_ms_) / kFrameMs)) + 1;
-    if (due > kMaxCatchUp + 1) {
-        *next_ms_ += (due - kMaxCatchUp - 1) * kFrameMs;
-        due = kMaxCatchUp + 1;
-    }
+    // The frames whose time has come: all but the last undrawn. A screen faster than the game
+    // gets none at some of its frames.
+    int due = pacer_.due(now / 1000);
+    if (due == 0) return true;
     // With a last frame asked for, that one is drawn.
     if (frames_ > 0) due = static_cast<int>(std::min<std::int64_t>(due, frames_ - frame_));
     const double began = emscripten_get_now();
-    for (int i = 0; i < due && !game_->ended(); ++i) {
-        step(i + 1 == due);
-        *next_ms_ += kFrameMs;
-    }
+    for (int i = 0; i < due && !game_->ended(); ++i) step(i + 1 == due);
     page_frame_time(emscripten_get_now() - began, due);
     if (frames_ > 0 && frame_ >= frames_) {
         page_stopped();

@@ -5,8 +5,10 @@
 
 #include "bot/bot.h"
 #include "boot/session.h"
+#include "control/assembled_game.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
+#include "platform/frame_pacer.h"
 #include "platform/headless/input_script.h"
 #include "platform/headless/script_dialogs.h"
 #include "platform/soft/soft_renderer.h"
@@ -68,9 +70,10 @@ private:
     void release();  // the first touch point's held release
 
     engine::Atlas atlas_;
-    std::unique_ptr<engine::Game> game_;
-    std::unique_ptr<Session> session_;
     std::unique_ptr<WebStorage> storage_;
+    std::unique_ptr<AssembledGame> assembled_;
+    engine::Game* game_ = nullptr;
+    Session* session_ = nullptr;
     std::unique_ptr<WebAudio> audio_;
     std::unique_ptr<SoftRenderer> renderer_;
     std::unique_ptr<WebDialogs> dialogs_;
@@ -81,9 +84,11 @@ private:
     bool bot_on_ = false;
     std::int64_t frames_ = 0;  // Setup::frames
     std::int64_t frame_ = 0;
-    std::string room_;               // the room the page last said it shows
-    std::string boot_room_;          // the session's first room
-    std::optional<double> next_ms_;  // when the coming frame is due; none after a pause
+    std::string room_;       // the room the page last said it shows
+    std::string boot_room_;  // the session's first room
+    // As on the desktop, with a millisecond's grace: the browser's frame times wander by a
+    // fraction of one around the screen's refresh.
+    FramePacer pacer_{engine::kFrameSeconds, kMaxCatchUp, 0.001};
     bool hidden_ = false;
     bool turned_away_ = false;  // the page's turn screen was up
     bool started_ = false;      // the session has started: the save folder was in

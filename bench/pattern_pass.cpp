@@ -6,7 +6,7 @@
 #include <string>
 
 #include "boot/session.h"
-#include "control/rooms.h"
+#include "control/assembled_game.h"
 #include "bot/pattern_trial.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
@@ -21,10 +21,11 @@ struct Held {
 };
 
 bool bot_passes(const engine::Atlas& atlas, int number, std::uint64_t seed, const Held& held) {
-    engine::Game game(atlas, seed);
+    std::string error;
+    auto whole = AssembledGame::assemble({atlas, nullptr, {}, seed, "testlevel"}, error);
+    engine::Game& game = whole->game();
+    Session& session = whole->session();
     game.log().set_keep(false);
-    Session session(game, "testlevel");
-    add_rooms(game);
     session.start();
     if (held.speed <= 0) return bot_passes_pattern(game, number);
     return bot_passes_pattern(game, number, [&](engine::Game& g) {

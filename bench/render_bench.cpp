@@ -5,7 +5,7 @@
 #include <time.h>
 
 #include "boot/session.h"
-#include "control/rooms.h"
+#include "control/assembled_game.h"
 #include "bot/bot.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
@@ -23,10 +23,9 @@ static void BM_DrawnRunFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    engine::Game game(atlas, 2);
-    game.display() = {w, h, false};
-    Session session(game, "testlevel");
-    add_rooms(game);
+    auto whole = AssembledGame::assemble({atlas, nullptr, {w, h, false}, 2, "testlevel"}, error);
+    engine::Game& game = whole->game();
+    Session& session = whole->session();
     Bot bot;
     SdlRenderer renderer(atlas);
     Offscreen picture(w, h);
@@ -67,10 +66,9 @@ static void BM_FirstFrameOfARoom(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    engine::Game game(atlas, 1);
-    game.display() = {w, h, false};
-    Session session(game, "rm_menu");
-    add_rooms(game);
+    auto whole = AssembledGame::assemble({atlas, nullptr, {w, h, false}, 1, "rm_menu"}, error);
+    engine::Game& game = whole->game();
+    Session& session = whole->session();
     Offscreen picture(w, h);
     session.start();
     game.canvas().set_enabled(false);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "boot/session.h"
-#include "control/rooms.h"
+#include "control/assembled_game.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
 #include "control/control.h"
@@ -26,9 +26,10 @@ bool load_assets(engine::Atlas& atlas, benchmark::State& state) {
 static void BM_RunRoomFrame(benchmark::State& state) {
     engine::Atlas atlas;
     if (!load_assets(atlas, state)) return;
-    engine::Game game(atlas, 1);
-    Session session(game, "testlevel");
-    add_rooms(game);
+    std::string error;
+    auto whole = AssembledGame::assemble({atlas, nullptr, {}, 1, "testlevel"}, error);
+    engine::Game& game = whole->game();
+    Session& session = whole->session();
     session.start();
     game.input().touch_down(400, 300);
     for (int i = 0; i < 100; ++i) game.step();
@@ -44,9 +45,10 @@ BENCHMARK(BM_RunRoomFrame);
 static void BM_Crowd2000(benchmark::State& state) {
     engine::Atlas atlas;
     if (!load_assets(atlas, state)) return;
-    engine::Game game(atlas, 1);
-    Session session(game, "testlevel");
-    add_rooms(game);
+    std::string error;
+    auto whole = AssembledGame::assemble({atlas, nullptr, {}, 1, "testlevel"}, error);
+    engine::Game& game = whole->game();
+    Session& session = whole->session();
     session.start();
     session.globals().equippeditem = 20;  // after the boot has read the save file, which has none
     game.input().touch_down(400, 300);

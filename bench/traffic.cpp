@@ -11,7 +11,7 @@
 
 #include "boot/session.h"
 #include "bot/bot.h"
-#include "control/rooms.h"
+#include "control/assembled_game.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
 #include "engine/json.h"
@@ -86,13 +86,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool draws = what == "draws";
-    engine::Game game(atlas, static_cast<std::uint64_t>(number(argv[draws ? 3 : 2])));
+    auto whole = AssembledGame::assemble(
+        {atlas, nullptr, {}, static_cast<std::uint64_t>(number(argv[draws ? 3 : 2])), draws ? argv[2] : "testlevel"},
+        error);
+    if (!whole) {
+        std::fprintf(stderr, "wd_traffic: %s\n", error.c_str());
+        return 2;
+    }
+    engine::Game& game = whole->game();
+    Session& session = whole->session();
     game.log().set_keep(false);
     engine::Json out;
     DrawRecorder drawn(out);
     SoundRecorder heard(out, game);
-    Session session(game, draws ? argv[2] : "testlevel");
-    add_rooms(game);
     Bot bot;
     int skip = 0, frames = number(argv[3]);
     if (draws) {

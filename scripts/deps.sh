@@ -9,7 +9,7 @@ npm_ci() {
 }
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libx11-dev
           libcairo2-dev libfreetype-dev libsndfile1-dev libwebp-dev fonts-dejavu-core
-          googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool time python3
+          googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox time python3
           emscripten nodejs chromium)
 missing=()
 # A node that brings its own npm (as nodesource's does) stands in for Debian's npm, which

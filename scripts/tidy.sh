@@ -8,6 +8,8 @@ build="${1:-build/test}"
 [ -f "$build/compile_commands.json" ] || { echo "tidy: no compile_commands.json in $build; configure it first" >&2; exit 2; }
 tidy="$(command -v run-clang-tidy || command -v run-clang-tidy-14 || true)"
 [ -n "$tidy" ] || { echo "tidy: needs Debian's clang-tidy package" >&2; exit 2; }
-"$tidy" -quiet -j "${JOBS:-$(nproc)}" -p "$build" 'src/(engine|boot|bot|control|hats|progression|run|save|screens|shop|world)/' \
+# The engine and every folder of src/ but the platform's, which is the game (as CMakeLists.txt has it).
+folders="$(find src -mindepth 1 -maxdepth 1 -type d ! -name platform -printf '%f\n' | sort | paste -sd '|')"
+"$tidy" -quiet -j "${JOBS:-$(nproc)}" -p "$build" -header-filter "src/($folders)/" "src/($folders)/" \
   > "$build/tidy.log" 2>&1 || { grep -E 'warning:|error:' "$build/tidy.log" | sort -u >&2; exit 1; }
 echo "tidy: the engine and the game are clean"

@@ -3,8 +3,10 @@
 # (which the shop stored at once; the file is taken away after it, so only the quit can put the
 # hat back), SIGINT, SIGHUP, the close button (a window manager's WM_DELETE_WINDOW), the window destroyed by
 # another program, and the window killed from outside (xdotool windowkill, which closes the
-# game's X connection). Save.ini is taken away after the room start wrote it, so that only the
-# quit can have put it back.
+# game's X connection). The window is also destroyed while it draws nothing new: while a run waits
+# under "Tap to go on" after the window came back, while it is hidden (unmapped), and with a
+# SIGTERM right behind the destroy. Save.ini is taken away after the room start wrote it, so that
+# only the quit can have put it back.
 #   window_quit.sh BINARY ASSETS X_WINDOW_TOOL
 set -euo pipefail
 bin="$1"
@@ -35,13 +37,13 @@ fail() {
   [ -s "$dir/err" ] && cat "$dir/err"
   exit 1
 }
-# start ROOM: the window on ROOM, once its room start has written Save.ini; sets game, window.
-# The seed is fixed: the shop's offers are drawn from it, and this one's first offer has a price.
-# The picture of frame 30 shows the frames before it have run, and with them the room starts.
+# start ROOM [OPTION...]: the window on ROOM, once its room start has written Save.ini; sets game,
+# window. The seed is fixed: the shop's offers are drawn from it, and this one's first offer has a
+# price. The picture of frame 30 shows the frames before it have run, and with them the room starts.
 start() {
-  rm -f "$dir/at30.png"
-  "$bin" --room "$1" --assets "$assets" --save-dir "$dir/save" --display 1280x720 --seed 1 \
-    --screenshot "$dir/at30.png@30" 2> "$dir/err" &
+  rm -f "$dir/at30.png" "$dir/dump.json"
+  "$bin" --room "$@" --assets "$assets" --save-dir "$dir/save" --display 1280x720 --seed 1 \
+    --dump "$dir/dump.json" --screenshot "$dir/at30.png@30" 2> "$dir/err" &
   game=$!
   window="$(timeout 30 xdotool search --sync --name '^Whisker Dash$' | head -n 1)" || fail "the window did not open"
   for _ in $(seq 300); do
@@ -76,18 +78,36 @@ grep -A2 '^\[items0\]' "$save" | grep -q '^itemid=[1-9]' || fail "SIGTERM: the b
 cash=$(sed -n 's/^cash=//p' "$save")
 awk -v c="$cash" 'BEGIN { exit !(c < 400) }' || fail "SIGTERM: the purse still holds $cash"
 echo "SIGTERM in the shop: exit 0, the bought hat in Save.ini and the purse down to $cash"
-# The others, on the title.
-for how in SIGINT SIGHUP close destroy windowkill; do
-  start rm_menu
+# The run is started by a touch and the window comes back in frame 25: from then on the run waits
+# for a touch and draws nothing new.
+printf '20 down 640 360\n21 up\n25 return\n' > "$dir/wait.txt"
+# how, and where: the title, the title with its window unmapped, or the waiting run.
+cases=("SIGINT title" "SIGHUP title" "close title" "destroy title" "windowkill title" "destroy hidden"
+       "destroy waiting" "destroy+SIGTERM waiting")
+for c in "${cases[@]}"; do
+  read -r how where <<< "$c"
+  case "$where" in
+    waiting) start testlevel --input "$dir/wait.txt" ;;
+    *) start rm_menu ;;
+  esac
   rm "$save"
   sleep 0.3
-  [ ! -e "$save" ] || fail "$how: something else wrote Save.ini"
+  [ ! -e "$save" ] || fail "$how $where: something else wrote Save.ini"
+  if [ "$where" = hidden ]; then
+    # The game takes in the unmapping first (and pauses); the destroy comes later, on its own.
+    xdotool windowunmap --sync "$window"
+    sleep 1
+  fi
   case "$how" in
     SIG*) kill -"${how#SIG}" "$game" ;;
     close | destroy) "$xwin" "$how" "$window" ;;
+    destroy+SIGTERM) "$xwin" destroy "$window" && { kill -TERM "$game" 2> /dev/null || true; } ;;
     windowkill) xdotool windowkill "$window" ;;
   esac
-  ended "$how"
-  grep -q '^\[items17\]' "$save" 2> /dev/null || fail "$how: nothing was saved"
-  echo "$how: exit 0 and Save.ini written"
+  ended "$how $where"
+  grep -q '^\[items17\]' "$save" 2> /dev/null || fail "$how $where: nothing was saved"
+  if [ "$where" = waiting ]; then
+    grep -q '"kind":"return_pause"' "$dir/dump.json" || fail "$how $where: the run was not waiting"
+  fi
+  echo "$how $where: exit 0 and Save.ini written"
 done

@@ -1,7 +1,6 @@
 #include "fixture.h"
 
 #include "control/control.h"
-#include "control/rooms.h"
 #include "engine/json.h"
 #include "screens/buttens.h"
 #include "world/player.h"
@@ -16,13 +15,20 @@ const engine::Atlas& game_atlas() {
     return atlas;
 }
 
-GameRun::GameRun(const std::string& room, engine::Display display, std::uint64_t seed) : game(game_atlas(), seed) {
-    game.display() = display;
-    game.attach_storage(&storage);
+namespace {
+std::unique_ptr<AssembledGame> assembled_for(engine::Storage& storage, const std::string& room, engine::Display display,
+                                             std::uint64_t seed) {
+    std::string error;
+    auto made = AssembledGame::assemble({game_atlas(), &storage, display, seed, room}, error);
+    if (!made) throw std::runtime_error(error);
+    return made;
+}
+}  // namespace
+
+GameRun::GameRun(const std::string& room, engine::Display display, std::uint64_t seed)
+    : assembled(assembled_for(storage, room, display, seed)), game(assembled->game()), session(&assembled->session()) {
     game.log().set_keep(true);
-    session = std::make_unique<Session>(game, room);
-    add_rooms(game);
-    session->start();
+    assembled->start();
 }
 
 void GameRun::run_to(std::int64_t frame) {

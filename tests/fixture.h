@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boot/session.h"
+#include "control/assembled_game.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
 #include "engine/storage.h"
@@ -67,6 +68,7 @@ struct GameRun {
     bool alive(int id) const;
 
     MemoryStorage storage;
-    engine::Game game;
-    std::unique_ptr<Session> session;
+    std::unique_ptr<AssembledGame> assembled;
+    engine::Game& game;
+    Session* session;
 };

@@ -4,7 +4,7 @@
 #include "boot/room_state.h"
 
 Session::Session(engine::Game& game, std::string first_room) : game_(game), first_room_(std::move(first_room)) {
-    game_.set_hooks(this);
+    game_.set_owner(this);
 }
 
 void Session::start() {

@@ -37,7 +37,7 @@ public:
     void write_globals(engine::Json& out) const override { globals_.write(out); }
     const engine::Instance* controller() const override;
 
-    static Session& of(engine::Game& game) { return *static_cast<Session*>(game.hooks()); }
+    static Session& of(const engine::Game& game) { return *game.owner<Session>(); }
 
 private:
     engine::Game& game_;

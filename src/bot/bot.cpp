@@ -8,6 +8,7 @@
 #include "boot/session.h"
 #include "engine/game.h"
 #include "run/run_rules.h"
+#include "screens/buttens.h"
 #include "world/block.h"
 #include "world/ind_points.h"
 #include "world/killall.h"
@@ -37,6 +38,8 @@ constexpr int kOwlHorizon = 45;     // frames of flight looked ahead
 // Near the owl's end the cat glides down, so that it meets the ground with its jump to spare
 // rather than dropping out of the sky into whatever is below.
 constexpr int kOwlDescent = 100;
+// The title stands this long before the bot taps it, as a player looks at it first.
+constexpr int kTitleLookFrames = 60;
 
 // Frames until the active power runs out: whole clock ticks still to come, the next one due when
 // the controller's clock fires.
@@ -46,8 +49,10 @@ int power_frames_left(const RoomState& c) {
 }
 }  // namespace
 
-void Bot::press(engine::Game& game) {
-    if (!down_) game.input().touch_down(game.display().width / 2.0, game.display().height / 2.0);
+void Bot::press(engine::Game& game) { press_at(game, game.display().width / 2.0, game.display().height / 2.0); }
+
+void Bot::press_at(engine::Game& game, double x, double y) {
+    if (!down_) game.input().touch_down(x, y);
     down_ = true;
 }
 
@@ -108,10 +113,7 @@ void Bot::read_world(engine::Game& game, bool fifth_sausage) {
         }
         dangers_.push_back(d);
     };
-    const engine::KindId harmful[] = {engine::kind_of<block>(), engine::kind_of<killall>(),
-                                      engine::kind_of<noseenemy>(), engine::kind_of<oflyctus>(),
-                                      engine::kind_of<ocheater>()};
-    for (const engine::KindId k : harmful) {
+    for (const engine::KindId k : player::harmful_kinds()) {
         for (const engine::Instance* i : game.of_kind(k)) {
             if (!i->alive() || !i->sprite) continue;
             engine::Box b = i->box();
@@ -120,7 +122,7 @@ void Bot::read_world(engine::Game& game, bool fifth_sausage) {
             if (k == engine::kind_of<noseenemy>()) {
                 const auto* n = static_cast<const noseenemy*>(i);
                 if (n->type == 1) {
-                    d.vy = -10;  // flying off upwards for good, once the cat comes near
+                    d.vy = -noseenemy::kFlyOffSpeed;  // flying off upwards for good, once the cat comes near
                     if (n->rise == 0) d.trigger = noseenemy::kTrigger;
                 } else if (n->type == 0) {
                     b.top -= std::max(0.0, i->y - (noseenemy::kRisenY - 1));  // it may yet come out of its mound
@@ -128,14 +130,17 @@ void Bot::read_world(engine::Game& game, bool fifth_sausage) {
             }
             if (k == engine::kind_of<oflyctus>()) {
                 const auto* f = static_cast<const oflyctus*>(i);
+                // A falling cactus gains half its gravity each frame, and its whole gravity more
+                // below its cap: taken here as a steady speed-up.
+                const double below_cap = f->grav / 2 + f->grav, above_cap = f->grav / 2;
                 if (f->rise == 0) {
                     // It drops when the cat comes near; followed along each path.
                     d.trigger = oflyctus::kTrigger;
-                    d.ay = 0.45;
+                    d.ay = below_cap;
                     d.lowest = kGroundTop - b.bottom;
                 } else if (f->vsp != 0) {
                     d.vy = f->vsp;
-                    d.ay = f->vsp < 10 ? 0.45 : 0.15;
+                    d.ay = f->vsp < oflyctus::kFallCap ? below_cap : above_cap;
                     d.lowest = kGroundTop - b.bottom;
                 }
             }
@@ -176,10 +181,10 @@ Bot::Outcome Bot::simulate(const Plan& plan) const {
             // Once it has the owl, the cat cruises on its flaps and the plan's jumps are off.
             const double y = body_.y + dy;
             if (vsp > 0 && y > kOwlCruise && y > player::kFlapLine && t - last_flap >= 2) {
-                vsp = -jump_at(t) / 2;
+                vsp = player::flap_speed(jump_at(t));
                 last_flap = t;
             }
-            if (vsp < 10) vsp += body_.grav;
+            if (vsp < player::kFallCap) vsp += body_.grav;
             dy = std::min(dy + vsp, body_.ground_dy);
             if (dy == body_.ground_dy) vsp = 0;
             if (touches(body_.box.moved(0, dy), t, false) == Touch::harm) out.hit = t;
@@ -195,8 +200,8 @@ Bot::Outcome Bot::simulate(const Plan& plan) const {
         }
         const Plan::Jump* current = done > 0 ? &plan.jump[done - 1] : nullptr;
         if (holding && current && current->hold >= 0 && t >= current->start + current->hold) holding = false;
-        if (!holding && vsp < 0) vsp = std::max(vsp, -jump_at(t) / 3);
-        if (vsp < 10) vsp += body_.grav;
+        if (!holding && vsp < 0) vsp = player::cut_rise(vsp, jump_at(t));
+        if (vsp < player::kFallCap) vsp += body_.grav;
         dy += vsp;
         if (dy > body_.ground_dy) {
             dy = body_.ground_dy;
@@ -262,10 +267,10 @@ int Bot::fly(bool flap_now, bool cruise, int horizon, int owl_left) const {
         bool flap = t == 1 ? flap_now : cruise && vsp > 0 && y > kOwlCruise && t - last_flap >= 2;
         if (t >= owl_left) flap = false;  // the owl is over: the cat falls to the ground
         if (flap && y > player::kFlapLine) {
-            vsp = -jump_at(t) / 2;
+            vsp = player::flap_speed(jump_at(t));
             last_flap = t;
         }
-        if (vsp < 10) vsp += body_.grav;
+        if (vsp < player::kFallCap) vsp += body_.grav;
         dy = std::min(dy + vsp, body_.ground_dy);
         if (dy == body_.ground_dy) vsp = 0;
         if (touches(body_.box.moved(0, dy), t, avoid_soft_) == Touch::harm) return t;
@@ -370,7 +375,30 @@ void Bot::plan_jump(engine::Game& game) {
     }
 }
 
+void Bot::tap_title(engine::Game& game) {
+    if (down_) {
+        release(game);
+        return;
+    }
+    if (++title_frames_ < kTitleLookFrames || game.dialogs().waiting()) return;
+    for (const engine::Instance* i : game.of_kind(engine::kind_of<buttens>())) {
+        const auto* b = static_cast<const buttens*>(i);
+        if (!b->alive() || b->piece != kTitleButton) continue;
+        // Where the display shows the button's middle, which its tap area holds.
+        const engine::View& v = game.view();
+        const engine::PortFit f = game.port_fit();
+        press_at(game, f.x + (b->x - v.x) * f.w / v.w, f.y + (b->y - v.y) * f.h / v.h);
+        title_frames_ = 0;
+        return;
+    }
+}
+
 void Bot::before_frame(engine::Game& game) {
+    if (game.room().name == kTitleRoom) {
+        tap_title(game);
+        return;
+    }
+    title_frames_ = 0;
     RoomState* c = RoomState::of(game);
     player* p = game.first<player>();
     if (game.room().name != kRunRoom || !c || !p || p->dead == 1) {

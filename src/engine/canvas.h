@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "engine/colour.h"
+
 namespace engine {
 
 class Renderer;
@@ -30,20 +32,20 @@ public:
     void begin_frame();
     void end_frame();
 
-    // Colours are blue-green-red integers; 16777215 is white, i.e. untinted.
+    // Colours are blue-green-red integers (engine/colour.h); white is untinted.
     void sprite(const Sprite* s, double frame, double x, double y, double scale_x = 1, double scale_y = 1,
-                double angle = 0, int bgr = 16777215, double alpha = 1);
+                double angle = 0, int bgr = kWhite, double alpha = 1);
     // The image repeats over the whole view with one tile's top-left corner at (x, y).
     void background(const Background* b, double x, double y);
     // Text with its top-left corner at (x, y).
-    void text(const Font* f, double x, double y, std::string_view text, int bgr = 16777215, double alpha = 1,
+    void text(const Font* f, double x, double y, std::string_view text, int bgr = kWhite, double alpha = 1,
               double scale = 1);
     // Text with a one-pixel outline of another colour around it, so it reads on any ground.
     void text_outlined(const Font* f, double x, double y, std::string_view text, int bgr, int outline_bgr);
     // Text broken into lines at spaces so that none is wider than `width` (a word wider than
     // that stands alone on its line), each line `line_step` below the one before.
     void text_wrapped(const Font* f, double x, double y, std::string_view text, double width, double line_step,
-                      int bgr = 16777215);
+                      int bgr = kWhite);
     void rect(double x1, double y1, double x2, double y2, int bgr, double alpha = 1);
 
 private:

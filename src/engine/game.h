@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -26,6 +27,7 @@ class BrowserBackend;
 class Storage;
 
 inline constexpr int kFramesPerSecond = 60;
+inline constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
 
 struct RoomDef {
     std::string name;
@@ -152,7 +154,19 @@ public:
     void attach_browser(BrowserBackend* b) { browser_ = b; }
     void attach_storage(Storage* s) { storage_ = s; }
     Storage* storage() const { return storage_; }
-    void set_hooks(GameHooks* hooks) { hooks_ = hooks; }
+    // The game's own state beside the engine's: what a dump shows of it, and the owner its code
+    // finds from any instance. The engine never looks inside the owner; it hands it back only
+    // as the type it was given, and none for any other.
+    template <class Owner>
+    void set_owner(Owner* owner) {
+        owner_ = owner;
+        hooks_ = owner;
+    }
+    template <class Owner>
+    Owner* owner() const {
+        Owner* const* o = std::any_cast<Owner*>(&owner_);
+        return o ? *o : nullptr;
+    }
     GameHooks* hooks() const { return hooks_; }
 
     // Replies arrive from the platform at any time and are handed out before the next frame.
@@ -188,6 +202,7 @@ private:
     BrowserBackend* browser_ = nullptr;
     Storage* storage_ = nullptr;
     GameHooks* hooks_ = nullptr;
+    std::any owner_;
 
     std::vector<RoomDef> rooms_;
     int room_ = 0;

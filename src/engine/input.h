@@ -38,9 +38,6 @@ public:
     bool returned() const { return returned_; }
     double x() const { return x_; }
     double y() const { return y_; }
-    // The pointer in display pixels, as the front end last reported it.
-    double display_x() const { return px_; }
-    double display_y() const { return py_; }
 
 private:
     bool live_held_ = false, pending_press_ = false, pending_release_ = false, pending_back_ = false;

@@ -108,7 +108,7 @@ void Instance::destroy() { game_->destroy(this); }
 void Instance::draw_self() {
     // Headless frames draw nothing: asking first spares the call for every instance.
     Canvas& c = game_->canvas();
-    if (sprite && c.active()) c.sprite(sprite, frame, x, y, scale_x, scale_y, angle, 16777215, alpha);
+    if (sprite && c.active()) c.sprite(sprite, frame, x, y, scale_x, scale_y, angle, kWhite, alpha);
 }
 
 }  // namespace engine

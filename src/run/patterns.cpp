@@ -2,17 +2,15 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "world/spawn.h"
 
 namespace {
-// The designed patterns, as the level designer writes them: steps separated by ';', each its
-// spawns joined by '+' and then its delay. B stone block, H hazard, P pickup at (y) or (x, y),
-// E the enemy draw; a list in braces is one of its values.
+// The designed patterns, as the level designer writes them (read_pattern_text).
 struct DesignedRow {
     int number;
     const char* steps;
@@ -70,10 +68,15 @@ const std::vector<SimpleStep>& simple_steps() {
 }
 constexpr double kSimplePickupY = 705;
 
-// --- reading the designer's notation
+// --- reading the designer's notation. The first fault stops the reading and is said in `why`.
 struct Reader {
     std::string_view s;
     std::size_t i = 0;
+    std::string why;
+    bool fail(const char* what) {
+        if (why.empty()) why = std::string(what) + " at " + std::to_string(i) + " in \"" + std::string(s) + "\"";
+        return false;
+    }
     void skip() {
         while (i < s.size() && s[i] == ' ') ++i;
     }
@@ -85,70 +88,86 @@ struct Reader {
         }
         return false;
     }
-    int number() {
+    bool number(int& n) {
         skip();
         const std::size_t start = i;
-        while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '-')) ++i;
-        if (start == i) throw std::logic_error("pattern text: a number expected in " + std::string(s));
-        return std::stoi(std::string(s.substr(start, i - start)));
+        if (i < s.size() && s[i] == '-') ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        const auto [end, ec] = std::from_chars(s.data() + start, s.data() + i, n);
+        return (ec == std::errc() && end == s.data() + i) || fail("a number expected");
     }
-    std::vector<int> choice() {
-        std::vector<int> values;
-        if (eat('{')) {
-            do values.push_back(number());
-            while (eat(','));
-            if (!eat('}')) throw std::logic_error("pattern text: '}' expected in " + std::string(s));
-        } else {
-            values.push_back(number());
+    bool choice(std::vector<int>& values) {
+        int v = 0;
+        if (!eat('{')) {
+            if (!number(v)) return false;
+            values.push_back(v);
+            return true;
         }
-        return values;
+        do {
+            if (!number(v)) return false;
+            values.push_back(v);
+        } while (eat(','));
+        return eat('}') || fail("'}' expected");
     }
 };
 
-PatternSpawn read_spawn(Reader& r) {
-    PatternSpawn sp;
+bool read_spawn(Reader& r, PatternSpawn& sp) {
     sp.x = kSpawnX;
     sp.y = kSpawnY;
     r.skip();
+    if (r.i >= r.s.size()) return r.fail("a spawn expected");
     const char tag = r.s[r.i++];
     if (tag == 'E') {
         sp.kind = PatternSpawn::Kind::enemy;
-        return sp;
+        return true;
     }
+    if (tag != 'B' && tag != 'H' && tag != 'P') return r.fail("an unknown spawn");
     sp.kind = tag == 'B'   ? PatternSpawn::Kind::stone_block
               : tag == 'H' ? PatternSpawn::Kind::hazard
                            : PatternSpawn::Kind::pickup;
-    if (tag != 'B' && tag != 'H' && tag != 'P') throw std::logic_error("pattern text: unknown spawn");
-    sp.types = r.choice();
-    if (sp.kind == PatternSpawn::Kind::pickup) {
-        if (!r.eat('(')) throw std::logic_error("pattern text: a pickup needs its place");
-        const int a = r.number();
-        if (r.eat(',')) {
-            sp.x = a;
-            sp.y = r.number();
-        } else {
-            sp.y = a;
-        }
-        r.eat(')');
+    if (!r.choice(sp.types)) return false;
+    if (sp.kind != PatternSpawn::Kind::pickup) return true;
+    if (!r.eat('(')) return r.fail("a pickup needs its place");
+    int a = 0, b = 0;
+    if (!r.number(a)) return false;
+    if (r.eat(',')) {
+        if (!r.number(b)) return false;
+        sp.x = a;
+        sp.y = b;
+    } else {
+        sp.y = a;
     }
-    return sp;
+    return r.eat(')') || r.fail("')' expected");
 }
+}  // namespace
 
-Pattern read_designed(const DesignedRow& row) {
-    Pattern p;
-    p.number = row.number;
-    Reader r{row.steps};
-    while (true) {
+bool read_pattern_text(std::string_view text, Pattern& out, std::string& why) {
+    out.steps.clear();
+    Reader r{text, 0, {}};
+    const auto failed = [&] {
+        why = r.why;
+        out.steps.clear();
+        return false;
+    };
+    do {
         PatternStep step;
-        step.spawns.push_back(read_spawn(r));
-        while (r.eat('+')) step.spawns.push_back(read_spawn(r));
-        step.delays.push_back(r.number());
-        p.steps.push_back(std::move(step));
-        if (!r.eat(';')) break;
+        do {
+            if (!read_spawn(r, step.spawns.emplace_back())) return failed();
+        } while (r.eat('+'));
+        int delay = 0;
+        if (!r.number(delay)) return failed();
+        step.delays.push_back(delay);
+        out.steps.push_back(std::move(step));
+    } while (r.eat(';'));
+    r.skip();
+    if (r.i != text.size()) {
+        r.fail("';' expected");
+        return failed();
     }
-    return p;
+    return true;
 }
 
+namespace {
 std::vector<Pattern> build() {
     std::vector<Pattern> all;
     for (int n = -5; n <= -1; ++n) {
@@ -165,7 +184,14 @@ std::vector<Pattern> build() {
         }
         all.push_back(std::move(p));
     }
-    for (const DesignedRow& row : kDesigned) all.push_back(read_designed(row));
+    // A row that does not read stands with no steps, which spawns nothing and which the test of
+    // every pattern's timing finds.
+    for (const DesignedRow& row : kDesigned) {
+        Pattern& p = all.emplace_back();
+        p.number = row.number;
+        std::string why;
+        if (!read_pattern_text(row.steps, p, why)) p.steps.clear();
+    }
     return all;
 }
 }  // namespace

@@ -35,7 +35,7 @@ void noseenemy::behave() {
             y -= 2;
             if (y > kFlyAwayFrom) rise = 2;
         }
-        if (rise == 2) y -= 10;
+        if (rise == 2) y -= kFlyOffSpeed;
     }
 }
 

@@ -9,6 +9,8 @@ public:
     // It comes out (or flies off) once the runner's box is nearer than this, and a burrower
     // stops rising at this y.
     static constexpr double kTrigger = 150, kRisenY = 640;
+    // The winged one's climb once it has flown off, a frame's rise.
+    static constexpr double kFlyOffSpeed = 10;
     double starty = 0;
 
     void on_create() override;

@@ -9,7 +9,6 @@
 namespace {
 constexpr double kHoverY = 448;
 constexpr double kHangAbove = 300;
-constexpr int kMaxSettle = 4096;
 }  // namespace
 
 void oflyctus::on_create() {
@@ -33,7 +32,7 @@ void oflyctus::behave() {
         rise = 1;
         sprite = sprite_named("s_flyctus_fall");
     }
-    if (rise == 1 && vsp < 10) vsp += grav;
+    if (rise == 1 && vsp < kFallCap) vsp += grav;
     if (rise != 0 && would_touch<solid_32>(x, y + vsp)) {
         sprite = sprite_named("s_flyctus_stand");
         const double dir = vsp > 0 ? 1 : vsp < 0 ? -1 : 0;

@@ -22,8 +22,6 @@ namespace {
 constexpr int kFootstepFrames = 50;  // frame timer 1 paces the footsteps
 constexpr int kSlowBlink = 30, kFastBlink = 10;
 constexpr double kFeet = 56;  // from the origin down to the paws
-constexpr double kFallCap = 10;
-constexpr int kMaxSettle = 4096;  // a bound on the pixel-by-pixel settle, whatever the layout
 }  // namespace
 
 void player::on_create() {
@@ -35,12 +33,14 @@ void player::on_create() {
     if (global().equippeditem == kHatOfTheFly) game().create<ocompanion>(x, y)->companion = "karba";
 }
 
-std::span<const engine::KindId> player::touch_kinds() const {
+std::span<const engine::KindId> player::harmful_kinds() {
     static const engine::KindId kinds[] = {engine::kind_of<block>(), engine::kind_of<killall>(),
                                            engine::kind_of<noseenemy>(), engine::kind_of<oflyctus>(),
                                            engine::kind_of<ocheater>()};
     return kinds;
 }
+
+std::span<const engine::KindId> player::touch_kinds() const { return harmful_kinds(); }
 
 // A harmful touch only lowers hp; the death comes in the next update. Under the cactus power
 // nothing harms: blocks break, enemies vanish.
@@ -135,7 +135,7 @@ void player::control_by_touch() {
         sfx("sfx_jump01", 5);
     }
     // Letting go while rising fast cuts the rise to a third of the jump.
-    if (vsp < 0 && !held && dead == 0) vsp = std::max(vsp, -jump / 3);
+    if (vsp < 0 && !held && dead == 0) vsp = cut_rise(vsp, jump);
 }
 
 void player::fly() {
@@ -157,7 +157,7 @@ void player::fly() {
         }
     }
     if (y > kFlapLine && input().pressed() && dead == 0) {
-        vsp = -jump / 2;
+        vsp = flap_speed(jump);
         action = "jump";
         sfx(kWingFlaps[random().integer(4)], 1);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -13,6 +14,14 @@ public:
     // Where the run room places it, standing on the ground.
     static constexpr double kStartX = 640, kStartY = 711;
     static constexpr double kFlapLine = 350;  // the owl cannot flap at or above this line
+    // Gravity is added only below this fall speed, so the fall ends a little above it.
+    static constexpr double kFallCap = 10;
+    // Letting go while rising fast cuts the rise to a third of the jump; an owl's flap is half
+    // a jump. The bot plans by these too.
+    static double cut_rise(double vsp, double jump) { return std::max(vsp, -jump / 3); }
+    static double flap_speed(double jump) { return -jump / 2; }
+    // The kinds whose touch takes the hit point.
+    static std::span<const engine::KindId> harmful_kinds();
 
     double vsp = 0, grav = 0.3, jump = 12, jumpsmax = 1, jumps = 1;
     std::string action = "walk";

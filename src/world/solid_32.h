@@ -3,6 +3,9 @@
 
 // The top of the run room's ground, where the cat's paws rest.
 inline constexpr double kGroundTop = 767;
+// What lands on the ground settles onto it a pixel at a time, never more than this many,
+// whatever the layout.
+inline constexpr int kMaxSettle = 4096;
 
 // The ground the runner stands on. The run room stretches one across its width; the ground
 // strip of the backdrop is what a player sees of it.

@@ -192,17 +192,27 @@ TEST_F(Cli, ScreenshotsHaveTheDisplaySize) {
     }
 }
 
+// From the run room, and from the start, where the bot taps through the title into the run.
 TEST_F(Cli, ABotRunIsTheSameToTheByte) {
-    const std::string args =
-        "--headless --bot --room testlevel --frames 3000 --seed 5 --dump " + path("d.json") + save();
-    ASSERT_EQ(run(args).code, 0);
-    const std::string first = slurp(dir / "d.json");
-    fs::remove(dir / "Save.ini");
-    ASSERT_EQ(run(args).code, 0);
-    EXPECT_EQ(slurp(dir / "d.json"), first);
-    // The bot got the run going and jumped.
-    EXPECT_NE(first.find("\"isgamesactiavated\":1"), std::string::npos);
-    EXPECT_NE(first.find("sfx_jump01"), std::string::npos);
+    for (const char* from : {"--room testlevel --frames 3000", "--frames 600"}) {
+        const std::string args =
+            std::string("--headless --bot ") + from + " --seed 5 --dump " + path("d.json") + save();
+        fs::remove(dir / "Save.ini");
+        ASSERT_EQ(run(args).code, 0) << from;
+        const std::string first = slurp(dir / "d.json");
+        fs::remove(dir / "Save.ini");
+        ASSERT_EQ(run(args).code, 0) << from;
+        EXPECT_EQ(slurp(dir / "d.json"), first) << from;
+        // The bot got the run going and jumped.
+        EXPECT_NE(first.find("\"room\":\"testlevel\""), std::string::npos) << from;
+        EXPECT_NE(first.find("\"isgamesactiavated\":1"), std::string::npos) << from;
+        EXPECT_NE(first.find("sfx_jump01"), std::string::npos) << from;
+    }
+    // From the start, the title came first.
+    const std::string d = slurp(dir / "d.json");
+    const std::size_t title = d.find("\"event\":\"room\",\"name\":\"rm_menu\"");
+    ASSERT_NE(title, std::string::npos);
+    EXPECT_NE(d.find("\"event\":\"room\",\"name\":\"testlevel\"", title), std::string::npos);
 }
 
 TEST_F(Cli, HelpExplainsEveryOptionAndVersionSaysWhichThisIs) {
@@ -318,56 +328,67 @@ TEST_F(Cli, AQuitKeepsARedeemedHatAndSoDoesAPlainStop) {
 }
 
 // A game killed with SIGKILL a moment after the player got something comes back with it: a
-// hat bought, a case's prize, a hat sold, a code's hat; killed while a case rolls, it comes back
-// with the case's coins and no prize. The places are those of the 1280x720 display (a view of
-// 718x404): the shop's first offer and its Random Box, the wardrobe's first slot and its sell
-// button, the options room's code button.
+// hat bought, a case's prize, a hat sold, a code's hat. Ended while a case rolls, it comes back
+// with the case's coins and no prize; that moment is ended by the end of --frames, which writes
+// nothing, as a kill, since a headless game would roll on past the reveal before a kill from
+// here could reach it. The places are those of the 1280x720 display (a view of 718x404): the
+// shop's first offer and its Random Box, the wardrobe's first slot and its sell button, the
+// options room's code button.
 TEST_F(Cli, AGameKilledAMomentAfterAPurchaseASaleOrACodeKeepsIt) {
     struct Moment {
         const char* what;
         const char* room;
         const char* script;
-        int frame;  // the game is killed once this frame has run
+        int frame;  // the game ends once this frame has run
+        bool kill;  // by SIGKILL, or else by the end of --frames
         std::vector<std::string> kept, gone;
     };
     const std::string saved = "[money]\ncash=1000\n[items0]\nitemid=1\nprice=150\nsprite=73\n";
+    const std::string second_slot_empty = "[items1]\ninuse=0\nitemid=0\n";
+    const std::string buy_a_case = "10 down 1105 315\n11 up\n";
     const Moment moments[] = {
-        {"a hat bought", "rm_shop", "10 down 192 315\n11 up\n", 15, {"[items1]\ninuse=0\nitemid=32\n", "cash=920"}, {}},
-        {"a case rolling",
+        {"a hat bought",
          "rm_shop",
-         "10 down 1105 315\n11 up\n",
-         60,
-         {"cash=1000", "[items1]\ninuse=0\nitemid=0\n"},
+         "10 down 192 315\n11 up\n",
+         15,
+         true,
+         {"[items1]\ninuse=0\nitemid=32\n", "cash=920"},
          {}},
-        {"a case revealed",
-         "rm_shop",
-         "10 down 1105 315\n11 up\n",
-         200,
-         {"cash=800"},
-         {"[items0]\ninuse=0\nitemid=0\n"}},
+        {"a case rolling", "rm_shop", buy_a_case.c_str(), 60, false, {"cash=1000", second_slot_empty}, {}},
+        {"a case revealed", "rm_shop", buy_a_case.c_str(), 200, true, {"cash=800"}, {second_slot_empty}},
         {"a hat sold",
          "rm_hats",
          "10 down 603 243\n11 up\n20 down 704 619\n21 up\n30 answer yes\n",
          35,
+         true,
          {"cash=1075", "[items0]\nitemid=0\n"},
          {}},
         {"a code's hat",
          "rm_options",
          "10 down 640 288\n11 up\n20 text ok velmorath\n",
          25,
-         {"quillmar=1", "itemid=34"},
+         true,
+         {"quillmar=1", "[items1]\ninuse=0\nitemid=34\n"},
          {}},
     };
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.what);
         std::ofstream(dir / "Save.ini", std::ios::trunc) << saved;
         std::ofstream(path("script.txt"), std::ios::trunc) << m.script;
-        fs::remove(dir / "at.png");
-        Background game({"--headless", "--frames", "1000000000", "--room", m.room, "--input", path("script.txt"),
-                         "--screenshot", path("at.png") + "@" + std::to_string(m.frame), "--save-dir", dir.string()},
-                        path("err.txt"));
-        ASSERT_TRUE(appears(dir / "at.png")) << "the game never reached frame " << m.frame;
-        EXPECT_EQ(game.stop(SIGKILL), -1);
+        const std::string at = std::to_string(m.frame);
+        if (m.kill) {
+            fs::remove(dir / "at.png");
+            Background game({"--headless", "--frames", "1000000000", "--room", m.room, "--input", path("script.txt"),
+                             "--screenshot", path("at.png") + "@" + at, "--save-dir", dir.string()},
+                            path("err.txt"));
+            ASSERT_TRUE(appears(dir / "at.png")) << "the game never reached frame " << m.frame;
+            EXPECT_EQ(game.stop(SIGKILL), -1);
+        } else {
+            ASSERT_EQ(run("--headless --frames " + std::to_string(m.frame + 1) + " --room " + m.room + " --input " +
+                          path("script.txt") + save())
+                          .code,
+                      0);
+        }
         const std::string file = slurp(dir / "Save.ini");
         for (const std::string& k : m.kept) EXPECT_NE(file.find(k), std::string::npos) << k << " in\n" << file;
         for (const std::string& g : m.gone) EXPECT_EQ(file.find(g), std::string::npos) << g << " in\n" << file;

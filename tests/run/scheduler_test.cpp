@@ -4,6 +4,7 @@
 
 #include "fixture.h"
 #include "control/control.h"
+#include "run/patterns.h"
 #include "run/scheduler.h"
 #include "world/player.h"
 
@@ -147,4 +148,24 @@ TEST(Scheduler, TheDeathStopsSpawningAtOnceAndTheTimerRunsUntilTheRunnerIsGone) 
     run.run_to(run.game.frame() + 100);
     EXPECT_EQ(c.timer(RoomState::kScheduler), -1);
     EXPECT_EQ(c.generate, step_reached);
+}
+
+// The level designer's notation reads into its steps, and a slip in it is said, not thrown.
+TEST(Scheduler, ThePatternNotationReadsAndSaysWhereItIsWrong) {
+    Pattern p;
+    std::string why;
+    ASSERT_TRUE(read_pattern_text("B{5, 6} 60; P2(1632, 485)+E 1", p, why)) << why;
+    ASSERT_EQ(p.steps.size(), 2u);
+    EXPECT_EQ(p.steps[0].spawns[0].types, (std::vector<int>{5, 6}));
+    EXPECT_EQ(p.steps[0].delays, std::vector<int>{60});
+    EXPECT_EQ(p.steps[1].spawns[0].kind, PatternSpawn::Kind::pickup);
+    EXPECT_EQ(p.steps[1].spawns[0].x, 1632);
+    EXPECT_EQ(p.steps[1].spawns[0].y, 485);
+    EXPECT_EQ(p.steps[1].spawns[1].kind, PatternSpawn::Kind::enemy);
+    for (const char* bad : {"", "B 60", "X1 60", "B{1, 2 60", "P1 60", "P1(703 1", "B1", "B1 60 B2 1", "B1 60;"}) {
+        why.clear();
+        EXPECT_FALSE(read_pattern_text(bad, p, why)) << bad;
+        EXPECT_NE(why, "") << bad;
+        EXPECT_TRUE(p.steps.empty()) << bad;
+    }
 }

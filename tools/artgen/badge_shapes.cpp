@@ -10,8 +10,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 void polygon(cairo_t* cr, const std::vector<Point>& points) {
     cairo_new_sub_path(cr);
     for (const Point& p : points) cairo_line_to(cr, p.x, p.y);
@@ -22,7 +20,7 @@ void polygon(cairo_t* cr, const std::vector<Point>& points) {
 std::vector<Point> regular(int sides, double r, double first) {
     std::vector<Point> points;
     for (int i = 0; i < sides; ++i) {
-        const double a = first + 2 * kPi * i / sides;
+        const double a = first + 2 * std::numbers::pi * i / sides;
         points.push_back({r * std::cos(a), r * std::sin(a)});
     }
     return points;
@@ -43,7 +41,7 @@ std::vector<Point> rays(int points, double outer, double inner, double turn) {
     std::vector<Point> v;
     for (int i = 0; i < 2 * points; ++i) {
         const double r = i % 2 == 0 ? outer : inner;
-        const double a = turn + kPi * i / points - kPi / 2;
+        const double a = turn + std::numbers::pi * i / points - std::numbers::pi / 2;
         v.push_back({r * std::cos(a), r * std::sin(a)});
     }
     return v;
@@ -63,14 +61,14 @@ void badge_body_path(cairo_t* cr, BadgeShape shape) {
         case BadgeShape::kDisc: pen::ellipse(cr, {0, 0}, 15.5, 15.5); break;
         case BadgeShape::kShield: shield(cr, 14, -14, 3, 17); break;
         case BadgeShape::kHexagon: polygon(cr, regular(6, 17, 0)); break;
-        case BadgeShape::kOctagon: polygon(cr, regular(8, 17, kPi / 8)); break;
+        case BadgeShape::kOctagon: polygon(cr, regular(8, 17, std::numbers::pi / 8)); break;
         case BadgeShape::kRosette: {
             std::vector<Point> scallops;
-            for (const Point& p : rays(12, 17.2, 14.6, kPi / 12)) scallops.push_back(p);
+            for (const Point& p : rays(12, 17.2, 14.6, std::numbers::pi / 12)) scallops.push_back(p);
             pen::smooth_closed(cr, scallops);
             break;
         }
-        case BadgeShape::kStar: polygon(cr, rays(8, 18, 14.5, kPi / 8)); break;
+        case BadgeShape::kStar: polygon(cr, rays(8, 18, 14.5, std::numbers::pi / 8)); break;
         case BadgeShape::kWingedShield: shield(cr, 11.5, -14, 2, 17); break;
         case BadgeShape::kWreathed: pen::ellipse(cr, {0, 0}, 14.5, 14.5); break;
     }
@@ -91,9 +89,10 @@ std::vector<Leaf> badge_laurel(BadgeShape shape) {
     for (const double side : {-1.0, 1.0})
         for (int i = 0; i < kLeaves; ++i) {
             // From just beside the bottom round to the upper corner, on this side.
-            const double a = kPi / 2 - side * (kStart + kSpan * i / (kLeaves - 1));
+            const double a = std::numbers::pi / 2 - side * (kStart + kSpan * i / (kLeaves - 1));
             // Each leaf lies along the branch pointing up it, leaning a little outward.
-            leaves.push_back({{kRadius * std::cos(a), kRadius * std::sin(a)}, a - side * (kPi / 2 - kLean)});
+            leaves.push_back(
+                {{kRadius * std::cos(a), kRadius * std::sin(a)}, a - side * (std::numbers::pi / 2 - kLean)});
         }
     return leaves;
 }

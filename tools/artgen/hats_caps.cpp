@@ -11,8 +11,6 @@ namespace artgen::hats {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // The crown of every cap: high and round enough to fill where the ears stood, its band running
 // from low at the back of the skull to just over the eyes.
 const std::vector<Point> kCrown = {{-24.2, -10.5}, {-26.8, -18}, {-23.5, -26.5}, {-12, -32.5}, {2, -34},   {14, -30.5},
@@ -282,8 +280,8 @@ void propeller_cap(const Kit& k) {
     });
     k.band([&] { k.curve({{-2, -33}, {-2, -39}}); }, 1.6, k["hat_steel"]);
     // The blades, seen edge-on as they turn: each frame catches them at another angle.
-    const double turn = k.frame() * kPi / 6;
-    for (const double a : {turn, turn + kPi}) {
+    const double turn = k.frame() * std::numbers::pi / 6;
+    for (const double a : {turn, turn + std::numbers::pi}) {
         const double reach = 11 * std::cos(a);
         k.blob({{-2, -40}, {-2 + reach, -41.5}, {-2 + reach * 1.1, -39.5}, {-2, -38.5}});
         k.paint(k["hat_red"], 1.2);

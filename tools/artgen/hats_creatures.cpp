@@ -11,8 +11,6 @@ namespace artgen::hats {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // The part of every hood that sits on the skull: its rim runs low at the back and just over the eyes.
 const std::vector<Point> kHood = {{-25, -9}, {-18, -3.5}, {-4, -6},   {10, -10.5}, {25, -12},   {26.5, -20},
                                   {20, -31}, {6, -37},    {-10, -36}, {-23, -29},  {-28.5, -17}};
@@ -172,7 +170,7 @@ void fish_face(const Kit& k) {
             for (int i = 0; i < 5; ++i) {
                 const Point at{-26 + i * 5.5 + (row % 2) * 2.7, -28 + row * 6.5};
                 cairo_new_sub_path(k.cr);
-                cairo_arc(k.cr, at.x, at.y, 3.2, -kPi / 2, kPi / 2);
+                cairo_arc(k.cr, at.x, at.y, 3.2, -std::numbers::pi / 2, std::numbers::pi / 2);
             }
         k.stroke(fish.shade, 1.0);
         k.blob({{-27, 8}, {-12, 2}, {-4, 8}, {-6, 22}, {-26, 20}});
@@ -356,7 +354,7 @@ void bull_horns(const Kit& k) {
                k.line(), kLine);
     for (const Point at : {Point{3, -31}, Point{9, -29}, Point{13, -25}}) {
         cairo_new_sub_path(k.cr);
-        cairo_arc(k.cr, at.x, at.y, 1.6, 0, 1.5 * kPi);
+        cairo_arc(k.cr, at.x, at.y, 1.6, 0, 1.5 * std::numbers::pi);
     }
     k.stroke(k.line(), 1.0);
 }
@@ -389,7 +387,7 @@ void turd_thing(const Kit& k) {
     k.sparkle({-16, -38}, 3.5);
     k.sparkle({20, -36}, 2.8);
     // The fly goes round a little loop, one step a frame, its wings a blur of two positions.
-    const double a = k.frame() * kPi / 3;
+    const double a = k.frame() * std::numbers::pi / 3;
     const Point fly{26 + 6 * std::cos(a), -28 + 3 * std::sin(a)};
     const double flap = k.frame() % 2 == 0 ? -0.6 : 0.2;
     k.oval(fly + Point{-1, -2.5}, 2.2, 1.3, flap);

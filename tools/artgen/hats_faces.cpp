@@ -14,7 +14,6 @@ namespace artgen::hats {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr Colour kWhite{1, 1, 1};
 
 // Where a pair of glasses sits: each lens round its eye, the near one larger, and the arm
@@ -191,7 +190,7 @@ void curly_hair(const Kit& k) {
     for (const Point& at :
          {Point{-15, -21}, Point{-6, -26}, Point{4, -25}, Point{12, -21}, Point{-8, -16}, Point{3, -17}}) {
         cairo_new_sub_path(k.cr);
-        cairo_arc(k.cr, at.x, at.y, 2.4, 0.3, 1.7 * kPi);
+        cairo_arc(k.cr, at.x, at.y, 2.4, 0.3, 1.7 * std::numbers::pi);
     }
     k.stroke(hair.light, 1.2);
     k.band([&] { k.curve({{10, -15}, {14, -12}, {12, -9.8}, {10, -11.5}}); }, 1.8, hair.base, 1.2);
@@ -200,7 +199,7 @@ void curly_hair(const Kit& k) {
 void face_scarf(const Kit& k) {
     // A dark cloth over the snout, knotted behind the head: only the eyes show.
     const Tone t = k.tone("hat_black");
-    const double flap = std::sin(k.frame() * kPi / 3);
+    const double flap = std::sin(k.frame() * std::numbers::pi / 3);
     for (const Point& tip : {Point{-35, 5 + flap}, Point{-33, 10 - flap}}) {
         k.blob({{-23, 4}, tip + Point{0, -1.6}, tip + Point{0, 1.6}, {-23, 8}});
         k.paint(t);

@@ -12,13 +12,11 @@ namespace artgen::hats {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // A question mark of strokes, for the mystery hood (no font is needed for one glyph).
 void question_mark(const Kit& k, Point at, double size, const Colour& fill) {
     const auto path = [&] {
         cairo_new_sub_path(k.cr);
-        cairo_arc(k.cr, at.x, at.y - size * 0.45, size * 0.32, -kPi * 0.95, kPi * 0.3);
+        cairo_arc(k.cr, at.x, at.y - size * 0.45, size * 0.32, -std::numbers::pi * 0.95, std::numbers::pi * 0.3);
         const Point hook = at + Point{size * 0.2, -size * 0.2};
         cairo_curve_to(k.cr, hook.x, hook.y + size * 0.05, at.x, at.y, at.x, at.y + size * 0.15);
     };
@@ -78,7 +76,7 @@ void farm_hat(const Kit& k) {
     constexpr Point kBrim{0, -21.5};
     constexpr double kRx = 32, kRy = 11.5;
     Rng rng(0x57ea);
-    for (double a = 0; a < 2 * kPi; a += 0.2) {
+    for (double a = 0; a < 2 * std::numbers::pi; a += 0.2) {
         const Point edge = kBrim + Point{kRx * std::cos(a), kRy * std::sin(a)};
         const Point end = edge + Point{std::cos(a), std::sin(a) * 0.4} * rng.uniform(1.5, 3.5);
         // Only the back and the sides fray: a straw poking down in front would hang in the cat's eyes.

@@ -10,8 +10,6 @@ namespace artgen::hats {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // The lower edge of everything pulled over the head: low at the back of the skull, rising to
 // just over the eyes. Its lowest stretch lies well inside the head, never on the air behind it.
 const std::vector<Point> kBand = {{-25, -9}, {-18, -3.5}, {-4, -6}, {10, -10.5}, {25, -12}};
@@ -208,7 +206,7 @@ void winter_hood(const Kit& k) {
 void head_scarf(const Kit& k) {
     // A black cloth tied at the back of the head, its ends flapping in the wind of the run.
     const Tone t = k.tone("hat_black");
-    const double flap = std::sin(k.frame() * kPi / 3);
+    const double flap = std::sin(k.frame() * std::numbers::pi / 3);
     for (const auto& [root, tip] :
          {std::pair{Point{-26, -13}, Point{-39, -17 + flap}}, std::pair{Point{-26, -11}, Point{-37, -10.5 - flap}}}) {
         k.blob({root + Point{0, -3}, tip + Point{0, -1.8}, tip + Point{0, 1.8}, root + Point{0, 3}});

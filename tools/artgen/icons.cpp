@@ -11,8 +11,6 @@ namespace artgen::icons {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // Strokes the shapes `path` adds twice as wide as the outline shows, then fills each of them
 // over it: overlapping parts merge into one silhouette with a single outline round it.
 void silhouette(cairo_t* cr, const std::function<void()>& path, const Ink& ink) {
@@ -48,10 +46,10 @@ void gear(cairo_t* cr, Point c, double r, const Ink& ink) {
         [&] {
             cairo_new_sub_path(cr);
             for (int i = 0; i < kTeeth; ++i) {
-                const double a = (i + 0.5) * 2 * kPi / kTeeth - kPi / 2;
+                const double a = (i + 0.5) * 2 * std::numbers::pi / kTeeth - std::numbers::pi / 2;
                 for (const Point& p : {at(inner, a - 0.3), at(r, a - 0.19), at(r, a + 0.19), at(inner, a + 0.3)})
                     cairo_line_to(cr, p.x, p.y);
-                cairo_arc(cr, c.x, c.y, inner, a + 0.3, a + 2 * kPi / kTeeth - 0.3);
+                cairo_arc(cr, c.x, c.y, inner, a + 0.3, a + 2 * std::numbers::pi / kTeeth - 0.3);
             }
             cairo_close_path(cr);
         },
@@ -81,7 +79,7 @@ void power(cairo_t* cr, Point c, double r, const Ink& ink) {
         cr,
         [&] {
             cairo_new_sub_path(cr);
-            cairo_arc(cr, c.x, c.y + r * 0.08, r * 0.78, -kPi / 2 + 0.62, 1.5 * kPi - 0.62);
+            cairo_arc(cr, c.x, c.y + r * 0.08, r * 0.78, -std::numbers::pi / 2 + 0.62, 1.5 * std::numbers::pi - 0.62);
             cairo_move_to(cr, c.x, c.y - r * 0.95);
             cairo_line_to(cr, c.x, c.y - r * 0.12);
         },

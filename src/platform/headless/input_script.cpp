@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "engine/number_chars.h"
+#include "platform/display_size.h"
 
 namespace {
-constexpr int kMaxDisplay = 16384;
 constexpr double kMaxCoordinate = 1e6;
 
 std::string_view next_word(std::string_view& s) {
@@ -20,26 +20,9 @@ std::string_view next_word(std::string_view& s) {
     return w;
 }
 
-bool whole(std::string_view w, std::int64_t& v) {
-    if (w.empty()) return false;
-    auto r = std::from_chars(w.data(), w.data() + w.size(), v);
-    return r.ec == std::errc() && r.ptr == w.data() + w.size();
-}
-
 bool real(std::string_view w, double& v) {
     if (w.empty()) return false;
     return engine::read_number(w, v) && std::isfinite(v) && std::abs(v) <= kMaxCoordinate;
-}
-
-bool size(std::string_view w, int& width, int& height) {
-    const std::size_t x = w.find('x');
-    if (x == std::string_view::npos) return false;
-    std::int64_t a = 0, b = 0;
-    if (!whole(w.substr(0, x), a) || !whole(w.substr(x + 1), b)) return false;
-    if (a < 1 || b < 1 || a > kMaxDisplay || b > kMaxDisplay) return false;
-    width = static_cast<int>(a);
-    height = static_cast<int>(b);
-    return true;
 }
 
 std::string number(double v) { return engine::shortest_text(v); }
@@ -62,7 +45,7 @@ bool parse_input_script(std::string_view text, std::vector<ScriptEvent>& out, st
             return false;
         };
         ScriptEvent e;
-        if (!whole(first, e.frame) || e.frame < 0) return fail("a frame number must come first");
+        if (!read_whole(first, e.frame) || e.frame < 0) return fail("a frame number must come first");
         const std::string_view ev = next_word(rest);
         bool ok = true;
         if (ev == "down" || ev == "move") {
@@ -92,7 +75,7 @@ bool parse_input_script(std::string_view text, std::vector<ScriptEvent>& out, st
             }
         } else if (ev == "resize") {
             e.type = ScriptEvent::Type::resize;
-            ok = size(next_word(rest), e.width, e.height);
+            ok = read_display_size(next_word(rest), e.width, e.height);
         } else if (ev == "bot") {
             e.type = ScriptEvent::Type::bot;
             const std::string_view a = next_word(rest);
@@ -106,7 +89,7 @@ bool parse_input_script(std::string_view text, std::vector<ScriptEvent>& out, st
         } else if (ev == "seed") {
             e.type = ScriptEvent::Type::seed;
             std::int64_t s = 0;
-            ok = whole(next_word(rest), s) && s >= 0;
+            ok = read_whole(next_word(rest), s) && s >= 0;
             e.seed = static_cast<std::uint64_t>(s);
         } else {
             return fail("unknown event");

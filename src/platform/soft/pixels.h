@@ -24,6 +24,9 @@ struct PixelTarget {
 
 namespace pixels {
 
+// Black, whole: what an empty surface and a letterbox's bars hold.
+inline constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
+
 // x / 255, rounded, for each of two 8-bit products held 16 bits apart.
 inline std::uint32_t div255_pair(std::uint32_t t) {
     t += 0x00800080u;

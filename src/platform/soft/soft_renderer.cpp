@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <numbers>
 #include <climits>
 #include <cstdio>
 #include <utility>
@@ -10,7 +11,6 @@
 #include "engine/atlas.h"
 
 namespace {
-constexpr std::uint32_t kBlack = 0xFF000000u;
 // How long into its drawing a frame may go on making the rest of the backdrop rows it drew in
 // part: the rows come in over a few frames after a room starts, each frame staying well inside
 // its time, and a frame that is busy already makes none.
@@ -284,7 +284,7 @@ void SoftRenderer::plan() {
         int& h = hidden_until_[static_cast<std::size_t>(y)];
         if (h >= 0) continue;
         h = 0;
-        std::fill_n(out_.row(y), out_.w, kBlack);
+        std::fill_n(out_.row(y), out_.w, pixels::kOpaqueBlack);
     }
 }
 
@@ -400,8 +400,7 @@ SoftRenderer::Rows SoftRenderer::rows_of(const Draw& d) const {
     // The destination turned about its centre of turning, widened by how far filtering carries
     // an edge: half a source pixel, which a draw scaled up makes several output pixels.
     const Placement& p = d.place;
-    constexpr double kPi = 3.14159265358979323846;
-    const double rad = p.angle * kPi / 180.0, c = std::cos(rad), sn = std::sin(rad);
+    const double rad = p.angle * std::numbers::pi / 180.0, c = std::cos(rad), sn = std::sin(rad);
     double lo = 1e300, hi = -1e300;
     for (const double cx : {-p.cx, p.dw - p.cx})
         for (const double cy : {-p.cy, p.dh - p.cy}) {
@@ -531,7 +530,7 @@ void SoftRenderer::frame_the_port() {
     }
     const PixelTarget all{output_.px, output_.w, output_.h, output_.pitch};
     auto black = [&all](int x0, int y0, int x1, int y1) {
-        for (int y = y0; y < y1; ++y) std::fill(all.row(y) + x0, all.row(y) + x1, 0xFF000000u);
+        for (int y = y0; y < y1; ++y) std::fill(all.row(y) + x0, all.row(y) + x1, pixels::kOpaqueBlack);
     };
     black(0, 0, output_.w, fit_.y);
     black(0, fit_.y + fit_.h, output_.w, output_.h);

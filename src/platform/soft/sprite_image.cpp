@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <functional>
 
 #if defined(__SSE2__)
@@ -314,10 +315,9 @@ void SpriteImage::draw_turned(const PixelTarget& out, const Placement& p) const 
     const int x0 = std::max(p.sx, 0), x1 = std::min(p.sx + p.sw, width_);
     const int y0 = std::max(p.sy, 0), y1 = std::min(p.sy + p.sh, height_);
     if (x0 >= x1 || y0 >= y1) return;
-    constexpr double kPi = 3.14159265358979323846;
     // On the screen the rectangle turns counterclockwise about its centre of turning, which
     // with y pointing down is the matrix below; each output pixel is turned back.
-    const double rad = p.angle * kPi / 180.0;
+    const double rad = p.angle * std::numbers::pi / 180.0;
     // Quarter turns exactly: cos(90 degrees) in doubles is not quite 0.
     auto exact = [](double v) { return std::abs(v) < 1e-12 ? 0.0 : v; };
     const double c = exact(std::cos(rad)), sn = exact(std::sin(rad));

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/soft/pixels.h"
+
 namespace {
-constexpr std::uint32_t kBlack = 0xFF000000u;
+using pixels::kOpaqueBlack;
 
 // Channel by channel, each modulo 256.
 inline std::uint32_t add(std::uint32_t a, std::uint32_t b) {
@@ -75,7 +77,7 @@ void predict_run(std::uint32_t* p, int n, int w) {
         else if constexpr (Mode == 13)
             g = add_subtract_half(average(l, t), tl);
         else
-            g = kBlack;  // mode 0, and the two unused modes 14 and 15
+            g = kOpaqueBlack;  // mode 0, and the two unused modes 14 and 15
         *p = add(*p, g);
     }
 }
@@ -90,7 +92,7 @@ void undo_predictor(const WebpTransform& t, int height, std::uint32_t* px) {
     const int w = t.width, block = 1 << t.bits, across = blocks_across(w, t.bits);
     // The first pixel is predicted black, the rest of the first row from the left, the first
     // column from above.
-    px[0] = add(px[0], kBlack);
+    px[0] = add(px[0], kOpaqueBlack);
     for (int x = 1; x < w; ++x) px[x] = add(px[x], px[x - 1]);
     for (int y = 1; y < height; ++y) {
         std::uint32_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);

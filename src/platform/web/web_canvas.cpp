@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/soft/pixels.h"
+
 namespace {
 EM_JS(void, page_canvas_size, (int w, int h), { Module.wd.canvasSize(w, h); });
 EM_JS(void, page_canvas_put, (const void* rgba, int w, int h, int y0, int y1),
@@ -14,7 +16,7 @@ void WebCanvas::resize(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    px_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFF000000u);
+    px_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), pixels::kOpaqueBlack);
     page_canvas_size(width, height);
 }
 
