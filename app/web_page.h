@@ -9,8 +9,8 @@
 #include "engine/atlas.h"
 #include "engine/game.h"
 #include "platform/frame_pacer.h"
-#include "platform/headless/input_script.h"
-#include "platform/headless/script_dialogs.h"
+#include "platform/input/input_script.h"
+#include "platform/input/open_dialogs.h"
 #include "platform/soft/soft_renderer.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_browser.h"
@@ -65,8 +65,8 @@ private:
     bool frame(double now_ms);
     bool started();
     void step(bool draw);
-    void send(ScriptEvent e);
-    void pointer(double css_x, double css_y, ScriptEvent::Type type);
+    void send(InputEvent e);
+    void pointer(double css_x, double css_y, InputEvent::Type type);
     void release();  // the first touch point's held release
 
     engine::Atlas atlas_;
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<WebAudio> audio_;
     std::unique_ptr<SoftRenderer> renderer_;
     std::unique_ptr<WebDialogs> dialogs_;
-    ScriptDialogs open_dialogs_;
+    OpenDialogs open_dialogs_;
     WebBrowser browser_;
     WebCanvas canvas_;
     Bot bot_;

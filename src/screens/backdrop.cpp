@@ -37,7 +37,7 @@ void background_object::on_create() {
 }
 
 void background_object::on_update() {
-    if (const RoomState* c = ctrl()) gameworld -= c->gamespeed / 4;
+    if (const RoomState* c = controller()) gameworld -= c->gamespeed / 4;
 }
 
 void background_object::on_draw() {

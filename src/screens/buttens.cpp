@@ -98,7 +98,7 @@ bool buttens::covered_at(double px, double py) const {
 }
 
 bool buttens::stands_aside() const {
-    const RoomState* c = ctrl();
+    const RoomState* c = controller();
     return piece <= kShopButton && c && c->caseopening != 0;
 }
 
@@ -118,7 +118,7 @@ void buttens::on_update() {
 }
 
 void buttens::act() {
-    RoomState* c = ctrl();
+    RoomState* c = controller();
     const std::string& room = room_name();
     switch (static_cast<int>(piece)) {
         case kPlayButton:

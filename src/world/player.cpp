@@ -82,12 +82,12 @@ void player::smash(engine::Instance& stone) {
 }
 
 bool player::run_active() const {
-    const RoomState* c = ctrl();
+    const RoomState* c = controller();
     return c && c->isgamesactiavated > 0.5;
 }
 
 double player::power() const {
-    const RoomState* c = ctrl();
+    const RoomState* c = controller();
     return c ? c->powerup : RoomState::kNoPower;
 }
 
@@ -202,7 +202,7 @@ void player::pick_sprite() {
 }
 
 void player::die() {
-    if (RoomState* c = ctrl()) c->powerup = RoomState::kNoPower;
+    if (RoomState* c = controller()) c->powerup = RoomState::kNoPower;
     dead = 1;
     // The burst goes midway to the killer; one already gone leaves it at the runner.
     double kx = x, ky = y;

@@ -1,9 +1,9 @@
-#include "platform/headless/script_player.h"
+#include "platform/input/script_player.h"
 
 #include "engine/game.h"
 
-void apply_event(engine::Game& game, ScriptDialogs* dialogs, const ScriptEvent& e) {
-    using T = ScriptEvent::Type;
+void apply_event(engine::Game& game, OpenDialogs* dialogs, const InputEvent& e) {
+    using T = InputEvent::Type;
     engine::Input& in = game.input();
     switch (e.type) {
         case T::down: in.touch_down(e.x, e.y); break;
@@ -44,8 +44,8 @@ void apply_event(engine::Game& game, ScriptDialogs* dialogs, const ScriptEvent& 
 
 void ScriptPlayer::apply(engine::Game& game, std::int64_t frame, bool& bot_on) {
     while (next_ < events_.size() && events_[next_].frame <= frame) {
-        const ScriptEvent& e = events_[next_++];
-        if (e.type == ScriptEvent::Type::bot) bot_on = e.yes;
+        const InputEvent& e = events_[next_++];
+        if (e.type == InputEvent::Type::bot) bot_on = e.yes;
         apply_event(game, &dialogs_, e);
     }
 }

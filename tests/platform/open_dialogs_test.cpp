@@ -1,11 +1,11 @@
-#include "platform/headless/script_dialogs.h"
+#include "platform/input/open_dialogs.h"
 
 #include <gtest/gtest.h>
 
 // The open requests the script answers and the window shows.
-TEST(ScriptDialogs, TheLaterOpenRequestIsShownAndTakingOneClosesIt) {
+TEST(OpenDialogs, TheLaterOpenRequestIsShownAndTakingOneClosesIt) {
     std::int64_t now = 40;
-    ScriptDialogs d;
+    OpenDialogs d;
     d.set_clock([&] { return now; });
     EXPECT_EQ(d.shown(), nullptr);
     EXPECT_EQ(d.take_text(), -1);

@@ -9,7 +9,7 @@
 // The game's dialogs as the front ends hold them: the open request of each kind, which a script's
 // answer line replies to, and which the window shows and edits. A new request of a kind takes
 // the place of one still open.
-class ScriptDialogs : public engine::DialogBackend {
+class OpenDialogs : public engine::DialogBackend {
 public:
     // The frame a dialog opens in, where its caret's blink starts.
     void set_clock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }

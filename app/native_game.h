@@ -11,12 +11,13 @@
 #include "engine/atlas.h"
 #include "engine/game.h"
 #include "platform/file_storage.h"
-#include "platform/headless/script_player.h"
+#include "platform/input/script_player.h"
 
-// Everything a session of the game needs before its first frame, for either front end: the
-// assets, the game with its storage, the input script and the output files. Each problem that
-// stops a start is one clear line.
-class Launch {
+// The game as the two native front ends, the window and headless, run it: everything a session
+// needs before its first frame (the assets, the game with its save folder, the input script and
+// the output files) and what it writes at its end. Each problem that stops a start is one clear
+// line.
+class NativeGame {
 public:
     // Returns false with `error` set when the session cannot start.
     bool prepare(const Options& options, std::string& error);
@@ -26,7 +27,7 @@ public:
     const engine::Atlas& atlas() const { return atlas_; }
     const Options& options() const { return options_; }
     std::uint64_t seed() const { return seed_; }
-    ScriptDialogs& script_dialogs() { return dialogs_; }
+    OpenDialogs& open_dialogs() { return dialogs_; }
 
     // Applies the script's events for the frame about to run.
     void feed(std::int64_t frame);
@@ -47,7 +48,7 @@ private:
     std::uint64_t seed_ = 1;
     std::unique_ptr<FileStorage> storage_;
     std::unique_ptr<AssembledGame> assembled_;
-    ScriptDialogs dialogs_;
+    OpenDialogs dialogs_;
     std::optional<ScriptPlayer> script_;
     std::ofstream trace_;
     Bot bot_;

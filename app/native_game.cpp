@@ -1,4 +1,4 @@
-#include "app/launch.h"
+#include "app/native_game.h"
 
 #include <SDL.h>
 #include <pwd.h>
@@ -87,7 +87,7 @@ std::string find_assets(const std::string& given) {
     return base + "assets";
 }
 
-bool Launch::prepare(const Options& o, std::string& error) {
+bool NativeGame::prepare(const Options& o, std::string& error) {
     options_ = o;
     const std::string assets = find_assets(o.assets);
     if (!atlas_.load_file(assets, error)) {
@@ -95,7 +95,7 @@ bool Launch::prepare(const Options& o, std::string& error) {
         return false;
     }
     // The script is read whole before frame 0, so a bad line stops the start, not the run.
-    std::vector<ScriptEvent> events;
+    std::vector<InputEvent> events;
     if (!o.input.empty()) {
         std::string text;
         if (!read_all(o.input, text)) return error = "cannot read the input file " + o.input, false;
@@ -103,8 +103,8 @@ bool Launch::prepare(const Options& o, std::string& error) {
         if (!parse_input_script(text, events, why)) return error = o.input + ": " + why, false;
     }
     seed_ = o.headless ? 1 : static_cast<std::uint64_t>(SDL_GetPerformanceCounter());
-    for (const ScriptEvent& e : events)
-        if (e.type == ScriptEvent::Type::seed) seed_ = e.seed;
+    for (const InputEvent& e : events)
+        if (e.type == InputEvent::Type::seed) seed_ = e.seed;
     if (o.seed) seed_ = *o.seed;
 
     std::string save_dir = o.save_dir;
@@ -150,25 +150,25 @@ bool Launch::prepare(const Options& o, std::string& error) {
     return true;
 }
 
-void Launch::feed(std::int64_t frame) {
+void NativeGame::feed(std::int64_t frame) {
     script_->apply(game(), frame, bot_on_);
     if (bot_on_) bot_.before_frame(game());
 }
 
-bool Launch::wants_picture(std::int64_t frame, std::int64_t last) const {
+bool NativeGame::wants_picture(std::int64_t frame, std::int64_t last) const {
     for (const Screenshot& s : options_.screenshots)
         if (s.frame == frame || (s.frame < 0 && frame == last)) return true;
     return false;
 }
 
-std::vector<std::string> Launch::pictures_at(std::int64_t frame, std::int64_t last) const {
+std::vector<std::string> NativeGame::pictures_at(std::int64_t frame, std::int64_t last) const {
     std::vector<std::string> files;
     for (const Screenshot& s : options_.screenshots)
         if (s.frame == frame || (s.frame < 0 && frame == last)) files.push_back(s.file);
     return files;
 }
 
-bool Launch::finish(std::string& error) {
+bool NativeGame::finish(std::string& error) {
     if (trace_.is_open()) trace_.flush();
     if (options_.dump.empty()) return true;
     std::ofstream out(options_.dump, std::ios::binary | std::ios::trunc);
@@ -177,7 +177,7 @@ bool Launch::finish(std::string& error) {
     return true;
 }
 
-void Launch::save_now() {
+void NativeGame::save_now() {
     if (assembled_) save_on_quit(assembled_->session());
 }
 

@@ -1,4 +1,4 @@
-#include "platform/headless/input_script.h"
+#include "platform/input/input_script.h"
 
 #include <algorithm>
 #include <charconv>
@@ -28,7 +28,7 @@ bool real(std::string_view w, double& v) {
 std::string number(double v) { return engine::shortest_text(v); }
 }  // namespace
 
-bool parse_input_script(std::string_view text, std::vector<ScriptEvent>& out, std::string& error) {
+bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std::string& error) {
     out.clear();
     int line_no = 0;
     while (!text.empty()) {
@@ -44,50 +44,50 @@ bool parse_input_script(std::string_view text, std::vector<ScriptEvent>& out, st
             error = "line " + std::to_string(line_no) + ": " + why + ": " + std::string(line);
             return false;
         };
-        ScriptEvent e;
+        InputEvent e;
         if (!read_whole(first, e.frame) || e.frame < 0) return fail("a frame number must come first");
         const std::string_view ev = next_word(rest);
         bool ok = true;
         if (ev == "down" || ev == "move") {
-            e.type = ev == "down" ? ScriptEvent::Type::down : ScriptEvent::Type::move;
+            e.type = ev == "down" ? InputEvent::Type::down : InputEvent::Type::move;
             ok = real(next_word(rest), e.x) && real(next_word(rest), e.y);
         } else if (ev == "up") {
-            e.type = ScriptEvent::Type::up;
+            e.type = InputEvent::Type::up;
         } else if (ev == "back") {
-            e.type = ScriptEvent::Type::back;
+            e.type = InputEvent::Type::back;
         } else if (ev == "answer") {
-            e.type = ScriptEvent::Type::answer;
+            e.type = InputEvent::Type::answer;
             const std::string_view a = next_word(rest);
             ok = a == "yes" || a == "no";
             e.yes = a == "yes";
         } else if (ev == "text") {
             const std::string_view s = next_word(rest);
             if (s == "ok") {
-                e.type = ScriptEvent::Type::text_ok;
+                e.type = InputEvent::Type::text_ok;
                 // The rest of the line after one separating space, spaces kept.
                 if (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
                 e.text = std::string(rest);
                 rest = {};
             } else if (s == "cancel") {
-                e.type = ScriptEvent::Type::text_cancel;
+                e.type = InputEvent::Type::text_cancel;
             } else {
                 ok = false;
             }
         } else if (ev == "resize") {
-            e.type = ScriptEvent::Type::resize;
+            e.type = InputEvent::Type::resize;
             ok = read_display_size(next_word(rest), e.width, e.height);
         } else if (ev == "bot") {
-            e.type = ScriptEvent::Type::bot;
+            e.type = InputEvent::Type::bot;
             const std::string_view a = next_word(rest);
             ok = a == "on" || a == "off";
             e.yes = a == "on";
         } else if (ev == "ad") {
-            e.type = ScriptEvent::Type::ad_loaded;
+            e.type = InputEvent::Type::ad_loaded;
             ok = next_word(rest) == "loaded" && real(next_word(rest), e.ad_w) && real(next_word(rest), e.ad_h);
         } else if (ev == "return") {
-            e.type = ScriptEvent::Type::returned;
+            e.type = InputEvent::Type::returned;
         } else if (ev == "seed") {
-            e.type = ScriptEvent::Type::seed;
+            e.type = InputEvent::Type::seed;
             std::int64_t s = 0;
             ok = read_whole(next_word(rest), s) && s >= 0;
             e.seed = static_cast<std::uint64_t>(s);
@@ -99,25 +99,25 @@ bool parse_input_script(std::string_view text, std::vector<ScriptEvent>& out, st
         out.push_back(std::move(e));
     }
     std::stable_sort(out.begin(), out.end(),
-                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+                     [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
     return true;
 }
 
-std::string format_event(const ScriptEvent& e) {
+std::string format_event(const InputEvent& e) {
     std::string s = std::to_string(e.frame) + " ";
     switch (e.type) {
-        case ScriptEvent::Type::down: return s + "down " + number(e.x) + " " + number(e.y);
-        case ScriptEvent::Type::move: return s + "move " + number(e.x) + " " + number(e.y);
-        case ScriptEvent::Type::up: return s + "up";
-        case ScriptEvent::Type::back: return s + "back";
-        case ScriptEvent::Type::answer: return s + (e.yes ? "answer yes" : "answer no");
-        case ScriptEvent::Type::text_ok: return s + "text ok " + e.text;
-        case ScriptEvent::Type::text_cancel: return s + "text cancel";
-        case ScriptEvent::Type::resize: return s + "resize " + std::to_string(e.width) + "x" + std::to_string(e.height);
-        case ScriptEvent::Type::seed: return s + "seed " + std::to_string(e.seed);
-        case ScriptEvent::Type::bot: return s + (e.yes ? "bot on" : "bot off");
-        case ScriptEvent::Type::ad_loaded: return s + "ad loaded " + number(e.ad_w) + " " + number(e.ad_h);
-        case ScriptEvent::Type::returned: return s + "return";
+        case InputEvent::Type::down: return s + "down " + number(e.x) + " " + number(e.y);
+        case InputEvent::Type::move: return s + "move " + number(e.x) + " " + number(e.y);
+        case InputEvent::Type::up: return s + "up";
+        case InputEvent::Type::back: return s + "back";
+        case InputEvent::Type::answer: return s + (e.yes ? "answer yes" : "answer no");
+        case InputEvent::Type::text_ok: return s + "text ok " + e.text;
+        case InputEvent::Type::text_cancel: return s + "text cancel";
+        case InputEvent::Type::resize: return s + "resize " + std::to_string(e.width) + "x" + std::to_string(e.height);
+        case InputEvent::Type::seed: return s + "seed " + std::to_string(e.seed);
+        case InputEvent::Type::bot: return s + (e.yes ? "bot on" : "bot off");
+        case InputEvent::Type::ad_loaded: return s + "ad loaded " + number(e.ad_w) + " " + number(e.ad_h);
+        case InputEvent::Type::returned: return s + "return";
     }
     return s;
 }

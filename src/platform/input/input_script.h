@@ -13,7 +13,7 @@
 //   F ad loaded W H                                 a banner of W x H display pixels has loaded
 //   F return                                        the window or page is back in sight
 // Blank lines and lines starting with '#' are skipped.
-struct ScriptEvent {
+struct InputEvent {
     enum class Type { down, move, up, back, answer, text_ok, text_cancel, resize, seed, bot, ad_loaded, returned };
     std::int64_t frame = 0;
     Type type = Type::down;
@@ -27,7 +27,7 @@ struct ScriptEvent {
 
 // Parses a whole script; on the first bad line returns false with "line N: why" in `error`.
 // Events come back ordered by frame, keeping the script's order within a frame.
-bool parse_input_script(std::string_view text, std::vector<ScriptEvent>& out, std::string& error);
+bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std::string& error);
 
 // Writes one event in the script's form (no newline).
-std::string format_event(const ScriptEvent& e);
+std::string format_event(const InputEvent& e);

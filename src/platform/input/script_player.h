@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/headless/input_script.h"
-#include "platform/headless/script_dialogs.h"
+#include "platform/input/input_script.h"
+#include "platform/input/open_dialogs.h"
 
 namespace engine {
 class Game;
@@ -12,17 +12,17 @@ class Game;
 // Feeds a parsed script into the game, frame by frame, before each frame runs.
 class ScriptPlayer {
 public:
-    ScriptPlayer(std::vector<ScriptEvent> events, ScriptDialogs& dialogs)
+    ScriptPlayer(std::vector<InputEvent> events, OpenDialogs& dialogs)
         : events_(std::move(events)), dialogs_(dialogs) {}
     // Applies the events due by this frame; a "bot" line sets `bot_on`.
     void apply(engine::Game& game, std::int64_t frame, bool& bot_on);
 
 private:
-    std::vector<ScriptEvent> events_;
+    std::vector<InputEvent> events_;
     std::size_t next_ = 0;
-    ScriptDialogs& dialogs_;
+    OpenDialogs& dialogs_;
 };
 
 // One event, as a front end applies it: touches to the input, replies to the game, a resize to
 // the display.
-void apply_event(engine::Game& game, ScriptDialogs* dialogs, const ScriptEvent& e);
+void apply_event(engine::Game& game, OpenDialogs* dialogs, const InputEvent& e);
