@@ -94,6 +94,10 @@ bool NativeGame::prepare(const Options& o, std::string& error) {
         error = "cannot load the game's assets: " + error;
         return false;
     }
+    // Names in scripts the baked sheets lack come from the system's fonts, drawn at one device
+    // pixel to a view pixel, as the sheets are.
+    run_time_text_ = std::make_unique<engine::RunTimeText>(shaper_, atlas_.image_count(), 1.0);
+    atlas_.draw_run_time_text(run_time_text_.get());
     // The script is read whole before frame 0, so a bad line stops the start, not the run.
     std::vector<InputEvent> events;
     if (!o.input.empty()) {

@@ -10,8 +10,10 @@
 #include "control/assembled_game.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
+#include "engine/run_time_text.h"
 #include "platform/file_storage.h"
 #include "platform/input/script_player.h"
+#include "platform/text/harfbuzz_shaper.h"
 
 // The game as the two native front ends, the window and headless, run it: everything a session
 // needs before its first frame (the assets, the game with its save folder, the input script and
@@ -45,6 +47,8 @@ public:
 private:
     Options options_;
     engine::Atlas atlas_;
+    HarfBuzzShaper shaper_;
+    std::unique_ptr<engine::RunTimeText> run_time_text_;
     std::uint64_t seed_ = 1;
     std::unique_ptr<FileStorage> storage_;
     std::unique_ptr<AssembledGame> assembled_;

@@ -62,6 +62,10 @@ bool WebPage::start(const Setup& setup, std::string& error) {
         error = "cannot load the game's assets: " + error;
         return false;
     }
+    // Names in scripts the baked sheets lack come from the browser's fonts, drawn at one device
+    // pixel to a view pixel, as the sheets are.
+    run_time_text_ = std::make_unique<engine::RunTimeText>(text_, atlas_.image_count(), 1.0);
+    atlas_.draw_run_time_text(run_time_text_.get());
     storage_ = std::make_unique<WebStorage>(kSaveFolder);
     const engine::Display display{display_side(page_css_width()), display_side(page_css_height()),
                                   page_large_screen() != 0};

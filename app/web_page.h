@@ -8,6 +8,7 @@
 #include "control/assembled_game.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
+#include "engine/run_time_text.h"
 #include "platform/frame_pacer.h"
 #include "platform/input/input_script.h"
 #include "platform/input/open_dialogs.h"
@@ -17,6 +18,7 @@
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_dialogs.h"
 #include "platform/web/web_storage.h"
+#include "platform/web/web_text.h"
 
 struct EmscriptenTouchEvent;
 struct EmscriptenMouseEvent;
@@ -70,6 +72,8 @@ private:
     void release();  // the first touch point's held release
 
     engine::Atlas atlas_;
+    WebText text_;
+    std::unique_ptr<engine::RunTimeText> run_time_text_;
     std::unique_ptr<WebStorage> storage_;
     std::unique_ptr<AssembledGame> assembled_;
     engine::Game* game_ = nullptr;

@@ -22,6 +22,7 @@ struct NoRenderer : engine::Renderer {
     void tile_band(int, int, int, int, double, double) override {}
     void fill_rect(double, double, double, double, int, double) override {}
     void end_frame() override {}
+    void update_image(int, const std::uint32_t*, int, int) override {}
 };
 
 const engine::Font* score_font(engine::Atlas& atlas, benchmark::State& state) {

@@ -42,6 +42,7 @@ public:
         out_.begin_array().value("box").value(x1).value(y1).value(x2).value(y2).value(bgr).value(alpha).end_array();
     }
     void end_frame() override { out_.end_array().end_object(); }
+    void update_image(int, const std::uint32_t*, int, int) override {}
 
 private:
     engine::Json& out_;

@@ -7,8 +7,13 @@ npm_ci() {
   [ -d tests/web/node_modules/playwright-core ] && return 0
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 }
+# Names in any script are drawn from the system's fonts: HarfBuzz, fribidi and fontconfig, and
+# small faces for what DejaVu lacks (CJK and Hangul, Devanagari, Thai, colour emoji), which the
+# tests draw; unicode-data holds Unicode's own cases that the grapheme clusters are checked against.
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libx11-dev
           libcairo2-dev libfreetype-dev libsndfile1-dev libwebp-dev fonts-dejavu-core
+          libharfbuzz-dev libfribidi-dev libfontconfig-dev unicode-data
+          fonts-wqy-microhei fonts-lohit-deva fonts-tlwg-loma-ttf fonts-noto-color-emoji
           googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox time python3
           emscripten nodejs chromium)
 missing=()

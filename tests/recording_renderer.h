@@ -32,6 +32,13 @@ struct RecordingRenderer : engine::Renderer {
         rects.push_back({x1, y1, x2, y2, bgr, alpha});
     }
     void end_frame() override {}
+    void update_image(int image, const std::uint32_t*, int width, int height) override {
+        updates.push_back({image, width, height});
+    }
+    struct Update {
+        int image, width, height;
+    };
+    std::vector<Update> updates;
 
     int count(int image) const {
         int n = 0;

@@ -408,7 +408,77 @@
   }
   notice.addEventListener('pointerdown', () => { notice.hidden = true; });
 
+  const graphemes = new Intl.Segmenter(undefined, {granularity: 'grapheme'});
+  const clusters = (text) => Array.from(graphemes.segment(text), (g) => g.segment);
+
+  // Names the game's glyph sheets cannot draw, in the browser's own fonts. Each emoji is drawn
+  // on its own from an emoji face, in its colours; the text between emoji is drawn a stretch at
+  // a time, so that the browser joins its letters, shapes its marks and orders right-to-left
+  // words, and in white, to be tinted as the sheets' glyphs are. The stretches follow the
+  // direction of the text's first strong letter.
+  const emojiFaces = '"Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji", emoji';
+  const pictograph = /\p{Extended_Pictographic}|\p{Regional_Indicator}|\u20E3|\uFE0F/u;
+  const textOnly = /\uFE0E/u;
+  const firstStrong = /[\p{L}]/u;
+  const rightToLeft = /[\p{Script=Hebrew}\p{Script=Arabic}\p{Script=Syriac}\p{Script=Thaana}\p{Script=Nko}]/u;
+  let textPicture = null;
+  let textPieces = [];
+  function layOutText(text, family, bold, size, ascent, height) {
+    textPicture = textPicture || document.createElement('canvas');
+    const g = textPicture.getContext('2d', {willReadFrequently: true});
+    const letter = text.match(firstStrong);
+    const rtl = !!letter && rightToLeft.test(letter[0]);
+    const weight = bold ? 'bold ' : '';
+    const textFont = weight + size + 'px "' + family + '", sans-serif';
+    const emojiFont = size + 'px ' + emojiFaces + ', "' + family + '", sans-serif';
+    const stretches = [];
+    for (const c of clusters(text)) {
+      const emoji = pictograph.test(c) && !textOnly.test(c);
+      const last = stretches[stretches.length - 1];
+      if (!emoji && last && !last.emoji) last.text += c;
+      else stretches.push({text: c, emoji: emoji});
+    }
+    if (rtl) stretches.reverse();
+    textPieces = [];
+    let pen = 0;
+    for (const s of stretches) {
+      g.font = s.emoji ? emojiFont : textFont;
+      g.direction = rtl ? 'rtl' : 'ltr';
+      const m = g.measureText(s.text);
+      const w = Math.max(1, Math.ceil(m.width) + 2);
+      // A new size clears the picture and the way it draws.
+      textPicture.width = w;
+      textPicture.height = height;
+      g.font = s.emoji ? emojiFont : textFont;
+      g.direction = rtl ? 'rtl' : 'ltr';
+      g.textAlign = 'left';
+      g.textBaseline = 'alphabetic';
+      g.fillStyle = '#fff';
+      g.fillText(s.text, 1, ascent);
+      textPieces.push({x: pen - 1, w: w, h: height, colour: s.emoji, pixels: g.getImageData(0, 0, w, height).data});
+      pen += m.width;
+    }
+    textPieces.width = pen;
+    return textPieces.length;
+  }
+
   Module.wd = {
+    // Run-time text: laid out, then each piece's place and pixels fetched (straight ARGB, as the
+    // game's pictures are).
+    textLayOut: layOutText,
+    textWidth: () => Math.round(textPieces.width * 64),
+    textPiece: function (k, out) {
+      const p = textPieces[k];
+      HEAP32.set([Math.round(p.x * 64), p.w, p.h, p.colour ? 1 : 0], out >> 2);
+    },
+    textPixels: function (k, out) {
+      const p = textPieces[k];
+      const px = p.pixels;
+      const dst = new Uint32Array(HEAPU8.buffer, out, p.w * p.h);
+      for (let i = 0; i < p.w * p.h; ++i)
+        dst[i] = ((px[4 * i + 3] << 24) | (px[4 * i] << 16) | (px[4 * i + 1] << 8) | px[4 * i + 2]) >>> 0;
+    },
+
     // The canvas is as tall as the page's visible area (page.css): its size is the display's.
     displayWidth: () => canvas.clientWidth || document.documentElement.clientWidth || window.innerWidth,
     displayHeight: () => canvas.clientHeight || document.documentElement.clientHeight || window.innerHeight,
@@ -580,11 +650,12 @@
     const text = dialogField.hidden ? '' : dialogField.value;
     Module.ccall('wd_dialog_answer', null, ['number', 'number', 'string'], [id, ok ? 1 : 0, text]);
   }
-  // The cap counts characters, not the UTF-16 units maxlength would; an input method's
-  // composition is left whole until it commits.
+  // The cap counts characters as a player sees them (a flag, an emoji family, a letter with its
+  // accents is one), not the UTF-16 units maxlength would; an input method's composition is
+  // left whole until it commits.
   dialogField.addEventListener('input', function (e) {
     if (shownMax <= 0 || e.isComposing) return;
-    const chars = Array.from(dialogField.value);
+    const chars = clusters(dialogField.value);
     if (chars.length > shownMax) dialogField.value = chars.slice(0, shownMax).join('');
   });
   dialogForm.addEventListener('submit', function (e) {

@@ -31,6 +31,14 @@ public:
         skip();
         return rest_.empty();
     }
+    // What is left of the line, spaces inside it kept.
+    std::string rest() {
+        skip();
+        std::string_view r = rest_;
+        while (!r.empty() && (r.back() == ' ' || r.back() == '\t' || r.back() == '\r')) r.remove_suffix(1);
+        rest_ = {};
+        return std::string(r);
+    }
 
 private:
     void skip() {
@@ -58,6 +66,20 @@ private:
     std::string_view rest_;
     bool ok_ = true;
 };
+
+// The face a text font was baked from, which text the sheet lacks is drawn in at run time: its
+// pixel size, ascent and weight and its family (the rest of the line). Absent in manifests written
+// before it existed, or for a sheet with no face.
+bool read_face(Words& f, Font& font) {
+    if (f.at_end()) return true;
+    std::string weight;
+    if (!(f >> font.pixel_size >> font.ascent >> weight) || font.pixel_size <= 0 ||
+        (weight != "bold" && weight != "regular"))
+        return false;
+    font.bold = weight == "bold";
+    font.family = f.rest();
+    return !font.family.empty();
+}
 
 // The density that may end a sprite record: absent in manifests written before it existed.
 bool read_density(Words& f, int& density) {
@@ -133,7 +155,7 @@ bool Atlas::load_manifest(std::string_view text, std::string& error) {
             font = nullptr;
         } else if (tag == "font") {
             Font fnt;
-            if (!(f >> fnt.name >> fnt.file >> fnt.line_height)) return fail("bad font record");
+            if (!(f >> fnt.name >> fnt.file >> fnt.line_height) || !read_face(f, fnt)) return fail("bad font record");
             fnt.image = add_image(fnt.file);
             fonts_.push_back(std::move(fnt));
             font = &fonts_.back();
@@ -197,6 +219,11 @@ const Font* Atlas::font(std::string_view name) const {
     auto it = font_names_.find(name);
     return it == font_names_.end() ? nullptr : it->second;
 }
+void Atlas::draw_run_time_text(RunTimeText* text) {
+    for (Font& f : fonts_)
+        if (!f.family.empty()) f.run_time = text;
+}
+
 const Font& Atlas::add_font(Font font) {
     fonts_.push_back(std::move(font));
     font_names_[fonts_.back().name] = &fonts_.back();

@@ -49,6 +49,9 @@ public:
     void rect(double x1, double y1, double x2, double y2, int bgr, double alpha = 1);
 
 private:
+    // A text the font's sheet cannot draw, as the front end's shaper laid it out.
+    void run_time_text(const Font& f, double x, double y, std::string_view text, int bgr, double alpha, double scale);
+
     Renderer* renderer_ = nullptr;
     bool enabled_ = true;
     double vx_ = 0, vy_ = 0, vw_ = 0, vh_ = 0;

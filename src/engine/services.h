@@ -1,10 +1,15 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "engine/text_line.h"
 
 namespace engine {
 
 class Atlas;
+class GlyphPages;
+struct Font;
 
 // The backends a front end plugs into the engine. The game never sees these: it talks to the
 // engine's own Audio, Ads, Dialogs and drawing calls, which log what a player perceives and
@@ -26,6 +31,20 @@ public:
     virtual void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) = 0;
     virtual void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) = 0;
     virtual void end_frame() = 0;
+    // An image made while the game runs (a page of run-time glyphs), numbered after the atlas's
+    // images: its straight ARGB pixels, row after row, handed over when it is first drawn from
+    // and again each time its pixels change. Every draw from it from then on shows these pixels.
+    virtual void update_image(int image, const std::uint32_t* argb, int width, int height) = 0;
+};
+
+// Lays out and rasterises the texts a font's baked sheet cannot draw (a name in any script) in
+// that font's style: its face first, then whatever faces have the rest; right-to-left runs read
+// right to left; emoji in their own colours. What it draws goes into the glyph pages, at their
+// density (device pixels per font pixel); a cluster no face has is a box.
+class TextShaper {
+public:
+    virtual ~TextShaper() = default;
+    virtual TextLine shape(const Font& font, std::string_view text, GlyphPages& pages) = 0;
 };
 
 class AudioBackend {
@@ -49,7 +68,8 @@ public:
 class DialogBackend {
 public:
     virtual ~DialogBackend() = default;
-    // `max_chars` caps the reply's length in characters (code points); 0 is no cap.
+    // `max_chars` caps the reply's length in characters as a player counts them (grapheme
+    // clusters: a letter with its accents, a flag, an emoji family); 0 is no cap.
     virtual void text(int id, std::string_view prompt, std::string_view default_text, int max_chars) = 0;
     virtual void question(int id, std::string_view prompt) = 0;
 };

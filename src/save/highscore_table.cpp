@@ -7,6 +7,7 @@
 #include "boot/number_text.h"
 #include "boot/room_state.h"
 #include "engine/font.h"
+#include "engine/graphemes.h"
 
 std::string fit_name(const engine::Font& f, const std::string& name, double room) {
     if (f.width(name) <= room) return name;
@@ -14,8 +15,7 @@ std::string fit_name(const engine::Font& f, const std::string& name, double room
     const double left = room - f.width(kDots);
     std::size_t end = 0;
     for (std::size_t next = 0; next < name.size();) {
-        std::size_t at = next;
-        engine::next_codepoint(name, at);
+        const std::size_t at = engine::cluster_end(name, next);
         if (f.width(std::string_view(name).substr(0, at)) > left) break;
         end = next = at;
     }

@@ -22,4 +22,8 @@ struct TwoRenderers : engine::Renderer {
             if (r) r->fill_rect(x1, y1, x2, y2, bgr, alpha);
     }
     void end_frame() override { a->end_frame(), b ? b->end_frame() : void(); }
+    void update_image(int image, const std::uint32_t* argb, int w, int h) override {
+        for (engine::Renderer* r : {a, b})
+            if (r) r->update_image(image, argb, w, h);
+    }
 };

@@ -193,6 +193,12 @@ TEST(NameDialog, LongNamesAreCutToTheColumn) {
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNO"},
         {"ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ"},  // characters, not bytes
         {"Ωмега-кот 😺😺😺😺😺😺", "Ωмега-кот 😺😺😺😺😺"},
+        // Characters as a player counts them: an emoji family and a flag are one each, never
+        // cut inside, and an accent goes with its letter.
+        {"👨‍👩‍👧🇯🇵e\u0301abcdefghijklm", "👨‍👩‍👧🇯🇵e\u0301abcdefghijkl"},
+        {"abcdefghijklmn👨‍👩‍👧", "abcdefghijklmn👨‍👩‍👧"},
+        {"abcdefghijklmno👨‍👩‍👧", "abcdefghijklmno"},
+        {"नमस्तेनमस्तेनमस्तेनमस्ते", "नमस्तेनमस्तेनमस्तेनमस्"},
     };
     for (const Case& c : cases) EXPECT_EQ(first_characters(c.typed, kNameMaxChars), c.kept) << c.typed;
 }

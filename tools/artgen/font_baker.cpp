@@ -120,7 +120,15 @@ FontRecord bake_font(const FontEntry& entry, FontLibrary& fonts, const std::file
     });
     canvas.write_png(out_dir / file);
 
-    FontRecord record{entry.name, file, pixels(face->size->metrics.height), {}, box.record};
+    FontRecord record;
+    record.name = entry.name;
+    record.file = file;
+    record.line_height = pixels(face->size->metrics.height);
+    record.pixel_size = entry.pixel_size;
+    record.ascent = ascender;
+    record.bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+    record.family = face->family_name ? face->family_name : "";
+    record.missing = box.record;
     for (const Bitmap& g : glyphs) record.glyphs.push_back(g.record);
     return record;
 }

@@ -36,11 +36,14 @@ void Manifest::write(std::ostream& out) const {
     for (const BackgroundRecord& b : backgrounds)
         out << "background " << b.number << ' ' << b.file << ' ' << b.tile_w << ' ' << b.tile_h << ' ' << b.band_top
             << '\n';
-    out << "# font <name> <file> <line_height>\n";
+    out << "# font <name> <file> <line_height> <pixel_size> <ascent> <bold|regular> <family>\n";
     out << "# glyph <codepoint> <sx> <sy> <w> <h> <xoff> <yoff> <advance>\n";
     out << "# missing <sx> <sy> <w> <h> <xoff> <yoff> <advance>: drawn for characters the sheet lacks\n";
     for (const FontRecord& f : fonts) {
-        out << "font " << f.name << ' ' << f.file << ' ' << f.line_height << '\n';
+        out << "font " << f.name << ' ' << f.file << ' ' << f.line_height;
+        if (!f.family.empty())
+            out << ' ' << f.pixel_size << ' ' << f.ascent << ' ' << (f.bold ? "bold" : "regular") << ' ' << f.family;
+        out << '\n';
         for (const GlyphRecord& g : f.glyphs) out << "glyph " << g.codepoint << ' ' << Placed{g} << '\n';
         out << "missing " << Placed{f.missing} << '\n';
     }

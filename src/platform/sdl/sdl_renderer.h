@@ -40,6 +40,9 @@ public:
         soft_.fill_rect(x1, y1, x2, y2, bgr, alpha);
     }
     void end_frame() override;
+    void update_image(int image, const std::uint32_t* argb, int width, int height) override {
+        soft_.update_image(image, argb, width, height);
+    }
 
     // As SoftRenderer has them.
     const std::vector<Rows>& changed_rows() const { return soft_.changed_rows(); }

@@ -509,6 +509,7 @@ void SoftRenderer::end_frame() {
     }
     frame_the_port();
     forget_unused();
+    let_go_of_retired();
     make_ahead();
     shown_.valid = true;
     shown_.pixels = out_.px;
@@ -520,6 +521,35 @@ void SoftRenderer::end_frame() {
     draws_.clear();
     layers_.clear();
     out_ = PixelTarget{};
+}
+
+void SoftRenderer::update_image(int image, const std::uint32_t* argb, int width, int height) {
+    // Only images made at run time: the atlas's come from their files.
+    if (image < atlas_.image_count() || width <= 0 || height <= 0) return;
+    const auto at = static_cast<std::size_t>(image);
+    if (at >= images_.size()) images_.resize(at + 1);
+    std::vector<std::uint32_t> px(argb, argb + static_cast<std::ptrdiff_t>(width) * height);
+    if (order_ == Order::abgr)
+        for (std::uint32_t& p : px) p = swap_red_blue(p);
+    Image& img = images_[at];
+    if (img.sprite) retired_.push_back(std::move(img.sprite));
+    img.sprite = std::make_unique<SpriteImage>(px.data(), width, height, width);
+    img.tried_sprite = true;
+    // Draws kept from the old pixels are not these: the next frame draws every row afresh.
+    shown_.valid = false;
+}
+
+void SoftRenderer::let_go_of_retired() {
+    for (const auto& old : retired_)
+        for (auto it = kept_.begin(); it != kept_.end();) {
+            if (it->first.sprite != old.get()) {
+                ++it;
+                continue;
+            }
+            kept_bytes_ -= it->second.rows.bytes();
+            it = kept_.erase(it);
+        }
+    retired_.clear();
 }
 
 void SoftRenderer::frame_the_port() {
@@ -587,6 +617,7 @@ void SoftRenderer::end_overlay() {
     }
     draws_.clear();
     clips_.clear();
+    let_go_of_retired();
     // The picture under it is not the frame's any more, and all of it is to be shown again.
     shown_.valid = false;
     changed_.assign(1, {0, out_.h});

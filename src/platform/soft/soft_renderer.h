@@ -64,6 +64,7 @@ public:
     void tile_band(int image, int tile_w, int tile_h, int band_top, double x, double y) override;
     void fill_rect(double x1, double y1, double x2, double y2, int bgr, double alpha) override;
     void end_frame() override;
+    void update_image(int image, const std::uint32_t* argb, int width, int height) override;
 
     // Output rows [y0, y1).
     struct Rows {
@@ -142,6 +143,8 @@ private:
     void draw_sprite(const Draw& d, const PixelTarget& out);
     // Lets go of the kept draws this frame did not make again.
     void forget_unused();
+    // Lets go of the run-time images replaced in this frame, and of what was kept from them.
+    void let_go_of_retired();
     void draw_box(const Draw& d, const PixelTarget& out) const;
     // Blacks out the output around the port, and says which output rows the frame changed.
     void frame_the_port();
@@ -154,6 +157,9 @@ private:
     Loader loader_;
     Order order_;
     std::vector<Image> images_;
+    // Run-time images replaced during this frame, kept until its end for the draws it already
+    // made from them.
+    std::vector<std::unique_ptr<SpriteImage>> retired_;
     Output output_;
     PixelTarget out_;
     // Where this frame's port stands on the output, and where the last frame's did.

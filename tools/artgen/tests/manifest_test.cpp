@@ -26,7 +26,11 @@ TEST(Manifest, WritesRecordsInTheEngineLayout) {
                        "fonts/scorefont.png",
                        35,
                        {{32, 0, 0, 0, 0, 0, 0, 10}, {65, 1, 1, 20, 22, 0, 6, 21}},
-                       {0, 23, 1, 13, 22, 2, 6, 17}});
+                       {0, 23, 1, 13, 22, 2, 6, 17},
+                       "DejaVu Sans",
+                       true,
+                       30,
+                       28});
     std::ostringstream out;
     m.write(out);
 
@@ -43,7 +47,7 @@ TEST(Manifest, WritesRecordsInTheEngineLayout) {
               "sprite s_badge -1 sprites/s_badge.png 1 40 40 20 20 2\n"
               "frame 3 3 37 37 3 2 37 38\n"
               "background 1 backgrounds/ground.png 2048 1024 300\n"
-              "font scorefont fonts/scorefont.png 35\n"
+              "font scorefont fonts/scorefont.png 35 30 28 bold DejaVu Sans\n"
               "glyph 32 0 0 0 0 0 0 10\n"
               "glyph 65 1 1 20 22 0 6 21\n"
               "missing 23 1 13 22 2 6 17\n");
