@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "boot/globals.h"
@@ -46,6 +47,36 @@ public:
     double savei = -1;
     // The controller's own look-up of a hat: the worn one in the wardrobe, the prize of a case.
     HatRecord hat;
+
+    // What a screen's picture of this frame shows where its step changes what it has already
+    // gone past. The shop and the wardrobe test their taps item by item in the order they draw
+    // the items, so in the frame of a tap the purse, the cat, the items before the tapped one and
+    // the tapped one itself still show as the tap found them, and the change shows on them from
+    // the next frame; the results' badge and bar show the count before the frame's roll-over.
+    // The step notes these as it goes and the draw reads them; none of it outlives the frame.
+    struct OfferShown {
+        bool slot = false;  // no case was open at the offer's turn
+        double id = 0, kind = 0, price = 0;
+    };
+    struct ShopShown {
+        double cash = 0;
+        std::array<OfferShown, kShopSlots> offers{};
+        bool rolling = false;  // the case's icons still rolled when its turn came
+    };
+    struct SlotShown {
+        bool info = false;  // the worn hat's panel stood over the slot's turn
+        double inuse = 0, rarityequip = 0;
+    };
+    struct WardrobeShown {
+        double activehat = 0;  // the cat's layering, before any tap on a slot
+        std::array<SlotShown, kInventorySlots> slots{};
+    };
+    struct ResultsShown {
+        double fakelevel = 0, addfakeexp = 0;  // before this frame's roll-over to the next rank
+    };
+    ShopShown shop_shown;
+    WardrobeShown wardrobe_shown;
+    ResultsShown results_shown;
 
     void write_fields(engine::Json& out) const override;
 

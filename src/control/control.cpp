@@ -162,6 +162,16 @@ void control::on_reply(const engine::AsyncReply& reply) {
 
 void control::running_music() { running_theme(session(), *this, game().exists<player>()); }
 
+// Each screen's step, at the controller's place in the drawing order: the shop's purchases and its
+// case, the wardrobe's slots, the hub's coin and the results' counts.
+void control::on_draw_step() {
+    const std::string& room = room_name();
+    if (room == kShopRoom) shop_step(*this);
+    if (room == kWardrobeRoom) wardrobe_step(*this);
+    if (room == kHubRoom) hub_step(*this);
+    if (room == kRunRoom && !game().exists<player>()) results_step(*this);
+}
+
 void control::on_draw() {
     draw_room_backdrop(*this);
     const std::string& room = room_name();
@@ -178,10 +188,8 @@ void control::on_draw() {
     if (room == kHighscoreRoom) draw_highscores(*this);
 }
 
-void control::draw_run_room() {
+void control::draw_run_room() const {
     engine::Canvas& c = game().canvas();
-    // Nothing here changes the game, so a frame nobody sees skips the score's formatting.
-    if (!c.active()) return;
     const engine::View& v = game().view();
     if (isgamesactiavated == 0) {
         const engine::Font* f = game().atlas().font(game().display().large ? "scorefont" : "scorefont_mobile");

@@ -10,8 +10,9 @@ struct Sprite;
 struct Background;
 struct Font;
 
-// Drawing in room coordinates through the current view. Without a renderer (headless frames
-// that nobody looks at) every call returns at once, so draw handlers cost next to nothing.
+// Drawing in room coordinates through the current view. Without a renderer, or switched off,
+// the frame is not shown: the engine then runs no draw handler, and a call made anyway returns
+// at once.
 class Canvas {
 public:
     void attach(Renderer* r) { renderer_ = r; }

@@ -24,7 +24,11 @@
 //   7. leave-the-room, for every instance with a sprite whose box lies wholly outside the room;
 //   8. animation: the frame advances by the animation speed; passing the last frame (or going
 //      below the first) wraps around and calls on_animation_end;
-//   9. draw, by depth, larger depth first, creation order breaking ties;
+//   9. draw, by depth, larger depth first, creation order breaking ties: each instance in turn
+//      runs its draw step (on_draw_step), in every frame, and then, in a frame that is shown and
+//      while it is visible, its draw (on_draw). A draw step may change the game, and the steps
+//      and draws after it see that; a draw only draws, so a frame nobody sees (the canvas has no
+//      renderer, or is switched off) runs the draw steps alone;
 //  10. sound fades advance by one frame;
 //  11. a pending room change takes effect: every instance's on_room_end, the removal of all
 //      that are not persistent, the new room's layout, then every instance's on_room_start.
@@ -334,11 +338,15 @@ void Game::draw_all() {
         draw_order_.push_back(v);  // its slot is the next to be kept
         insert(v);
     }
-    // Those created by draw handlers join the order in the next frame.
+    // Those created by draw steps join the order in the next frame.
     undrawn_.clear();
+    const bool shown = canvas_.active();
     canvas_.begin_frame();
-    for (Instance* i : draw_order_)
-        if (i->alive_ && i->visible && !(i->plain_draw_ && !canvas_.active())) i->on_draw();
+    for (Instance* i : draw_order_) {
+        if (!i->alive_) continue;
+        i->on_draw_step();
+        if (shown && i->alive_ && i->visible) i->on_draw();
+    }
     canvas_.end_frame();
 }
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "engine/ads.h"
@@ -92,8 +91,6 @@ public:
     template <class T>
     T* create(double x, double y) {
         T* inst = new T();
-        // A kind that keeps the default draw only draws its sprite, which a headless frame skips.
-        inst->plain_draw_ = std::is_same_v<decltype(&T::on_draw), void (Instance::*)()>;
         adopt(inst, kind_of<T>(), x, y);
         inst->on_create();
         return inst;

@@ -106,9 +106,7 @@ double Instance::distance_to(const Instance& other) const { return box().distanc
 void Instance::destroy() { game_->destroy(this); }
 
 void Instance::draw_self() {
-    // Headless frames draw nothing: asking first spares the call for every instance.
-    Canvas& c = game_->canvas();
-    if (sprite && c.active()) c.sprite(sprite, frame, x, y, scale_x, scale_y, angle, kWhite, alpha);
+    if (sprite) game_->canvas().sprite(sprite, frame, x, y, scale_x, scale_y, angle, kWhite, alpha);
 }
 
 }  // namespace engine

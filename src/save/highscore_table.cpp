@@ -39,9 +39,8 @@ std::string survival_time_text(double seconds) {
     return std::to_string(t / 60 / 60) + ":" + std::to_string(t / 60 % 60) + ":" + std::to_string(t % 60);
 }
 
-void draw_highscores(RoomState& c) {
+void draw_highscores(const RoomState& c) {
     engine::Game& game = c.game();
-    if (!game.canvas().active()) return;
     const Globals& g = Session::of(game).globals();
     const engine::Font* f = game.atlas().font(game.display().large ? "pointsfont" : "pointsfont_mobile");
     if (!f) return;

@@ -20,4 +20,4 @@ std::string survival_time_text(double seconds);
 std::string fit_name(const engine::Font& f, const std::string& name, double room);
 
 // The table, with the row just entered in red.
-void draw_highscores(RoomState& c);
+void draw_highscores(const RoomState& c);

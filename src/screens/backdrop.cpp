@@ -54,7 +54,7 @@ void background_object::on_draw() {
 
 void background_object::write_fields(engine::Json& j) const { j.field("gameworld", gameworld); }
 
-void draw_room_backdrop(RoomState& c) {
+void draw_room_backdrop(const RoomState& c) {
     engine::Game& game = c.game();
     const std::string& room = game.room().name;
     engine::Canvas& canvas = game.canvas();

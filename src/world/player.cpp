@@ -237,13 +237,17 @@ void player::on_leave_room() {
     }
 }
 
+// The runner's own look-up of the worn hat, made while no power changes its look: an id the
+// catalogue lacks keeps the last one.
+void player::on_draw_step() {
+    if (power() == RoomState::kNoPower) hat_sprite_ = overlay_of(global().equippeditem, hat_sprite_);
+}
+
 void player::on_draw() {
     draw_self();
     if (power() != RoomState::kNoPower) return;
     const double mode = global().activehat;
     const engine::Sprite* bare = sprite_named("s_player_nohat");
-    // The runner's own look-up of the worn hat: an id the catalogue lacks keeps the last one.
-    hat_sprite_ = overlay_of(global().equippeditem, hat_sprite_);
     const engine::Sprite* hat = game().atlas().sprite(static_cast<int>(hat_sprite_));
     engine::Canvas& c = game().canvas();
     if (mode == 2 || mode == 0) c.sprite(bare, frame, x, y, 1, 1, angle);
