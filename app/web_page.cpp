@@ -268,7 +268,13 @@ bool WebPage::frame(double now) {
     // no burst of frames.
     if (page_waits()) {
         pacer_.restart();
+        turned_away_ = true;
         return true;
+    }
+    // Turned back, the game hears of a return as from a hidden tab, so a run waits for the player.
+    if (turned_away_) {
+        turned_away_ = false;
+        send(of_type(InputEvent::Type::returned));
     }
     if (hidden_ || !started()) return true;
     if (release_held_ && !page_reshaping()) release();

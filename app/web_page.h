@@ -94,8 +94,9 @@ private:
     // fraction of one around the screen's refresh.
     FramePacer pacer_{engine::kFrameSeconds, kMaxCatchUp, 0.001};
     bool hidden_ = false;
-    bool started_ = false;  // the session has started: the save folder was in
-    long finger_ = -1;      // the touch that is the first touch point, while it is down
+    bool turned_away_ = false;  // the page's turn screen was up
+    bool started_ = false;      // the session has started: the save folder was in
+    long finger_ = -1;          // the touch that is the first touch point, while it is down
     bool mouse_down_ = false, key_down_ = false;
     double pointer_x_ = 0, pointer_y_ = 0;  // where the pointer was last seen, display pixels
 

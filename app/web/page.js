@@ -19,6 +19,10 @@
   const turn = document.getElementById('turn');
   const SAVE_FOLDER = '/save';
   const SAVE_LOCK = 'whisker-dash-save';
+  // Beside each file in localStorage, its copy: 'whisker-dash-save:' and the file's name.
+  const COPY_PREFIX = 'whisker-dash-save:';
+  // In the save folder, the number of the last write, which reaches IndexedDB with the files.
+  const GENERATION_FILE = SAVE_FOLDER + '/generation';
 
   // The address may ask for a seed, the bot, a first room and a last frame (test aids): only
   // exact forms are taken.
@@ -45,6 +49,9 @@
   let storageSaid = false;
   let flushing = false;
   let flushAgain = false;
+  let copies = null;  // localStorage, once this tab holds the save, where the browser has it
+  let copiesSaid = false;
+  let generation = 0;  // the number of the last write, in either copy
   let gameStarted = false;
 
   function sayStorageOnce(why) {
@@ -187,14 +194,79 @@
       return;
     }
     FS.syncfs(true, function (err) {
-      if (err) {
-        storageOk = false;
-        console.warn('whisker-dash: cannot read the saved game (' + err + '): the game goes on without saving');
-        tell('Your saved game could not be read, so this visit plays without saving and leaves it as it is. ' +
-             'Reload the page to try again.');
-      }
+      if (err) sayUnreadable(err);
+      else takeNewestCopies();
       saveFolderIn = true;
     });
+  }
+
+  function sayUnreadable(why) {
+    storageOk = false;
+    console.warn('whisker-dash: cannot read the saved game (' + why + '): the game goes on without saving');
+    tell('Your saved game could not be read, so this visit plays without saving and leaves it as it is. ' +
+         'Reload the page to try again.');
+  }
+
+  // IndexedDB may lose a write still under way when the page goes (reloaded, closed, the browser
+  // quit, a phone ending it), so each write is also copied at once into localStorage, which holds
+  // it from the moment it is set, whatever becomes of the page. Both copies carry the write's
+  // number (IndexedDB's in a file synced with the save in the same transaction); the load takes,
+  // file by file, the copy of the newest write, before the game reads anything. Each copy is
+  // written whole in one step, so neither is ever torn, and a copy that is there but cannot be
+  // read is never written over. Without localStorage (refused, or no room left in it) IndexedDB
+  // keeps the save alone.
+  function takeNewestCopies() {
+    try {
+      copies = window.localStorage || null;
+    } catch (e) { /* refused outright */ }
+    let kept = 0;
+    try {
+      kept = numberOfWrite(FS.readFile(GENERATION_FILE, { encoding: 'utf8' }));
+    } catch (e) { /* none yet: a save from before the copies, or a new game */ }
+    if (kept < 0) return sayUnreadable('its number is damaged');
+    generation = kept;
+    const newer = [];
+    for (const [key, text] of storedCopies()) {
+      const name = key.slice(COPY_PREFIX.length);
+      let copy = null;
+      try { copy = JSON.parse(text); } catch (e) { /* told below */ }
+      const n = copy ? numberOfWrite(String(copy.generation)) : -1;
+      const bytes = copy && typeof copy.bytes === 'string' && /^[\x00-\xff]*$/.test(copy.bytes) ? copy.bytes : null;
+      // Only the game's own file names, never a path.
+      if (n < 1 || bytes === null || !/^[A-Za-z0-9_-][A-Za-z0-9._-]*$/.test(name))
+        return sayUnreadable('the copy of ' + name + ' is damaged');
+      if (n > kept) newer.push([name, bytes]);
+      generation = Math.max(generation, n);
+    }
+    for (const [name, bytes] of newer)
+      FS.writeFile(SAVE_FOLDER + '/' + name, Uint8Array.from(bytes, (c) => c.charCodeAt(0)));
+  }
+  const numberOfWrite = (text) => (/^[0-9]{1,15}$/.test(text) ? Number(text) : -1);
+  function storedCopies() {
+    const found = [];
+    if (!copies) return found;
+    try {
+      for (let i = 0; i < copies.length; ++i) {
+        const key = copies.key(i);
+        if (key && key.startsWith(COPY_PREFIX)) found.push([key, copies.getItem(key)]);
+      }
+    } catch (e) {
+      sayCopiesOnce(e);
+      copies = null;
+      return [];
+    }
+    return found;
+  }
+  function sayCopiesOnce(why) {
+    if (copiesSaid) return;
+    copiesSaid = true;
+    console.warn('whisker-dash: no copy of the save in localStorage (' + why + '): IndexedDB keeps it alone');
+  }
+  // Each byte as one character, so that any bytes come back as they were.
+  function byteText(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    return text;
   }
 
   // One tab holds the save at a time: a second one says so and waits, and takes over once the
@@ -447,6 +519,21 @@
       context2d.putImageData(frameData, 0, 0, 0, y0, w, y1 - y0);
     },
 
+    // The game wrote a file into the save folder: copied at once, then flushed to IndexedDB
+    // with the number of the write.
+    keepFile: function (name, bytes) {
+      if (!storageOk) return;
+      ++generation;
+      if (copies) {
+        try {
+          copies.setItem(COPY_PREFIX + name, JSON.stringify({ generation: generation, bytes: byteText(bytes) }));
+        } catch (e) {
+          sayCopiesOnce(e);
+        }
+      }
+      FS.writeFile(GENERATION_FILE, String(generation));
+      Module.wd.flushStorage();
+    },
     flushStorage: function () {
       if (!storageOk) return;
       if (flushing) {

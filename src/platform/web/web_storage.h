@@ -6,9 +6,9 @@
 
 // The save file in the browser's IndexedDB: the page mounts it as a folder before the game
 // starts and reads what it holds into memory; files are written there as on a desktop, and
-// every write is then flushed to IndexedDB. Where the browser keeps no storage (private
-// windows, a full quota) the folder lives in memory only; the page says so once on the console
-// and the game plays on.
+// every write is then handed to the page, which copies it into localStorage at once and flushes
+// it to IndexedDB. Where the browser keeps no storage (private windows, a full quota) the folder
+// lives in memory only; the page says so once on the console and the game plays on.
 class WebStorage : public engine::Storage {
 public:
     explicit WebStorage(std::string folder) : files_(std::move(folder)) {}
