@@ -251,7 +251,8 @@ void Desktop::show() {
 bool Desktop::step_frame(bool draw) {
     engine::Game& game = native_.game();
     const engine::Display before = game.display();
-    native_.feed(frame_);
+    // A script's events go into the recording with the window's own, so it replays them all.
+    native_.feed(frame_, [this](const InputEvent& e) { recorder_.add(e); });
     follow_script_size(before);
     const std::vector<std::string> shots = native_.pictures_at(frame_, o_.frames ? *o_.frames - 1 : -2);
     draw = draw || !shots.empty();

@@ -154,8 +154,8 @@ bool NativeGame::prepare(const Options& o, std::string& error) {
     return true;
 }
 
-void NativeGame::feed(std::int64_t frame) {
-    script_->apply(game(), frame, bot_on_);
+void NativeGame::feed(std::int64_t frame, const std::function<void(const InputEvent&)>& applied) {
+    script_->apply(game(), frame, bot_on_, applied);
     if (bot_on_) bot_.before_frame(game());
 }
 

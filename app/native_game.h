@@ -1,5 +1,6 @@
 #pragma once
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,8 +32,9 @@ public:
     std::uint64_t seed() const { return seed_; }
     OpenDialogs& open_dialogs() { return dialogs_; }
 
-    // Applies the script's events for the frame about to run.
-    void feed(std::int64_t frame);
+    // Applies the script's events for the frame about to run, each told to `applied` (the
+    // window's recording) when there is one.
+    void feed(std::int64_t frame, const std::function<void(const InputEvent&)>& applied = {});
     // Should this frame be drawn for a screenshot; is it the last one asked for?
     bool wants_picture(std::int64_t frame, std::int64_t last_frame) const;
     // Files the screenshots due at this frame should go to.

@@ -6,6 +6,7 @@
 # quote typed into the real dialog, the exit question asked and answered no, asked again and
 # answered yes. The recording, replayed by the headless runner from the same empty save folder,
 # must end the game at the same frame and write the window's dump byte for byte.
+# A window that plays an input script records its lines as well, and that recording replays too.
 #   window_record.sh BINARY ASSETS
 set -euo pipefail
 bin="$1"
@@ -67,3 +68,21 @@ cmp -s "$dir/window.json" "$dir/headless.json" || {
   fail "the replay's dump differs from the window's"
 }
 echo "window_record: the recording replayed headless writes the window's dump byte for byte"
+
+# A window that plays an input script records the script's lines with its own: its recording
+# replays the same game too (the title tapped, a held jump, the run lost, the exit question).
+mkdir "$dir/scripted" "$dir/scripted-replay"
+printf '40 down 640 600\n41 up\n120 down 640 360\n150 up\n700 back\n730 answer no\n' > "$dir/script.txt"
+"$bin" --assets "$assets" --save-dir "$dir/scripted" --display 1280x720 --seed 5 --frames 800 \
+  --input "$dir/script.txt" --record "$dir/scripted.txt" --dump "$dir/scripted.json" 2> "$dir/window.err" ||
+  fail "the scripted window did not end cleanly"
+for line in '^40 down 640 600$' '^150 up$' '^730 answer no$'; do
+  grep -q "$line" "$dir/scripted.txt" || fail "the scripted window's recording holds no '$line' line"
+done
+"$bin" --headless --frames 800 --assets "$assets" --save-dir "$dir/scripted-replay" --input "$dir/scripted.txt" \
+  --dump "$dir/scripted-headless.json"
+cmp -s "$dir/scripted.json" "$dir/scripted-headless.json" || {
+  diff <(python3 -m json.tool "$dir/scripted.json") <(python3 -m json.tool "$dir/scripted-headless.json") | head -n 40
+  fail "the scripted window's recording replays to another dump"
+}
+echo "window_record: a scripted window's recording holds the script's lines and replays to its dump"

@@ -42,10 +42,13 @@ void apply_event(engine::Game& game, OpenDialogs* dialogs, const InputEvent& e) 
     }
 }
 
-void ScriptPlayer::apply(engine::Game& game, std::int64_t frame, bool& bot_on) {
+void ScriptPlayer::apply(engine::Game& game, std::int64_t frame, bool& bot_on,
+                         const std::function<void(const InputEvent&)>& applied) {
     while (next_ < events_.size() && events_[next_].frame <= frame) {
-        const InputEvent& e = events_[next_++];
+        InputEvent e = events_[next_++];
         if (e.type == InputEvent::Type::bot) bot_on = e.yes;
         apply_event(game, &dialogs_, e);
+        e.frame = frame;  // a late event is applied now, and replays so
+        if (applied) applied(e);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/input/input_script.h"
@@ -14,8 +15,10 @@ class ScriptPlayer {
 public:
     ScriptPlayer(std::vector<InputEvent> events, OpenDialogs& dialogs)
         : events_(std::move(events)), dialogs_(dialogs) {}
-    // Applies the events due by this frame; a "bot" line sets `bot_on`.
-    void apply(engine::Game& game, std::int64_t frame, bool& bot_on);
+    // Applies the events due by this frame, each told to `applied` when there is one (a window's
+    // recording writes them); a "bot" line sets `bot_on`.
+    void apply(engine::Game& game, std::int64_t frame, bool& bot_on,
+               const std::function<void(const InputEvent&)>& applied = {});
 
 private:
     std::vector<InputEvent> events_;
