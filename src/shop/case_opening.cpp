@@ -16,10 +16,10 @@
 
 namespace {
 constexpr double kRolling = RoomState::kCaseRolling, kRevealed = RoomState::kCaseRevealed;
+// The draw made once the roll counter has passed this is the prize.
 constexpr double kLastDraw = 35;
-constexpr double kPanelHalf = 75, kPanelHalfHeight = 85, kGap = 8,
-                 kLineStep =
-                     24;  // the prize's panel  // the draw made once the roll counter has passed this is the prize
+// The prize's panel, and its lines when they stand under it.
+constexpr double kPanelHalf = 75, kPanelHalfHeight = 85, kGap = 8, kLineStep = 24;
 
 using List = std::array<double, 5>;
 constexpr List kCheapA{37, 38, 39, 41, 22}, kCheapB{47, 49, 51, 22, 42};
@@ -87,7 +87,8 @@ void draw_case_opening(const RoomState& c) {
     const engine::View& v = game.view();
     const engine::Sprite* icons = atlas.sprite("s_hat_icons");
     canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, v.across(0.5), v.down(0.5));
-    if (c.caseopening == kRolling && c.caseicon >= 0) canvas.sprite(icons, c.caseicon, v.across(0.5), v.down(0.5), 3, 3);
+    if (c.caseopening == kRolling && c.caseicon >= 0)
+        canvas.sprite(icons, c.caseicon, v.across(0.5), v.down(0.5), 3, 3);
     if (c.caseopening != kRevealed) return;
     const engine::Font* f = atlas.font("scorefont_small");
     canvas.sprite(icons, c.randomcaseitem, v.across(0.5), v.down(0.5), 3, 3);
