@@ -75,6 +75,6 @@ try {
   check('no page errors', errors.length === 0, errors.join('; '));
 } finally {
   await browser.close();
-  server.close();
+  server.kill();
 }
 close('names_test');
