@@ -1,0 +1,63 @@
+#include "progression/world_table_screen.h"
+
+#include <vector>
+
+#include "boot/colours.h"
+#include "boot/room_state.h"
+#include "boot/session.h"
+#include "engine/font.h"
+#include "save/highscore_table.h"
+
+namespace {
+const char* table_words(WorldClient::Table t) {
+    switch (t) {
+        case WorldClient::Table::none:
+        case WorldClient::Table::asking: return "Asking the world table...";
+        case WorldClient::Table::unreachable: return "The world table cannot be reached just now.";
+        case WorldClient::Table::shown: return "No run is in the world table yet.";
+    }
+    return "";
+}
+
+// What the results say of a world run until it has its rank.
+const char* sent_words(WorldClient::Sent s) {
+    switch (s) {
+        case WorldClient::Sent::sending: return "sending...";
+        case WorldClient::Sent::waiting: return "sent when online";
+        case WorldClient::Sent::refused: return "not verified";
+        case WorldClient::Sent::unseeded: return "offline";
+        case WorldClient::Sent::none:
+        case WorldClient::Sent::kept: break;
+    }
+    return "";
+}
+}  // namespace
+
+void draw_world_table(const RoomState& c) {
+    const WorldClient& world = Session::of(c.game()).world();
+    std::vector<ShownRow> rows;
+    for (const WorldRow& r : world.rows())
+        rows.push_back({std::to_string(r.rank) + ".", r.name, std::to_string(r.points),
+                        survival_time_text(static_cast<double>(r.seconds)), world.own(r)});
+    if (rows.empty()) rows.push_back({"", table_words(world.table()), "", "", false, true});
+    draw_run_table(c.game(), "WORLD TABLE", rows);
+}
+
+void draw_world_rank(const RoomState& c) {
+    engine::Game& game = c.game();
+    const WorldClient& world = Session::of(game).world();
+    const WorldClient::Sent sent = world.last_run();
+    if (sent == WorldClient::Sent::none) return;
+    const engine::Atlas& atlas = game.atlas();
+    const engine::View& v = game.view();
+    const engine::Font* small = atlas.font("scorefont_small");
+    if (!small) return;
+    engine::Canvas& canvas = game.canvas();
+    canvas.text(small, v.across(0.74), v.down(0.37), "WORLD RANK", kCaption);
+    if (sent == WorldClient::Sent::kept) {
+        canvas.text(atlas.font("scorefont"), v.across(0.74), v.down(0.43), "#" + std::to_string(world.last_rank()),
+                    kWhite);
+        return;
+    }
+    canvas.text(small, v.across(0.74), v.down(0.44), sent_words(sent), kWhite);
+}
