@@ -251,6 +251,8 @@ void Desktop::show() {
 bool Desktop::step_frame(bool draw) {
     engine::Game& game = native_.game();
     const engine::Display before = game.display();
+    // The world table's answers, like every other input, are written as the lines that replay them.
+    for (const InputEvent& e : native_.deliver_world_answers(frame_, false)) recorder_.add(e);
     native_.feed(frame_);
     follow_script_size(before);
     const std::vector<std::string> shots = native_.pictures_at(frame_, o_.frames ? *o_.frames - 1 : -2);
