@@ -1,5 +1,6 @@
 #include "progression/world_table_screen.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "boot/colours.h"
@@ -9,12 +10,15 @@
 #include "save/highscore_table.h"
 
 namespace {
+constexpr double kRightEdge = 0.96;
+
 const char* table_words(WorldClient::Table t) {
     switch (t) {
         case WorldClient::Table::none:
-        case WorldClient::Table::asking: return "Asking the world table...";
-        case WorldClient::Table::unreachable: return "The world table cannot be reached just now.";
-        case WorldClient::Table::shown: return "No run is in the world table yet.";
+        // Short enough for the narrowest view's row.
+        case WorldClient::Table::asking: return "Asking the server...";
+        case WorldClient::Table::unreachable: return "Out of reach just now.";
+        case WorldClient::Table::shown: return "No runs yet.";
     }
     return "";
 }
@@ -40,7 +44,8 @@ void draw_world_table(const RoomState& c) {
         rows.push_back({std::to_string(r.rank) + ".", r.name, std::to_string(r.points),
                         survival_time_text(static_cast<double>(r.seconds)), world.own(r)});
     if (rows.empty()) rows.push_back({"", table_words(world.table()), "", "", false, true});
-    draw_run_table(c.game(), "WORLD TABLE", rows);
+    // Named where the highscores name their names: no wider, so it keeps clear of the points.
+    draw_run_table(c.game(), "WORLD", rows);
 }
 
 void draw_world_rank(const RoomState& c) {
@@ -51,13 +56,18 @@ void draw_world_rank(const RoomState& c) {
     const engine::Atlas& atlas = game.atlas();
     const engine::View& v = game.view();
     const engine::Font* small = atlas.font("scorefont_small");
-    if (!small) return;
+    const engine::Font* big = atlas.font("scorefont");
+    if (!small || !big) return;
     engine::Canvas& canvas = game.canvas();
-    canvas.text(small, v.across(0.74), v.down(0.37), "WORLD RANK", kCaption);
-    if (sent == WorldClient::Sent::kept) {
-        canvas.text(atlas.font("scorefont"), v.across(0.74), v.down(0.43), "#" + std::to_string(world.last_rank()),
-                    kWhite);
-        return;
-    }
-    canvas.text(small, v.across(0.74), v.down(0.44), sent_words(sent), kWhite);
+    // Under the best score, where its caption and number stand, or further left where a narrow
+    // view would cut a line short at its right edge.
+    auto line = [&](const engine::Font* f, double fy, const std::string& text, int colour) {
+        const double x = std::min(v.across(0.74), v.across(kRightEdge) - f->width(text));
+        canvas.text(f, x, v.down(fy), text, colour);
+    };
+    line(small, 0.37, "WORLD", kCaption);
+    if (sent == WorldClient::Sent::kept)
+        line(big, 0.43, "#" + std::to_string(world.last_rank()), kWhite);
+    else
+        line(small, 0.44, sent_words(sent), kWhite);
 }
