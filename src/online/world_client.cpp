@@ -11,8 +11,8 @@ namespace {
 // Seeds kept in hand for runs played offline: asked for again when fewer are left. The server
 // lets an install hold 20 unused ones, queued runs' included.
 constexpr std::size_t kSeedsAhead = 5, kSeedsLow = 3;
-constexpr std::int64_t kFirstWait = 5 * engine::kFramesPerSecond;
-constexpr std::int64_t kLongestWait = 5 * 60 * engine::kFramesPerSecond;
+constexpr std::int64_t kFirstWait = std::int64_t{5} * engine::kFramesPerSecond;
+constexpr std::int64_t kLongestWait = std::int64_t{5} * 60 * engine::kFramesPerSecond;
 constexpr const char* kTopPath = "/api/top?n=10";
 
 // The answers after which a record can never be kept: the replay's own figures differ (422), or
