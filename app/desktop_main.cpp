@@ -251,7 +251,9 @@ void Desktop::show() {
 bool Desktop::step_frame(bool draw) {
     engine::Game& game = native_.game();
     const engine::Display before = game.display();
-    // A script's events go into the recording with the window's own, so it replays them all.
+    // The world table's answers and a script's events go into the recording with the window's
+    // own, as the lines that replay them.
+    for (const InputEvent& e : native_.deliver_world_answers(frame_, false)) recorder_.add(e);
     native_.feed(frame_, [this](const InputEvent& e) { recorder_.add(e); });
     follow_script_size(before);
     const std::vector<std::string> shots = native_.pictures_at(frame_, o_.frames ? *o_.frames - 1 : -2);

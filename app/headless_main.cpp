@@ -28,6 +28,7 @@ int run_headless(const Options& o) {
     native.session().start();
     const std::int64_t frames = *o.frames;
     for (std::int64_t f = 0; f < frames && !game.ended() && !quit_signalled(); ++f) {
+        native.deliver_world_answers(f, true);
         native.feed(f);
         const bool picture = native.wants_picture(f, frames - 1);
         if (picture) {

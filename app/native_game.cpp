@@ -17,6 +17,7 @@
 #include "boot/room_names.h"
 #include "control/assembled_game.h"
 #include "engine/dump.h"
+#include "platform/world_address.h"
 #include "save/save_file.h"
 
 namespace {
@@ -151,7 +152,48 @@ bool NativeGame::prepare(const Options& o, std::string& error) {
     if (trace_.is_open()) game.set_trace([this](const std::string& line) { trace_ << line << '\n'; });
     script_.emplace(std::move(events), dialogs_);
     bot_on_ = o.bot;
+    connect_world_table(o.headless);
     return true;
+}
+
+// The window asks the world table's server at its address, or at the default one; headless asks
+// one only when the setting names it, and otherwise takes the input script's world lines.
+void NativeGame::connect_world_table(bool headless) {
+    const char* setting = std::getenv("WHISKER_WORLD_URL");
+    if (headless && !setting) return;
+    const std::string address = world_server_address(setting ? setting : kDefaultWorldServer);
+    if (address.empty()) {
+        std::fprintf(stderr,
+                     "whisker-dash: WHISKER_WORLD_URL is neither an https address nor an http one on this machine: "
+                     "the world table is not asked\n");
+        return;
+    }
+    world_ = std::make_unique<CurlWorldTable>(address);
+    game().world_table().attach(world_.get());
+}
+
+std::vector<InputEvent> NativeGame::deliver_world_answers(std::int64_t frame, bool wait) {
+    std::vector<InputEvent> lines;
+    if (!world_) return lines;
+    if (wait) world_->wait_for_answers();
+    for (CurlWorldTable::Answer& a : world_->take_answers()) {
+        InputEvent e;
+        e.frame = frame;
+        e.type = InputEvent::Type::world;
+        e.status = a.status;
+        // A line holds the answer: a line break in JSON is a space.
+        for (char& c : a.body)
+            if (c == '\n' || c == '\r') c = ' ';
+        e.text = a.body;
+        engine::AsyncReply reply;
+        reply.kind = engine::AsyncReply::Kind::world;
+        reply.id = a.id;
+        reply.status = a.status;
+        reply.text = std::move(a.body);
+        game().post_reply(std::move(reply));
+        lines.push_back(std::move(e));
+    }
+    return lines;
 }
 
 void NativeGame::feed(std::int64_t frame, const std::function<void(const InputEvent&)>& applied) {
@@ -173,6 +215,8 @@ std::vector<std::string> NativeGame::pictures_at(std::int64_t frame, std::int64_
 }
 
 bool NativeGame::finish(std::string& error) {
+    // Nothing more goes to the network once the session has ended.
+    if (world_) game().world_table().attach(nullptr);
     if (trace_.is_open()) trace_.flush();
     if (options_.dump.empty()) return true;
     std::ofstream out(options_.dump, std::ios::binary | std::ios::trunc);

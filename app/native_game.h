@@ -13,6 +13,7 @@
 #include "engine/game.h"
 #include "engine/run_time_text.h"
 #include "platform/file_storage.h"
+#include "platform/net/curl_world_table.h"
 #include "platform/input/script_player.h"
 #include "platform/text/harfbuzz_shaper.h"
 
@@ -35,6 +36,11 @@ public:
     // Applies the script's events for the frame about to run, each told to `applied` (the
     // window's recording) when there is one.
     void feed(std::int64_t frame, const std::function<void(const InputEvent&)>& applied = {});
+    // Hands the game the world table's answers that have come, each to its request, and returns
+    // them as the world lines that replay them (for --record). With `wait`, waits for every
+    // request asked so far to be answered first: headless, so that a run against a server plays
+    // the same frames however quickly it answers.
+    std::vector<InputEvent> deliver_world_answers(std::int64_t frame, bool wait);
     // Should this frame be drawn for a screenshot; is it the last one asked for?
     bool wants_picture(std::int64_t frame, std::int64_t last_frame) const;
     // Files the screenshots due at this frame should go to.
@@ -47,12 +53,15 @@ public:
     void save_now();
 
 private:
+    void connect_world_table(bool headless);
+
     Options options_;
     engine::Atlas atlas_;
     HarfBuzzShaper shaper_;
     std::unique_ptr<engine::RunTimeText> run_time_text_;
     std::uint64_t seed_ = 1;
     std::unique_ptr<FileStorage> storage_;
+    std::unique_ptr<CurlWorldTable> world_;
     std::unique_ptr<AssembledGame> assembled_;
     OpenDialogs dialogs_;
     std::optional<ScriptPlayer> script_;

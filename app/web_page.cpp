@@ -66,7 +66,7 @@ bool WebPage::start(const Setup& setup, std::string& error) {
     // pixel to a view pixel, as the sheets are.
     run_time_text_ = std::make_unique<engine::RunTimeText>(text_, atlas_.image_count(), 1.0);
     atlas_.draw_run_time_text(run_time_text_.get());
-    storage_ = std::make_unique<WebStorage>(kSaveFolder);
+    storage_ = std::make_unique<WebStorage>(kSaveFolder, kSaveFile);
     const engine::Display display{display_side(page_css_width()), display_side(page_css_height()),
                                   page_large_screen() != 0};
     assembled_ = AssembledGame::assemble(
@@ -84,6 +84,10 @@ bool WebPage::start(const Setup& setup, std::string& error) {
     audio_ = std::make_unique<WebAudio>(kAssets);
     game_->audio().attach(audio_.get());
     game_->attach_browser(&browser_);
+    if (!setup.world.empty()) {
+        world_ = std::make_unique<WebWorldTable>(setup.world);
+        game_->world_table().attach(world_.get());
+    }
     bot_on_ = setup.bot;
     frames_ = setup.frames;
 
@@ -138,6 +142,15 @@ void WebPage::pointer(double css_x, double css_y, InputEvent::Type type) {
     e.x = css_x;
     e.y = css_y;
     send(e);
+}
+
+void WebPage::world_answer(int id, int status, std::string_view body) {
+    engine::AsyncReply reply;
+    reply.kind = engine::AsyncReply::Kind::world;
+    reply.id = id;
+    reply.status = status;
+    reply.text = std::string(body);
+    game_->post_reply(std::move(reply));
 }
 
 void WebPage::back() {

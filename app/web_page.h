@@ -19,6 +19,7 @@
 #include "platform/web/web_dialogs.h"
 #include "platform/web/web_storage.h"
 #include "platform/web/web_text.h"
+#include "platform/web/web_world_table.h"
 
 struct EmscriptenTouchEvent;
 struct EmscriptenMouseEvent;
@@ -39,6 +40,9 @@ public:
         // Frames 0 to frames - 1 run and then the page stands still on the last, as --frames
         // has it (a test aid, to compare the page's picture with the headless runner's); 0 runs on.
         std::int64_t frames = 0;
+        // The world table's server, as the page's setting gives it (world_server_address());
+        // empty: none is asked.
+        std::string world;
     };
     // False with `error` set when the game cannot start (the assets are not there).
     bool start(const Setup& setup, std::string& error);
@@ -47,6 +51,8 @@ public:
     // between frames, `ms` of it, in which a picture not drawn yet may be decoded (true when
     // one was).
     void answer(int id, bool ok, std::string_view text) { dialogs_->answer(id, ok, text); }
+    // The world table's server answered a request (status 0: no answer came).
+    void world_answer(int id, int status, std::string_view body);
     void back();
     // The page's display may have changed size (the browser's bars, full screen).
     void follow_display();
@@ -83,6 +89,7 @@ private:
     std::unique_ptr<WebDialogs> dialogs_;
     OpenDialogs open_dialogs_;
     WebBrowser browser_;
+    std::unique_ptr<WebWorldTable> world_;
     WebCanvas canvas_;
     Bot bot_;
     bool bot_on_ = false;

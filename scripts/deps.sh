@@ -17,7 +17,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2
           fonts-wqy-microhei fonts-lohit-deva fonts-tlwg-loma-ttf fonts-noto-color-emoji
           googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox time python3
           emscripten nodejs chromium
-          libcpp-httplib-dev libsqlite3-dev libpqxx-dev postgresql)
+          libcpp-httplib-dev libsqlite3-dev libpqxx-dev postgresql libcurl4-openssl-dev)
 missing=()
 # A node that brings its own npm (as nodesource's does) stands in for Debian's npm, which
 # would conflict with it.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The web page's four tests side by side, each with its own server (on a port the system picks)
+# The web page's five tests side by side, each with its own server (on a port the system picks)
 # and its own browser: the page (tests/web/page_test.mjs, which compares frames with the headless
 # runner BINARY), the visits (visits_test.mjs, on a site it stamps for itself), the screens
-# (fit_test.mjs) and names in every script in the highscore table (names_test.mjs). Each one's output is printed whole, under its name, as it ends; any failure
+# (fit_test.mjs), names in every script in the highscore table (names_test.mjs) and the world
+# table (world_test.mjs, against the world server built beside BINARY, with its assets). Each
+# one's output is printed whole, under its name, as it ends; any failure
 # fails the whole command. Needs the web build (scripts/web.sh build).
 #   scripts/web_tests.sh [BINARY]    (default build/test/whisker-dash)
 set -euo pipefail
@@ -26,6 +28,7 @@ run page_test build/web/site "$bin"
 run visits_test build/web/unstamped
 run fit_test build/web/site
 run names_test build/web/site
+run world_test build/web/unstamped "$(dirname "$bin")/whisker-dash-server" "$(dirname "$bin")/assets"
 failed=()
 while [ ${#name_of[@]} -gt 0 ]; do
   code=0
@@ -40,4 +43,4 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "web tests failed: ${failed[*]}"
   exit 1
 fi
-echo "web tests: all four passed"
+echo "web tests: all five passed"

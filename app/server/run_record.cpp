@@ -4,6 +4,7 @@
 #include "engine/game.h"
 #include "engine/json_value.h"
 #include "hats/hat_catalogue.h"
+#include "online/world_name.h"
 
 namespace {
 constexpr int kMostDisplay = 16384;  // as --display takes it
@@ -44,6 +45,7 @@ bool read_inputs(const engine::JsonValue* in, RunRecord& out, RecordFault& fault
     for (const InputEvent& e : out.inputs) {
         if (e.type == InputEvent::Type::seed) return bad(fault, "inputs: the seed is the run's, not a line's");
         if (e.type == InputEvent::Type::bot) return bad(fault, "inputs: a world run is played by its player");
+        if (e.type == InputEvent::Type::world) return bad(fault, "inputs: the world table's answers are no input");
         if (e.frame >= kMostRunFrames) return bad(fault, "inputs: a run lasts two hours at most", 413);
     }
     return true;
@@ -55,20 +57,6 @@ bool is_install_id(std::string_view id) {
     for (const char c : id)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
-}
-
-// The text has come through the JSON reader, so it is valid UTF-8: characters are counted by
-// their first bytes.
-bool is_world_name(std::string_view name) {
-    int chars = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto b = static_cast<unsigned char>(name[i]);
-        if (b < 0x20 || b == 0x7F) return false;
-        // U+0080 to U+009F, the second set of control characters, are C2 80 to C2 9F.
-        if (b == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) < 0xA0) return false;
-        if ((b & 0xC0) != 0x80) ++chars;
-    }
-    return chars >= 1 && chars <= kMostNameChars;
 }
 
 bool read_run_record(const engine::JsonValue& json, RunRecord& out, RecordFault& fault) {

@@ -12,7 +12,8 @@ class JsonValue;
 
 // A world run as the game sends it to the world server, and as the server replays it:
 //
-//   {"name": "Mia",                        the name the world table shows: 1 to 15 characters
+//   {"name": "Mia",                        the name the world table shows: 1 to 15 characters as a
+//                                           player counts them (online/world_name.h)
 //    "install": "<32 hex digits>",          the install's random id, which asked for the seed
 //    "seed": 4503599627370497,              a seed the server issued, 1 to 2^53 - 1
 //    "hat": 36, "hat_layering": 1,          the worn hat (0: none) and its layering mode (0 for none)
@@ -24,7 +25,7 @@ class JsonValue;
 // else a player owns changes a run. The inputs' frames count from the run room's start: frame 0
 // is the first frame of the run room, whose layout starts the random source from the seed.
 // The lines a player makes are touches, the back key, dialog answers, resizes, banner notices
-// and returns; a seed line or a bot line is no part of a player's run.
+// and returns; a seed line, a bot line or the world table's answer is no part of a player's run.
 struct RunRecord {
     std::string name;
     std::string install;
@@ -39,7 +40,6 @@ struct RunRecord {
 
 // The frames a run may last, and so the latest frame an input line may name: two hours.
 inline constexpr std::int64_t kMostRunFrames = 2LL * 60 * 60 * 60;
-inline constexpr int kMostNameChars = 15;
 // Seeds stay below 2^53, so that a page's JavaScript reads them exactly as numbers.
 inline constexpr std::uint64_t kSeedLimit = 1ULL << 53;
 
@@ -56,5 +56,3 @@ std::string write_run_record(const RunRecord& r);
 
 // An install's id: 32 lower-case hexadecimal digits.
 bool is_install_id(std::string_view id);
-// A name the world table can show: 1 to 15 characters of UTF-8, none of them a control character.
-bool is_world_name(std::string_view name);

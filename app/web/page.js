@@ -36,7 +36,30 @@
     if (room !== null && /^[a-z_]{1,32}$/.test(room)) args.push('--room', room);
     const frames = query.get('frames');
     if (frames !== null && /^[1-9][0-9]{0,8}$/.test(frames)) args.push('--frames', frames);
+    // The world table's server is the page's own setting, never the address's: a link cannot
+    // send a player's runs elsewhere. The program checks it is https (or http on this machine).
+    const world = document.querySelector('meta[name="world-table"]');
+    if (world && world.content) args.push('--world', world.content);
     return args;
+  }
+
+  // The world table's server, asked without cookies, following no redirect; each request is
+  // answered once, with the server's status and body, or with status 0 when no answer came.
+  const WORLD_MOST_SECONDS = 90;
+  // The server's answers are a few kilobytes; the text goes into the program on its stack.
+  const WORLD_MOST_ANSWER = 1 << 18;
+  function worldRequest(id, url, body) {
+    const options = {method: body === null ? 'GET' : 'POST', cache: 'no-store', credentials: 'omit', redirect: 'error'};
+    if (body !== null) {
+      options.headers = {'Content-Type': 'application/json'};
+      options.body = body;
+    }
+    if (window.AbortSignal && AbortSignal.timeout) options.signal = AbortSignal.timeout(WORLD_MOST_SECONDS * 1000);
+    const answer = (status, text) =>
+      Module.ccall('wd_world_answer', null, ['number', 'number', 'string'], [id, status, text]);
+    fetch(url, options)
+        .then((r) => r.text().then((text) => (text.length > WORLD_MOST_ANSWER ? answer(0, '') : answer(r.status, text))))
+        .catch(() => answer(0, ''));
   }
 
   let context2d = null;
@@ -615,6 +638,7 @@
     },
 
     openAddress: (url) => window.open(url, '_blank', 'noopener,noreferrer'),
+    worldRequest: worldRequest,
 
     // Dialogs: the prompt is shown as text, never as markup; the answer goes back by id.
     showText: function (id, prompt, text, maxChars) { openDialog(id, prompt, true, text, maxChars); },

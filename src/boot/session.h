@@ -7,6 +7,7 @@
 #include "boot/globals.h"
 #include "boot/room_names.h"
 #include "engine/game.h"
+#include "online/world_client.h"
 
 // The game as the engine runs it: the process-wide state, the way into the rooms, and what a
 // dump shows of them. One per process. The rooms themselves are added by whoever assembles the
@@ -19,6 +20,9 @@ public:
     engine::Game& game() { return game_; }
     Globals& globals() { return globals_; }
     const Globals& globals() const { return globals_; }
+    // The world table: the player's switch, the seeds, the queue of runs to send.
+    WorldClient& world() { return world_; }
+    const WorldClient& world() const { return world_; }
     const std::string& first_room() const { return first_room_; }
 
     // Enters the boot room, which reads the save; the game then runs frame by frame through
@@ -43,7 +47,9 @@ public:
     void seed_next_run(std::uint64_t seed) { next_run_seed_ = seed; }
     std::optional<std::uint64_t> take_run_seed() { return std::exchange(next_run_seed_, std::nullopt); }
 
-    void write_globals(engine::Json& out) const override { globals_.write(out); }
+    void write_globals(engine::Json& out) const override;
+    // The world table's answers reach it whatever room is on show.
+    void hear(const engine::AsyncReply& reply) override { world_.answer(reply); }
     const engine::Instance* controller() const override;
 
     static Session& of(const engine::Game& game) { return *game.owner<Session>(); }
@@ -51,6 +57,7 @@ public:
 private:
     engine::Game& game_;
     Globals globals_;
+    WorldClient world_{game_};
     std::string first_room_;
     bool started_ = false;
     std::function<void()> progress_writer_;

@@ -9,8 +9,8 @@
 #include "engine/services.h"
 
 // One frame, in this order:
-//   1. replies to asynchronous requests that arrived since the last frame (on_reply, every
-//      instance in creation order);
+//   1. replies to asynchronous requests that arrived since the last frame (the game's hooks,
+//      then on_reply, every instance in creation order);
 //   2. the input snapshot;
 //   3. frame timers: every armed timer that is due fires (on_timer) and reads -1 before its
 //      handler runs, so the handler may re-arm it;
@@ -44,7 +44,14 @@ constexpr std::size_t kKindsAhead = 64, kPerKindAhead = 256;
 }  // namespace
 
 Game::Game(const Atlas& atlas, std::uint64_t seed)
-    : atlas_(atlas), random_(seed), audio_(log_, frame_), ads_(log_, frame_), dialogs_(log_, frame_) {
+    : atlas_(atlas),
+      random_(seed),
+      audio_(log_, frame_),
+      ads_(log_, frame_),
+      dialogs_(log_, frame_),
+      world_table_(log_, frame_),
+      journal_(next_frame_) {
+    input_.keep_journal(&journal_);
     // Room for the busiest run, made up front so that play itself never has to grow it.
     all_.reserve(4096);
     draw_order_.reserve(4096);
@@ -118,7 +125,14 @@ void Game::open_url(std::string_view url) {
     if (browser_) browser_->open(url);
 }
 
-void Game::post_reply(AsyncReply reply) { replies_.push_back(std::move(reply)); }
+void Game::post_reply(AsyncReply reply) {
+    journal_.reply(reply);
+    replies_.push_back(std::move(reply));
+}
+
+void Game::start_journal() {
+    journal_.start(display_.width, display_.height, input_.down(), input_.display_x(), input_.display_y());
+}
 
 // What the player answered, and what the advertising extension said, is part of the session's
 // record: a test or a replay can tell what each request got.
@@ -136,6 +150,9 @@ void Game::log_reply(const AsyncReply& r) {
                 .field("loaded", r.loaded)
                 .field("width", r.width)
                 .field("height", r.height);
+            break;
+        case AsyncReply::Kind::world:
+            j.field("kind", "world").field("id", r.id).field("status", r.status).field("body", r.text);
             break;
     }
     log_.commit();
@@ -206,12 +223,19 @@ Instance* Game::find_first(KindId kind) const {
 
 void Game::step() {
     if (frames_run_ > 0) ++frame_;
+    // The display this frame starts on; from here on what comes in goes to the next frame.
+    journal_.display(display_.width, display_.height);
+    next_frame_ = frames_run_ + 1;
     // 1. replies
     while (!replies_.empty()) {
         const AsyncReply reply = std::move(replies_.front());
         replies_.pop_front();
         log_reply(reply);
-        if (reply.kind != AsyncReply::Kind::ad_notice) dialogs_.answered(reply.id);
+        if (reply.kind == AsyncReply::Kind::world)
+            world_table_.answered(reply.id);
+        else if (reply.kind != AsyncReply::Kind::ad_notice)
+            dialogs_.answered(reply.id);
+        if (hooks_) hooks_->hear(reply);
         const std::size_t n = all_.size();
         for (std::size_t k = 0; k < n; ++k)
             if (all_[k]->alive_) all_[k]->on_reply(reply);

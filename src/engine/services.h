@@ -74,6 +74,15 @@ public:
     virtual void question(int id, std::string_view prompt) = 0;
 };
 
+// The world table's server over the network: each request is answered once, later and from any
+// thread the backend likes, by what its front end hands the game between frames (WorldTable).
+class WorldTableBackend {
+public:
+    virtual ~WorldTableBackend() = default;
+    virtual void post(int id, std::string_view path, std::string_view body) = 0;
+    virtual void get(int id, std::string_view path) = 0;
+};
+
 class BrowserBackend {
 public:
     virtual ~BrowserBackend() = default;

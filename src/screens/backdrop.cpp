@@ -8,7 +8,7 @@
 #include "engine/json.h"
 
 namespace {
-constexpr std::array<std::string_view, 3> kOutdoorRooms{kRunRoom, kTitleRoom, kHighscoreRoom};
+constexpr std::array<std::string_view, 4> kOutdoorRooms{kRunRoom, kTitleRoom, kHighscoreRoom, kWorldRoom};
 constexpr std::array<std::string_view, 4> kMenuRooms{kShopRoom, kHubRoom, kWardrobeRoom, kOptionsRoom};
 
 bool in(std::string_view room, auto const& rooms) {

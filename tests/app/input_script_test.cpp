@@ -13,11 +13,12 @@
 TEST(InputScript, ReadsEveryEventAndOrdersThemByFrame) {
     const char* text =
         "# a comment\n\n30 up\n20 down 400 300.5\n25 move -1 2\n40 back\n50 answer yes\n51 answer no\n"
-        "60 text ok  two  spaces \n61 text cancel\n70 resize 800x480\n0 seed 99\n80 return\n";
+        "60 text ok  two  spaces \n61 text cancel\n70 resize 800x480\n0 seed 99\n80 return\n"
+        "90 world 201 {\"seeds\": [5, 6]}\n91 world 0\n";
     std::vector<InputEvent> events;
     std::string error;
     ASSERT_TRUE(parse_input_script(text, events, error)) << error;
-    ASSERT_EQ(events.size(), 11u);
+    ASSERT_EQ(events.size(), 13u);
     EXPECT_EQ(events[0].type, InputEvent::Type::seed);
     EXPECT_EQ(events[0].seed, 99u);
     EXPECT_EQ(events[1].type, InputEvent::Type::down);
@@ -26,6 +27,11 @@ TEST(InputScript, ReadsEveryEventAndOrdersThemByFrame) {
     EXPECT_EQ(events[7].text, " two  spaces ");
     EXPECT_EQ(events[9].width, 800);
     EXPECT_EQ(events[10].type, InputEvent::Type::returned);
+    EXPECT_EQ(events[11].type, InputEvent::Type::world);
+    EXPECT_EQ(events[11].status, 201);
+    EXPECT_EQ(events[11].text, "{\"seeds\": [5, 6]}");
+    EXPECT_EQ(events[12].status, 0);
+    EXPECT_EQ(events[12].text, "");
     for (const InputEvent& e : events) {
         std::vector<InputEvent> again;
         ASSERT_TRUE(parse_input_script(format_event(e), again, error)) << format_event(e);
@@ -35,9 +41,9 @@ TEST(InputScript, ReadsEveryEventAndOrdersThemByFrame) {
 
 TEST(InputScript, BadLinesAreErrorsWithTheirNumber) {
     const char* bad[] = {
-        "down 1 2",          "-1 up",     "5 jump",         "5 down 1",     "5 down x 2",    "5 down nan 2",
-        "5 down 1e300 2",    "5 up now",  "5 answer maybe", "5 text",       "5 resize 0x10", "5 resize 800",
-        "5 resize 99999x10", "5 seed -3", "12abc up",       "5 return now",
+        "down 1 2", "-1 up",          "5 jump",  "5 down 1",      "5 down x 2",   "5 down nan 2",      "5 down 1e300 2",
+        "5 up now", "5 answer maybe", "5 text",  "5 resize 0x10", "5 resize 800", "5 resize 99999x10", "5 seed -3",
+        "12abc up", "5 return now",   "5 world", "5 world ok",    "5 world -1",   "5 world 1000",
     };
     for (const char* line : bad) {
         std::vector<InputEvent> events;

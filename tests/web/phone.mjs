@@ -68,25 +68,26 @@ export function iniValue(ini, section, key) {
 export const hatsIn = (ini) => ini.split(/^\[/m).filter((s) => /^items\d+\]/.test(s))
     .map((s) => Number((/^itemid=(.*)$/m.exec(s) || [])[1] || 0)).filter((id) => id !== 0);
 
-// Stores `ini` as the site's save before the game is opened, from a page of the site that is not
-// the game's, as the game's file system keeps a file in IndexedDB.
-export async function plantSave(context, url, ini) {
+// Stores `ini` as the site's save (or another file of the save folder) before the game is
+// opened, from a page of the site that is not the game's, as the game's file system keeps a file
+// in IndexedDB.
+export async function plantSave(context, url, ini, file = 'Save.ini') {
   const page = await context.newPage();
   await page.goto(url + 'manifest.webmanifest');
-  await page.evaluate((text) => new Promise((done, failed) => {
+  await page.evaluate(([text, file]) => new Promise((done, failed) => {
     const open = indexedDB.open('/save', 21);
     open.onupgradeneeded = () => open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
     open.onerror = () => failed(open.error);
     open.onsuccess = () => {
       const tx = open.result.transaction('FILE_DATA', 'readwrite');
       tx.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 33206, contents: new TextEncoder().encode(text) },
-                                      '/save/Save.ini');
+                                      '/save/' + file);
       tx.oncomplete = () => {
         open.result.close();
         done();
       };
     };
-  }), ini);
+  }), [ini, file]);
   await page.close();
 }
 

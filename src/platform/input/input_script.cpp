@@ -26,6 +26,16 @@ bool real(std::string_view w, double& v) {
 }
 
 std::string number(double v) { return engine::shortest_text(v); }
+
+// The rest of the line after one separating space, spaces kept.
+std::string rest_of_line(std::string_view& rest) {
+    if (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+    std::string text(rest);
+    rest = {};
+    return text;
+}
+
+constexpr std::int64_t kMostStatus = 999;
 }  // namespace
 
 bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std::string& error) {
@@ -64,10 +74,7 @@ bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std
             const std::string_view s = next_word(rest);
             if (s == "ok") {
                 e.type = InputEvent::Type::text_ok;
-                // The rest of the line after one separating space, spaces kept.
-                if (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
-                e.text = std::string(rest);
-                rest = {};
+                e.text = rest_of_line(rest);
             } else if (s == "cancel") {
                 e.type = InputEvent::Type::text_cancel;
             } else {
@@ -86,6 +93,12 @@ bool parse_input_script(std::string_view text, std::vector<InputEvent>& out, std
             ok = next_word(rest) == "loaded" && real(next_word(rest), e.ad_w) && real(next_word(rest), e.ad_h);
         } else if (ev == "return") {
             e.type = InputEvent::Type::returned;
+        } else if (ev == "world") {
+            e.type = InputEvent::Type::world;
+            std::int64_t status = -1;
+            ok = read_whole(next_word(rest), status) && status >= 0 && status <= kMostStatus;
+            e.status = static_cast<int>(status);
+            e.text = rest_of_line(rest);
         } else if (ev == "seed") {
             e.type = InputEvent::Type::seed;
             std::int64_t s = 0;
@@ -118,6 +131,8 @@ std::string format_event(const InputEvent& e) {
         case InputEvent::Type::bot: return s + (e.yes ? "bot on" : "bot off");
         case InputEvent::Type::ad_loaded: return s + "ad loaded " + number(e.ad_w) + " " + number(e.ad_h);
         case InputEvent::Type::returned: return s + "return";
+        case InputEvent::Type::world:
+            return s + "world " + std::to_string(e.status) + (e.text.empty() ? "" : " " + e.text);
     }
     return s;
 }

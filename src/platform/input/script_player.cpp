@@ -37,6 +37,17 @@ void apply_event(engine::Game& game, OpenDialogs* dialogs, const InputEvent& e) 
             game.post_reply(std::move(notice));
             break;
         }
+        case T::world: {
+            const int id = game.world_table().take_oldest();
+            if (id < 0) break;
+            engine::AsyncReply answer;
+            answer.kind = engine::AsyncReply::Kind::world;
+            answer.id = id;
+            answer.status = e.status;
+            answer.text = e.text;
+            game.post_reply(std::move(answer));
+            break;
+        }
         case T::seed: break;  // read before the game starts
         case T::bot: break;   // the front end's, not the game's
     }
