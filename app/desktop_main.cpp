@@ -12,14 +12,15 @@
 #include "app/frame_stats.h"
 #include "app/dialog_view.h"
 #include "app/front_ends.h"
-#include "app/launch.h"
+#include "app/native_game.h"
 #include "platform/frame_pacer.h"
-#include "platform/sdl/dialog_input.h"
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_browser.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/window_input.h"
+#include "platform/sdl/window_size.h"
 
 namespace {
 using engine::kFrameSeconds;
@@ -54,7 +55,7 @@ public:
         if (out_) out_ << "# recorded by whisker-dash; replay with --headless --input\n0 seed " << seed << '\n';
         return static_cast<bool>(out_);
     }
-    void add(const ScriptEvent& e) {
+    void add(const InputEvent& e) {
         if (out_.is_open()) out_ << format_event(e) << '\n';
     }
     void flush() {
@@ -65,12 +66,6 @@ private:
     std::ofstream out_;
 };
 
-ScriptEvent of_type(ScriptEvent::Type t) {
-    ScriptEvent e;
-    e.type = t;
-    return e;
-}
-
 class Desktop {
 public:
     explicit Desktop(const Options& o) : o_(o) {}
@@ -78,13 +73,14 @@ public:
 
 private:
     void handle(const SDL_Event& ev);
-    void send(ScriptEvent e);
-    void to_display(double wx, double wy, double& x, double& y) const;
-    void pointer(double wx, double wy, ScriptEvent::Type type);
-    bool dialog_event(const SDL_Event& ev);
-    void answer(const DialogModel& m, DialogAnswer a);
-    void follow_dialog();
+    void send(InputEvent e);
+    void toggle_fullscreen();
+    // The pixels frames are drawn in: the window's own, or under --renderer auto its renderer's.
+    void drawable(int& dw, int& dh) const;
+    // The window's size in the coordinates its mouse events come in.
+    void window_points(int& ww, int& wh) const;
     void follow_script_size(const engine::Display& before);
+    void follow_window_size();
     bool step_frame(bool draw);
     // The files a session's end writes (the dump, the timings, the recording): 0, or 2 when one
     // could not be written.
@@ -92,15 +88,21 @@ private:
     // The window system went away: what a quit does with the game's files, then the end.
     [[noreturn]] static void display_lost();
     static Desktop* running_;
+    // What the files of a session that has ended came to, for a window found gone after them.
+    static int ended_with_;
 
     const Options& o_;
-    Launch launch_;
+    NativeGame native_;
     // The surface frames are drawn on: the window's own, or under --renderer auto a picture
     // of the window's size that goes up as a texture.
     SDL_Surface* output();
     void show();
 
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<WindowSize> size_;
+    int seen_w_ = 0, seen_h_ = 0;  // the drawable size the game last heard of
+    // The window's top-left corner of a window surface that SDL made bigger than the window.
+    SDL_Surface* corner_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;  // only with --renderer auto
     SDL_Texture* frame_tex_ = nullptr;
     std::unique_ptr<Offscreen> picture_;  // the window's picture, under --renderer auto
@@ -110,247 +112,107 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     SdlBrowser browser_;
     std::unique_ptr<DialogView> dialog_view_;
-    DialogInput dialog_input_;
-    int typing_for_ = -1;  // the text request that text input runs for
-    SDL_Rect typing_rect_{};
+    std::unique_ptr<WindowInput> input_;
     Recorder recorder_;
     FrameStats stats_;
     std::int64_t frame_ = 0;
-    bool quit_ = false, paused_ = false, touch_down_ = false;
+    bool quit_ = false;
 };
 
-void Desktop::send(ScriptEvent e) {
+void Desktop::send(InputEvent e) {
     e.frame = frame_;
     recorder_.add(e);
-    apply_event(launch_.game(), &launch_.script_dialogs(), e);
+    apply_event(native_.game(), &native_.open_dialogs(), e);
 }
 
-void drawable_size(SDL_Window* w, SDL_Renderer* r, int& dw, int& dh) {
-    if (r)
-        SDL_GetRendererOutputSize(r, &dw, &dh);
+// SDL's renderer draws in the sizes SDL has for the window; our own drawing goes by the window's
+// real size, which SDL's can part from (see WindowSize).
+void Desktop::drawable(int& dw, int& dh) const {
+    if (sdl_)
+        SDL_GetRendererOutputSize(sdl_, &dw, &dh);
     else
-        SDL_GetWindowSizeInPixels(w, &dw, &dh);
+        size_->pixels(dw, dh);
     dw = std::max(dw, 1);
     dh = std::max(dh, 1);
 }
 
-// Window coordinates to display (drawable) pixels.
-void Desktop::to_display(double wx, double wy, double& x, double& y) const {
-    int ww = 1, wh = 1, dw = 1, dh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    drawable_size(window_, sdl_, dw, dh);
-    x = wx * dw / std::max(ww, 1);
-    y = wy * dh / std::max(wh, 1);
-}
-
-void Desktop::pointer(double wx, double wy, ScriptEvent::Type type) {
-    ScriptEvent e;
-    e.type = type;
-    to_display(wx, wy, e.x, e.y);
-    send(e);
-}
-
-// The reply goes through the same path as a script's answer line, so --record writes the line
-// that replays it.
-void Desktop::answer(const DialogModel& m, DialogAnswer a) {
-    using T = ScriptEvent::Type;
-    ScriptEvent e;
-    if (m.kind() == DialogModel::Kind::question) {
-        e.type = T::answer;
-        e.yes = a == DialogAnswer::ok;
-    } else {
-        e.type = a == DialogAnswer::ok ? T::text_ok : T::text_cancel;
-        if (a == DialogAnswer::ok) e.text = m.text();
-    }
-    send(e);
-}
-
-// While a dialog is open it is modal: every key, click and touch is its own and the game sees
-// none of them; the game runs on underneath. F11 stays the window's.
-bool Desktop::dialog_event(const SDL_Event& ev) {
-    DialogModel* m = launch_.script_dialogs().shown();
-    if (!m) return false;
-    const DialogLayout l = dialog_view_->layout(*m, launch_.game());
-    const DialogStyle& s = dialog_view_->style();
-    DialogAnswer a = DialogAnswer::none;
-    bool acted = true;  // a pointer that only moves leaves the caret's blink alone
-    double x = 0, y = 0;
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    switch (ev.type) {
-        case SDL_KEYDOWN:
-            if (ev.key.keysym.sym == SDLK_F11) return false;
-            a = dialog_input_.event(*m, ev);
-            break;
-        case SDL_TEXTINPUT:
-        case SDL_TEXTEDITING: a = dialog_input_.event(*m, ev); break;
-        case SDL_KEYUP: acted = false; break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (ev.button.button != SDL_BUTTON_LEFT || ev.button.which == SDL_TOUCH_MOUSEID) break;
-            to_display(ev.button.x, ev.button.y, x, y);
-            if (ev.type == SDL_MOUSEBUTTONDOWN)
-                dialog_input_.press(*m, s, l, x, y, SDL_GetModState() & KMOD_SHIFT);
-            else
-                a = dialog_input_.release(*m, l, x, y);
-            break;
-        case SDL_MOUSEMOTION:
-            if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
-            to_display(ev.motion.x, ev.motion.y, x, y);
-            acted = dialog_input_.drag(*m, s, l, x, y);
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            to_display(ev.tfinger.x * ww, ev.tfinger.y * wh, x, y);
-            if (ev.type == SDL_FINGERDOWN)
-                dialog_input_.press(*m, s, l, x, y, false);
-            else if (ev.type == SDL_FINGERMOTION)
-                acted = dialog_input_.drag(*m, s, l, x, y);
-            else
-                a = dialog_input_.release(*m, l, x, y);
-            break;
-        default: return false;
-    }
-    // The caret shows at once after anything the player does, then blinks again.
-    if (acted) m->blink_from = frame_;
-    if (a != DialogAnswer::none) answer(*m, a);
-    return true;
-}
-
-// Text input runs only while a text request is shown, and tells an input method where the
-// field is. A dialog coming up lifts the finger the game still saw held.
-void Desktop::follow_dialog() {
-    DialogModel* m = launch_.script_dialogs().shown();
-    if (m && touch_down_) {
-        send(of_type(ScriptEvent::Type::up));
-        touch_down_ = false;
-    }
-    const int typing = m && m->kind() == DialogModel::Kind::text ? m->id() : -1;
-    SDL_Rect r{};
-    if (typing >= 0) {
-        const DialogRect f = dialog_view_->layout(*m, launch_.game()).field;
-        int ww = 1, wh = 1, dw = 1, dh = 1;
+void Desktop::window_points(int& ww, int& wh) const {
+    if (sdl_)
         SDL_GetWindowSize(window_, &ww, &wh);
-        drawable_size(window_, sdl_, dw, dh);
-        const double kx = static_cast<double>(ww) / dw, ky = static_cast<double>(wh) / dh;
-        r = {static_cast<int>(f.x0 * kx), static_cast<int>(f.y0 * ky), static_cast<int>(f.width() * kx),
-             static_cast<int>(f.height() * ky)};
-    }
-    const bool moved = r.x != typing_rect_.x || r.y != typing_rect_.y || r.w != typing_rect_.w || r.h != typing_rect_.h;
-    if (typing == typing_for_ && !moved) return;
-    if (typing < 0) {
-        SDL_StopTextInput();
-    } else {
-        SDL_SetTextInputRect(&r);
-        if (typing != typing_for_) SDL_StartTextInput();
-    }
-    typing_for_ = typing;
-    typing_rect_ = r;
+    else
+        size_->points(ww, wh);
+    ww = std::max(ww, 1);
+    wh = std::max(wh, 1);
 }
 
 // A resize in the input script makes the window that size, so that the window shows the frames a
 // headless run of the same script draws.
 void Desktop::follow_script_size(const engine::Display& before) {
-    const engine::Display& d = launch_.game().display();
+    const engine::Display& d = native_.game().display();
     if (d.width == before.width && d.height == before.height) return;
     int ww = 1, wh = 1, dw = 1, dh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    drawable_size(window_, sdl_, dw, dh);
+    window_points(ww, wh);
+    drawable(dw, dh);
     SDL_SetWindowSize(window_, d.width * ww / dw, d.height * wh / dh);
 }
 
+// A change of the window's size reaches the game as a resize. It is looked for after each round of
+// events, not only at SDL's SIZE_CHANGED: the real size changes without one when a window manager
+// grants fullscreen after SDL has already taken the window for the screen's size, and SDL sends
+// one that is wrong when nothing grants it.
+void Desktop::follow_window_size() {
+    int w = 1, h = 1;
+    drawable(w, h);
+    if (w == seen_w_ && h == seen_h_) return;
+    seen_w_ = w;
+    seen_h_ = h;
+    show_all_ = true;
+    const engine::Display& d = native_.game().display();
+    if (w == d.width && h == d.height) return;  // the game has it already: a script's resize
+    InputEvent e;
+    e.type = InputEvent::Type::resize;
+    e.width = w;
+    e.height = h;
+    send(e);
+}
+
 void Desktop::handle(const SDL_Event& ev) {
-    using T = ScriptEvent::Type;
-    if (dialog_event(ev)) return;
-    switch (ev.type) {
-        case SDL_QUIT: quit_ = true; break;
-        case SDL_WINDOWEVENT:
-            switch (ev.window.event) {
-                case SDL_WINDOWEVENT_HIDDEN:
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_FOCUS_LOST: paused_ = true; break;
-                case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    // The game hears of the return, so a run can wait for the player.
-                    if (paused_) send(of_type(T::returned));
-                    paused_ = false;
-                    break;
-                case SDL_WINDOWEVENT_EXPOSED: show_all_ = true; break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                    show_all_ = true;
-                    int w = 1, h = 1;
-                    drawable_size(window_, sdl_, w, h);
-                    const engine::Display& d = launch_.game().display();
-                    if (w == d.width && h == d.height) break;  // the size the script asked for
-                    ScriptEvent e;
-                    e.type = T::resize;
-                    e.width = w;
-                    e.height = h;
-                    send(e);
-                    break;
-                }
-                default: break;
-            }
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
-                pointer(ev.button.x, ev.button.y, T::down);
-                touch_down_ = true;
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (ev.motion.which != SDL_TOUCH_MOUSEID) pointer(ev.motion.x, ev.motion.y, T::move);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
-                pointer(ev.button.x, ev.button.y, T::up);
-                touch_down_ = false;
-            }
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            int ww = 1, wh = 1;
-            SDL_GetWindowSize(window_, &ww, &wh);
-            const T t = ev.type == SDL_FINGERDOWN ? T::down : ev.type == SDL_FINGERUP ? T::up : T::move;
-            pointer(ev.tfinger.x * ww, ev.tfinger.y * wh, t);
-            break;
-        }
-        case SDL_KEYDOWN: {
-            const SDL_Keycode k = ev.key.keysym.sym;
-            if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
-                if (!ev.key.repeat) send(of_type(T::back));
-            } else if (k == SDLK_F11 && !ev.key.repeat) {
-                const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            } else if ((k == SDLK_SPACE || k == SDLK_UP) && !ev.key.repeat && !touch_down_) {
-                // Jumping from the keyboard: the first touch point at the pointer.
-                int mx = 0, my = 0;
-                SDL_GetMouseState(&mx, &my);
-                pointer(mx, my, T::down);
-                touch_down_ = true;
-            }
-            break;
-        }
-        case SDL_KEYUP: {
-            const SDL_Keycode k = ev.key.keysym.sym;
-            if ((k == SDLK_SPACE || k == SDLK_UP) && touch_down_ &&
-                !(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {
-                send(of_type(T::up));
-                touch_down_ = false;
-            }
-            break;
-        }
-        default: break;
+    switch (input_->handle(ev, frame_)) {
+        case WindowInput::Ask::quit: quit_ = true; break;
+        case WindowInput::Ask::fullscreen: toggle_fullscreen(); break;
+        case WindowInput::Ask::repaint: show_all_ = true; break;
+        case WindowInput::Ask::nothing: break;
     }
 }
 
+// Where nothing can grant fullscreen the window stays as it is: asked all the same, SDL would
+// take it for the screen's size (and its renderer would draw so).
+void Desktop::toggle_fullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (full || size_->can_go_fullscreen()) SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 SDL_Surface* Desktop::output() {
-    if (!sdl_) return SDL_GetWindowSurface(window_);
+    if (!sdl_) {
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        if (!s) return nullptr;
+        int w = 1, h = 1;
+        drawable(w, h);
+        w = std::min(w, s->w);
+        h = std::min(h, s->h);
+        if (w == s->w && h == s->h) return s;
+        // SDL made the surface for a bigger window than there is: the window shows its top-left
+        // corner, and the frame is drawn there at the window's size.
+        if (!corner_ || corner_->pixels != s->pixels || corner_->w != w || corner_->h != h ||
+            corner_->pitch != s->pitch) {
+            SDL_FreeSurface(corner_);
+            corner_ = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, w, h, s->format->BitsPerPixel, s->pitch,
+                                                         s->format->format);
+        }
+        return corner_;
+    }
     int w = 1, h = 1;
-    drawable_size(window_, sdl_, w, h);
+    drawable(w, h);
     if (!picture_ || picture_->width() != w || picture_->height() != h) picture_ = std::make_unique<Offscreen>(w, h);
     return picture_->ok() ? picture_->surface() : nullptr;
 }
@@ -387,18 +249,21 @@ void Desktop::show() {
 }
 
 bool Desktop::step_frame(bool draw) {
-    engine::Game& game = launch_.game();
+    engine::Game& game = native_.game();
     const engine::Display before = game.display();
-    launch_.feed(frame_);
+    // The world table's answers and a script's events go into the recording with the window's
+    // own, as the lines that replay them.
+    for (const InputEvent& e : native_.deliver_world_answers(frame_, false)) recorder_.add(e);
+    native_.feed(frame_, [this](const InputEvent& e) { recorder_.add(e); });
     follow_script_size(before);
-    const std::vector<std::string> shots = launch_.pictures_at(frame_, o_.frames ? *o_.frames - 1 : -2);
+    const std::vector<std::string> shots = native_.pictures_at(frame_, o_.frames ? *o_.frames - 1 : -2);
     draw = draw || !shots.empty();
     game.canvas().set_enabled(draw);
     SDL_Surface* out = draw ? output() : nullptr;
     renderer_->set_output(out);
     game.step();
-    if (DialogModel* open = launch_.script_dialogs().shown(); open && out) dialog_view_->draw(*renderer_, *open, game);
-    follow_dialog();
+    if (DialogModel* open = native_.open_dialogs().shown(); open && out) dialog_view_->draw(*renderer_, *open, game);
+    input_->follow_dialog();
     for (const std::string& file : shots)
         if (!save_png(out, file)) std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());
     ++frame_;
@@ -406,11 +271,12 @@ bool Desktop::step_frame(bool draw) {
 }
 
 Desktop* Desktop::running_ = nullptr;
+int Desktop::ended_with_ = 0;
 
 int Desktop::finish_files() {
     std::string error;
     recorder_.flush();
-    if (!launch_.finish(error)) {
+    if (!native_.finish(error)) {
         std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
         return 2;
     }
@@ -419,12 +285,13 @@ int Desktop::finish_files() {
     return 0;
 }
 
-// Called from inside Xlib, between frames: the game's state is whole, but nothing of the window
-// or of SDL may be used again, so the process ends here, without the cleanup that would.
+// Called from inside Xlib or SDL's event loop, between frames or while the window is taken down
+// at the end: the game's state is whole, but nothing of the window or of SDL may be used again,
+// so the process ends here, without the cleanup that would.
 void Desktop::display_lost() {
-    int code = 0;
+    int code = ended_with_;
     if (Desktop* d = running_) {
-        d->launch_.save_now();
+        d->native_.save_now();
         code = d->finish_files();
     }
     std::fflush(nullptr);
@@ -441,11 +308,11 @@ int Desktop::run() {
                      SDL_GetError());
         return 2;
     }
-    if (!launch_.prepare(o_, error)) {
+    if (!native_.prepare(o_, error)) {
         std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
         return 2;
     }
-    if (!o_.record.empty() && !recorder_.open(o_.record, launch_.seed())) {
+    if (!o_.record.empty() && !recorder_.open(o_.record, native_.seed())) {
         std::fprintf(stderr, "whisker-dash: cannot write the recording %s\n", o_.record.c_str());
         return 2;
     }
@@ -463,22 +330,30 @@ int Desktop::run() {
     // From here a window killed from outside ends the game as a quit does.
     running_ = this;
     on_display_lost(window_, display_lost);
-    engine::Game& game = launch_.game();
-    int dw = 1, dh = 1;
-    drawable_size(window_, sdl_, dw, dh);
-    game.display().width = dw;
-    game.display().height = dh;
-    renderer_ = std::make_unique<SdlRenderer>(launch_.atlas());
+    size_ = std::make_unique<WindowSize>(window_);
+    engine::Game& game = native_.game();
+    drawable(seen_w_, seen_h_);
+    game.display().width = seen_w_;
+    game.display().height = seen_h_;
+    renderer_ = std::make_unique<SdlRenderer>(native_.atlas());
     game.canvas().attach(renderer_.get());
     audio_ = std::make_unique<SdlAudio>(find_assets(o_.assets));
     game.audio().attach(audio_.get());
     game.attach_browser(&browser_);
-    dialog_view_ = std::make_unique<DialogView>(launch_.atlas());
+    dialog_view_ = std::make_unique<DialogView>(native_.atlas());
+    input_ = std::make_unique<WindowInput>(
+        WindowInput::Geometry{[this](int& w, int& h) { window_points(w, h); },
+                              [this](int& w, int& h) { drawable(w, h); },
+                              [this](int& w, int& h) { SDL_GetWindowSize(window_, &w, &h); }},
+        native_.open_dialogs(),
+        WindowInput::DialogPlace{[this](const DialogModel& m) { return dialog_view_->layout(m, native_.game()); },
+                                 &dialog_view_->style()},
+        [this](InputEvent e) { send(std::move(e)); });
     // SDL starts text input with the window; it runs only while the game asks for text.
     SDL_StopTextInput();
 
     if (o_.frames) stats_.reserve(static_cast<std::size_t>(*o_.frames));
-    launch_.session().start();
+    native_.session().start();
     // A frame is made a little ahead of its time and shown at it, so how long it takes to make
     // does not move it on the screen.
     FramePacer pacer(kFrameSeconds, kMaxCatchUp, kDrawAhead);
@@ -487,9 +362,10 @@ int Desktop::run() {
     while (running && !quit_) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) handle(ev);
+        follow_window_size();
         if (quit_signalled()) quit_ = true;
         if (quit_) break;
-        if (paused_) {
+        if (input_->paused()) {
             // Nothing runs while the window is away, and its return brings no burst of frames.
             SDL_WaitEventTimeout(nullptr, 100);
             pacer.restart(now() + kFrameSeconds);
@@ -516,11 +392,16 @@ int Desktop::run() {
     }
     // A quit saves: the close button, a signal, the exit question's yes (the game ended). The end
     // of --frames is a plain stop.
-    if (quit_ || game.ended()) launch_.save_now();
+    if (quit_ || game.ended()) native_.save_now();
     const int code = finish_files();
+    // The files are written: a window found gone from here on (destroyed from outside just as
+    // the game ended) only ends the process with their code.
     running_ = nullptr;
-    stop_watching_display();
-    if (code != 0) return code;
+    ended_with_ = code;
+    if (code != 0) {
+        stop_watching_display();
+        return code;
+    }
     game.audio().attach(nullptr);
     game.canvas().attach(nullptr);
     game.attach_browser(nullptr);
@@ -528,7 +409,10 @@ int Desktop::run() {
     audio_.reset();
     if (frame_tex_) SDL_DestroyTexture(frame_tex_);
     if (sdl_) SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(corner_);
+    size_.reset();
     SDL_DestroyWindow(window_);
+    stop_watching_display();
     SDL_Quit();
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include "app/dialog_view.h"
 #include "app/front_ends.h"
-#include "app/launch.h"
+#include "app/native_game.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_renderer.h"
 
@@ -13,24 +13,25 @@
 // a signal are quits, which save.
 int run_headless(const Options& o) {
     catch_quit_signals();
-    Launch launch;
+    NativeGame native;
     std::string error;
-    if (!launch.prepare(o, error)) {
+    if (!native.prepare(o, error)) {
         std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
         return 2;
     }
-    engine::Game& game = launch.game();
+    engine::Game& game = native.game();
     std::unique_ptr<Offscreen> screen;
-    SdlRenderer renderer(launch.atlas());
-    const DialogView dialog_view(launch.atlas());
+    SdlRenderer renderer(native.atlas());
+    const DialogView dialog_view(native.atlas());
     game.canvas().attach(&renderer);
     game.canvas().set_enabled(false);
 
-    launch.session().start();
+    native.session().start();
     const std::int64_t frames = *o.frames;
     for (std::int64_t f = 0; f < frames && !game.ended() && !quit_signalled(); ++f) {
-        launch.feed(f);
-        const bool picture = launch.wants_picture(f, frames - 1);
+        native.deliver_world_answers(f, true);
+        native.feed(f);
+        const bool picture = native.wants_picture(f, frames - 1);
         if (picture) {
             // The display's size times the pixel ratio, in device pixels, as a browser sizes a canvas.
             const engine::Display& d = game.display();
@@ -49,14 +50,14 @@ int run_headless(const Options& o) {
         game.step();
         if (picture) {
             // A dialog open in this frame stands over it, as the window shows it.
-            if (DialogModel* open = launch.script_dialogs().shown()) dialog_view.draw(renderer, *open, game);
-            for (const std::string& file : launch.pictures_at(f, frames - 1))
+            if (DialogModel* open = native.open_dialogs().shown()) dialog_view.draw(renderer, *open, game);
+            for (const std::string& file : native.pictures_at(f, frames - 1))
                 if (!save_png(screen->surface(), file))
                     std::fprintf(stderr, "whisker-dash: cannot write %s\n", file.c_str());
         }
     }
-    if (game.ended() || quit_signalled()) launch.save_now();
-    if (!launch.finish(error)) {
+    if (game.ended() || quit_signalled()) native.save_now();
+    if (!native.finish(error)) {
         std::fprintf(stderr, "whisker-dash: %s\n", error.c_str());
         return 2;
     }

@@ -10,7 +10,7 @@
 
 #include "boot/room_names.h"
 #include "control/assembled_game.h"
-#include "platform/headless/script_player.h"
+#include "platform/input/script_player.h"
 #include "platform/soft/webp_decoder.h"
 #include "save/save_file.h"
 
@@ -39,8 +39,8 @@ EM_JS(void, page_gpu_canvas, (), { Module.wd.gpuCanvas(); });
 EM_JS(void, page_no_gpu, (), { Module.wd.noGpu(); });
 EM_JS(void, page_drawing_on_gpu, (int gpu), { Module.wd.drawingOnGpu(gpu != 0); });
 
-ScriptEvent of_type(ScriptEvent::Type t) {
-    ScriptEvent e;
+InputEvent of_type(InputEvent::Type t) {
+    InputEvent e;
     e.type = t;
     return e;
 }
@@ -74,7 +74,12 @@ bool WebPage::start(const Setup& setup, std::string& error) {
         error = "cannot load the game's assets: " + error;
         return false;
     }
-    storage_ = std::make_unique<WebStorage>(kSaveFolder);
+    // Names in scripts the baked sheets lack come from the browser's fonts, drawn at the screen's
+    // device pixels as it is when the page starts (a later zoom scales them, as the art).
+    ratio_ = pixel_ratio();
+    run_time_text_ = std::make_unique<engine::RunTimeText>(text_, atlas_, ratio_);
+    atlas_.draw_run_time_text(run_time_text_.get());
+    storage_ = std::make_unique<WebStorage>(kSaveFolder, kSaveFile);
     const engine::Display display{display_side(page_css_width()), display_side(page_css_height()),
                                   page_large_screen() != 0};
     assembled_ = AssembledGame::assemble(
@@ -84,15 +89,18 @@ bool WebPage::start(const Setup& setup, std::string& error) {
     session_ = &assembled_->session();
     game_->dialogs().attach(&open_dialogs_);
     open_dialogs_.set_clock([this] { return game_->frame(); });
-    dialogs_ = std::make_unique<WebDialogs>(open_dialogs_, [this](ScriptEvent e) { send(std::move(e)); });
+    dialogs_ = std::make_unique<WebDialogs>(open_dialogs_, [this](InputEvent e) { send(std::move(e)); });
     page_screen_class(game_->display().large);
-    ratio_ = pixel_ratio();
     soft_ = std::make_unique<SoftRenderer>(atlas_, load_picture, 0, SoftRenderer::Order::abgr);
     start_gpu();
     game_->canvas().attach(soft_.get());
     audio_ = std::make_unique<WebAudio>(kAssets);
     game_->audio().attach(audio_.get());
     game_->attach_browser(&browser_);
+    if (!setup.world.empty()) {
+        world_ = std::make_unique<WebWorldTable>(setup.world);
+        game_->world_table().attach(world_.get());
+    }
     bot_on_ = setup.bot;
     frames_ = setup.frames;
 
@@ -130,7 +138,7 @@ void WebPage::save_now() {
     if (!game_->ended()) save_on_quit(*session_);
 }
 
-void WebPage::send(ScriptEvent e) {
+void WebPage::send(InputEvent e) {
     if (!started_) return;  // nothing reaches a game not yet started
     e.frame = frame_;
     apply_event(*game_, &open_dialogs_, e);
@@ -139,8 +147,8 @@ void WebPage::send(ScriptEvent e) {
 // The canvas fills the page, so a point on it in CSS pixels is a display pixel. After a turn of
 // the phone the room on show keeps the port it started with, letterboxed in the new shape until
 // the next room starts; the engine takes the touch through that same placement.
-void WebPage::pointer(double css_x, double css_y, ScriptEvent::Type type) {
-    ScriptEvent e;
+void WebPage::pointer(double css_x, double css_y, InputEvent::Type type) {
+    InputEvent e;
     e.type = type;
     pointer_x_ = css_x;
     pointer_y_ = css_y;
@@ -149,9 +157,18 @@ void WebPage::pointer(double css_x, double css_y, ScriptEvent::Type type) {
     send(e);
 }
 
+void WebPage::world_answer(int id, int status, std::string_view body) {
+    engine::AsyncReply reply;
+    reply.kind = engine::AsyncReply::Kind::world;
+    reply.id = id;
+    reply.status = status;
+    reply.text = std::string(body);
+    game_->post_reply(std::move(reply));
+}
+
 void WebPage::back() {
     if (dialogs_->cancel_shown()) return;
-    send(of_type(ScriptEvent::Type::back));
+    send(of_type(InputEvent::Type::back));
 }
 
 // A new size (a rotation, a resized window) reaches the game at once, which sizes its view by
@@ -167,7 +184,7 @@ void WebPage::follow_display() {
         game_->display().height = h;
         return;
     }
-    ScriptEvent e = of_type(ScriptEvent::Type::resize);
+    InputEvent e = of_type(InputEvent::Type::resize);
     e.width = w;
     e.height = h;
     send(e);
@@ -176,7 +193,7 @@ void WebPage::follow_display() {
 int WebPage::on_touch(int type, const EmscriptenTouchEvent* e, void* p) {
     WebPage& page = *static_cast<WebPage*>(p);
     if (page.dialogs_->shown()) return false;  // the overlay's, not the game's
-    using T = ScriptEvent::Type;
+    using T = InputEvent::Type;
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
@@ -206,7 +223,7 @@ int WebPage::on_touch(int type, const EmscriptenTouchEvent* e, void* p) {
 int WebPage::on_mouse(int type, const EmscriptenMouseEvent* e, void* p) {
     WebPage& page = *static_cast<WebPage*>(p);
     if (page.dialogs_->shown()) return false;
-    using T = ScriptEvent::Type;
+    using T = InputEvent::Type;
     // Mouse positions are taken against the canvas, which fills the page from its corner.
     const double x = e->clientX, y = e->clientY;
     switch (type) {
@@ -229,7 +246,7 @@ int WebPage::on_key(int type, const EmscriptenKeyboardEvent* e, void* p) {
     WebPage& page = *static_cast<WebPage*>(p);
     // While a dialog is up its input takes the keys (the overlay answers Enter and Escape).
     if (page.dialogs_->shown()) return false;
-    using T = ScriptEvent::Type;
+    using T = InputEvent::Type;
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     if (std::strcmp(e->key, "Escape") == 0 || std::strcmp(e->key, "Backspace") == 0) {
         if (down && !e->repeat) page.send(of_type(T::back));
@@ -253,7 +270,7 @@ int WebPage::on_key(int type, const EmscriptenKeyboardEvent* e, void* p) {
 int WebPage::on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void* p) {
     WebPage& page = *static_cast<WebPage*>(p);
     // The game hears of the return, so a run can wait for the player.
-    if (page.hidden_ && !e->hidden && page.started_) page.send(of_type(ScriptEvent::Type::returned));
+    if (page.hidden_ && !e->hidden && page.started_) page.send(of_type(InputEvent::Type::returned));
     page.hidden_ = e->hidden;
     page.pacer_.restart();
     page_audio_pause(e->hidden);
@@ -277,7 +294,7 @@ int WebPage::frame_callback(double time_ms, void* p) { return static_cast<WebPag
 void WebPage::release() {
     release_held_ = false;
     follow_display();
-    send(of_type(ScriptEvent::Type::up));
+    send(of_type(InputEvent::Type::up));
 }
 
 bool WebPage::frame(double now) {
@@ -285,7 +302,13 @@ bool WebPage::frame(double now) {
     // no burst of frames.
     if (page_waits()) {
         pacer_.restart();
+        turned_away_ = true;
         return true;
+    }
+    // Turned back, the game hears of a return as from a hidden tab, so a run waits for the player.
+    if (turned_away_) {
+        turned_away_ = false;
+        send(of_type(InputEvent::Type::returned));
     }
     if (hidden_ || !started()) return true;
     if (release_held_ && !page_reshaping()) release();

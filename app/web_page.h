@@ -8,10 +8,11 @@
 #include "control/assembled_game.h"
 #include "engine/atlas.h"
 #include "engine/game.h"
+#include "engine/run_time_text.h"
 #include "platform/frame_pacer.h"
 #include "platform/gl/gl_renderer.h"
-#include "platform/headless/input_script.h"
-#include "platform/headless/script_dialogs.h"
+#include "platform/input/input_script.h"
+#include "platform/input/open_dialogs.h"
 #include "platform/soft/soft_renderer.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_browser.h"
@@ -19,6 +20,8 @@
 #include "platform/web/web_dialogs.h"
 #include "platform/web/web_pictures.h"
 #include "platform/web/web_storage.h"
+#include "platform/web/web_text.h"
+#include "platform/web/web_world_table.h"
 
 struct EmscriptenTouchEvent;
 struct EmscriptenMouseEvent;
@@ -47,6 +50,9 @@ public:
         // The density of the backdrops and glyph sheets the page fetched (its screen's pixel
         // ratio, rounded up): the only ones there are.
         int density = 1;
+        // The world table's server, as the page's setting gives it (world_server_address());
+        // empty: none is asked.
+        std::string world;
     };
     // False with `error` set when the game cannot start (the assets are not there).
     bool start(const Setup& setup, std::string& error);
@@ -55,6 +61,8 @@ public:
     // between frames, `ms` of it, in which a picture not drawn yet may be decoded (true when
     // one was).
     void answer(int id, bool ok, std::string_view text) { dialogs_->answer(id, ok, text); }
+    // The world table's server answered a request (status 0: no answer came).
+    void world_answer(int id, int status, std::string_view body);
     void back();
     // The page's display may have changed size (the browser's bars, full screen) or its pixel
     // ratio (a zoom, another monitor).
@@ -82,12 +90,14 @@ private:
     void size_surfaces();
     bool started();
     void step(bool draw);
-    void send(ScriptEvent e);
-    void pointer(double css_x, double css_y, ScriptEvent::Type type);
+    void send(InputEvent e);
+    void pointer(double css_x, double css_y, InputEvent::Type type);
     void release();  // the first touch point's held release
     void say_room();
 
     engine::Atlas atlas_;
+    WebText text_;
+    std::unique_ptr<engine::RunTimeText> run_time_text_;
     std::unique_ptr<WebStorage> storage_;
     std::unique_ptr<AssembledGame> assembled_;
     engine::Game* game_ = nullptr;
@@ -100,8 +110,9 @@ private:
     bool gpu_lost_ = false;  // the context is lost, or back but catching up
     bool on_gpu_ = false;    // which renderer draws the frames now
     std::unique_ptr<WebDialogs> dialogs_;
-    ScriptDialogs open_dialogs_;
+    OpenDialogs open_dialogs_;
     WebBrowser browser_;
+    std::unique_ptr<WebWorldTable> world_;
     WebCanvas canvas_;
     Bot bot_;
     bool bot_on_ = false;
@@ -114,8 +125,9 @@ private:
     // fraction of one around the screen's refresh.
     FramePacer pacer_{engine::kFrameSeconds, kMaxCatchUp, 0.001};
     bool hidden_ = false;
-    bool started_ = false;  // the session has started: the save folder was in
-    long finger_ = -1;      // the touch that is the first touch point, while it is down
+    bool turned_away_ = false;  // the page's turn screen was up
+    bool started_ = false;      // the session has started: the save folder was in
+    long finger_ = -1;          // the touch that is the first touch point, while it is down
     bool mouse_down_ = false, key_down_ = false;
     double pointer_x_ = 0, pointer_y_ = 0;  // where the pointer was last seen, display pixels
     double ratio_ = 1;                      // device pixels per display (CSS) pixel

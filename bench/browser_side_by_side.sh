@@ -54,19 +54,12 @@ if [ -z "$bin" ]; then
   bin="$build/whisker-dash"
 fi
 
-tmp="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2> /dev/null || true; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > /dev/null 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+# One X server for both; what this starts is stopped with it (stop_at_exit). The window's sound
+# driver may be chosen (SDL_AUDIODRIVER), silence by default.
+audio=${SDL_AUDIODRIVER:-dummy}
+source scripts/xvfb_session.sh Xvfb xdotool
+export SDL_AUDIODRIVER="$audio"
+tmp="$dir"
 
 # The process and all its descendants.
 tree() {
@@ -118,7 +111,7 @@ chromium --no-first-run --disable-background-networking --disable-component-upda
   "${sandbox[@]}" --user-data-dir="$tmp/profile" --window-position=0,0 --window-size=1280,720 \
   > "$tmp/chromium.log" 2>&1 &
 chrome=$!
-pids+=($chrome)
+stop_at_exit+=($chrome)
 if ! timeout 60 xdotool search --sync --onlyvisible --class chromium > /dev/null; then
   echo "chromium did not open a window; its output:" >&2
   tail -n 20 "$tmp/chromium.log" >&2
@@ -134,7 +127,7 @@ xdotool key Return
 sleep 1
 (while :; do xdotool key space; sleep 0.5; done) &
 presser=$!
-pids+=($presser)
+stop_at_exit+=($presser)
 read -r chrome_cpu chrome_pss < <(measure "$chrome")
 kill "$presser" "$chrome" 2> /dev/null || true
 wait "$chrome" 2> /dev/null || true
@@ -143,7 +136,6 @@ wait "$chrome" 2> /dev/null || true
 p99() { awk '$1 == "frame" && $2 > 0 { print $2 }' "$1" | sort -n |
         awk '{ v[NR] = $1 } END { i = int(NR * 0.99); if (i < 1) i = 1; printf "%.2f", v[i] / 1e6 }'; }
 
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 printf '| program, room | CPU per second | to chromium (goal <= 0.25) | PSS | to chromium (goal <= 0.1) | frame CPU p99 (goal <= 4 ms) |\n'
 printf '|---|---|---|---|---|---|\n'
 printf '| chromium, chrome://dino | %s s | 1 | %s MB | 1 | |\n' "$chrome_cpu" "$chrome_pss"
@@ -166,7 +158,7 @@ for room in "${rooms[@]}"; do
   frames=$(((warm + seconds + 2) * 60))
   "$bin" "${args[@]}" --frames "$frames" --save-dir "$tmp" --stats "$tmp/stats.txt" 2> "$tmp/run.err" &
   ours=$!
-  pids+=($ours)
+  stop_at_exit+=($ours)
   read -r cpu pss < <(measure "$ours")
   wait "$ours"
   printf '| whisker-dash, %s | %s s | %s | %s MB | %s | %s ms |\n' "$room" "$cpu" \

@@ -16,8 +16,12 @@ build=build/release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DWD_BENCH=ON > /dev/null
 cmake --build "$build" -j"$(nproc)" > /dev/null
 bin="$build/whisker-dash"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
+# One X server for all the window runs, so its start-up is not counted; the window's sound
+# driver may be chosen (SDL_AUDIODRIVER), silence by default.
+audio=${SDL_AUDIODRIVER:-dummy}
+XVFB_SCREEN=1920x1080x24 source scripts/xvfb_session.sh Xvfb
+export SDL_AUDIODRIVER="$audio"
+tmp="$dir"
 echo "20 down 400 300" > "$tmp/hold.txt"
 
 frames=${HEADLESS_FRAMES:-2000000}
@@ -30,20 +34,7 @@ headless_fps=$(awk -v f="$frames" -v ns=$((t1 - t0)) 'BEGIN { printf "%.0f", f /
 p99() { awk -v col="$2" '$1 == "frame" && $(col) > 0 { print $(col) }' "$1" | sort -n |
         awk '{ v[NR] = $1 } END { i = int(NR * 0.99); if (i < 1) i = 1; printf "%.2f", v[i] / 1e6 }'; }
 
-# One X server for all the window runs, so its start-up is not counted.
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2> /dev/null; rm -rf "$tmp"' EXIT
-export DISPLAY="$display"
-if command -v xdpyinfo > /dev/null; then
-  for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
-else
-  sleep 1
-fi
-
 seconds=${WINDOW_SECONDS:-60}
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # Seed 2: the bot is still alive after a minute of it.
 "$bin" --room testlevel --bot --seed 2 --frames $((seconds * 60)) --save-dir "$tmp" \
          --stats "$tmp/run.txt" 2> "$tmp/run.err"

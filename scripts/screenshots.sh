@@ -6,7 +6,9 @@
 # from 4:3 to 21:9 (the phones' 1280x720, 844x390, 800x480 and 640x360 among them), the large
 # screen class at 800x600, 1024x768 and 2048x1536, and portrait windows (800x960, 390x844); then, with hats from the redeem codes and a
 # purse filled by hand, the shop, a case rolling and revealed, the wardrobe with a hat on, the hub
-# dressed and the cat in its hat in a run (standing, jumping, walking, tumbling after its death). With WINDOW set to 1 (and Xvfb installed) the
+# dressed and the cat in its hat in a run (standing, jumping, walking, tumbling after its death); and
+# with the world table switched on, its switch, the hub's way to it, a world run's results (sending,
+# offline, with its rank) and the table itself. With WINDOW set to 1 (and Xvfb installed) the
 # same frames are also taken by the window, as OUT_DIR/<size>/<screen>-window.png. SIZEs given after
 # WINDOW (WxH, with -large for the large-screen class) replace those.
 set -euo pipefail
@@ -16,15 +18,12 @@ window="${3:-0}"
 sizes=("${@:4}")
 [ ${#sizes[@]} -gt 0 ] || sizes=(640x360 800x480 844x390 1024x768 1280x720 1280x800 2400x1080 2560x1080
   800x600-large 1024x768-large 2048x1536-large 800x960 390x844)
-tmp="$(mktemp -d)"
-cleanup() { [ -n "${xvfb:-}" ] && kill "$xvfb" 2> /dev/null; rm -rf "$tmp"; }
-trap cleanup EXIT
 if [ "$window" = 1 ]; then
-  display=":$((300 + RANDOM % 300))"
-  Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp > /dev/null 2>&1 &
-  xvfb=$!
-  sleep 1
-  export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
+  XVFB_SCREEN=1920x1080x24 source "$(dirname "$0")/xvfb_session.sh" Xvfb
+  tmp="$dir"
+else
+  tmp="$(mktemp -d)"
+  trap 'rm -rf "$tmp"' EXIT
 fi
 
 # shot SIZE NAME FRAME SAVE_DIR ARGS... : one screenshot, headless and (maybe) in the window.
@@ -42,7 +41,7 @@ shot() {
     # The window starts from the same save as the headless run did, with the headless run's seed
     # unless the shot gives one (a later --seed wins): the shop's offers are drawn at boot.
     if [ -f "$tmp/before.ini" ]; then cp "$tmp/before.ini" "$save/Save.ini"; else rm -f "$save/Save.ini"; fi
-    DISPLAY="$display" "$bin" --frames $((frame + 1)) --display "${w}x$h" "${large[@]}" --save-dir "$save" \
+    "$bin" --frames $((frame + 1)) --display "${w}x$h" "${large[@]}" --save-dir "$save" \
       --screenshot "$out/$size/$name-window.png@$frame" --seed 1 "$@"
   fi
 }
@@ -129,5 +128,53 @@ for size in "${sizes[@]}"; do
           --input "$tmp/hop.txt" --trace "$tmp/hat.trace" > /dev/null; grep '"name":"sfx_death"' "$tmp/hat.trace" | head -1 |
         sed 's/.*"frame":\([0-9]*\).*/\1/')
   shot "$size" hat-tumbling $((${hit:-300} + 8)) "$hats" --room testlevel --input "$tmp/hop.txt"
+
+  # The world table switched on, the server's answers handed in as world lines: the switch, the
+  # hub's way to the table, a world run's results before its answer, with its rank and offline,
+  # and the table (the run just kept in red, and out of reach).
+  world="$tmp/$size-world"
+  world_save() {
+    rm -rf "$world"
+    mkdir -p "$world"
+    printf '[world]\non=1\nname="Zoë"\ninstall="0123456789abcdef0123456789abcdef"\nseeds="11 12 13 14 15"\n' \
+      > "$world/World.ini"
+  }
+  world_save
+  "$bin" --headless --frames 3000 --room testlevel --display "${w}x$h" "${large[@]}" --save-dir "$world" \
+    --input "$tmp/run.txt" --trace "$tmp/world.trace" --dump "$tmp/world.json"
+  wgone=$(grep '"event":"destroy"' "$tmp/world.trace" | grep '"kind":"player"' | head -1 | sed 's/.*"frame":\([0-9]*\).*/\1/')
+  read -r wpoints wseconds < <(python3 -c 'import json, sys
+g = json.load(open(sys.argv[1]))["globals"]
+print(int(g["points"]), int(g["scoreseconds"]))' "$tmp/world.json")
+  figures="\"points\":$wpoints,\"seconds\":$wseconds"
+  rows="[{\"rank\":1,\"name\":\"Ana\",\"points\":412,\"seconds\":301}"
+  n=2
+  for name in Björn Zoë Kätzchen Mia Шерлок Tulvi Omar Lin Sam; do
+    if [ "$name" = Zoë ]; then rows+=",{\"rank\":$n,\"name\":\"$name\",$figures}"
+    else rows+=",{\"rank\":$n,\"name\":\"$name\",\"points\":$((400 - 30 * n)),\"seconds\":$((290 - 20 * n))}"; fi
+    n=$((n + 1))
+  done
+  rows+="]"
+  # The hub's WORLD button heads its column, or on a view taller than wide stands at the top.
+  way=0.27
+  [ "$vh" -gt "$vw" ] && way=0.11
+  { cat "$tmp/run.txt"; echo "$((wgone + 2)) world 201 {$figures,\"rank\":3}"; tap $((wgone + 60)) 0.825 0.8
+    tap $((wgone + 100)) 0.8 "$way"; echo "$((wgone + 140)) world 200 $rows"; } > "$tmp/world-kept.txt"
+  { cat "$tmp/run.txt"; echo "$((wgone + 2)) world 0"; } > "$tmp/world-offline.txt"
+  world_save
+  shot "$size" options-world-on 40 "$world" --room rm_options
+  world_save
+  shot "$size" results-world-sending $((wgone + 30)) "$world" --room testlevel --input "$tmp/run.txt"
+  world_save
+  shot "$size" results-world-offline $((wgone + 30)) "$world" --room testlevel --input "$tmp/world-offline.txt"
+  world_save
+  shot "$size" results-world-rank $((wgone + 30)) "$world" --room testlevel --input "$tmp/world-kept.txt"
+  world_save
+  shot "$size" hub-world $((wgone + 90)) "$world" --room testlevel --input "$tmp/world-kept.txt"
+  world_save
+  shot "$size" world-table $((wgone + 160)) "$world" --room testlevel --input "$tmp/world-kept.txt"
+  world_save
+  printf '2 world 0\n' > "$tmp/world-away.txt"
+  shot "$size" world-table-unreachable 40 "$world" --room rm_world --input "$tmp/world-away.txt"
 done
 echo "screenshots in $out"

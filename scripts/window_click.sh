@@ -8,8 +8,6 @@ set -euo pipefail
 bin="$1"
 assets="$2"
 source "$(dirname "$0")/xvfb_session.sh" xdotool
-game=""
-trap 'kill $xvfb 2> /dev/null; [ -n "$game" ] && kill "$game" 2> /dev/null; rm -rf "$dir"' EXIT
 fail() {
   echo "window_click: $1"
   cat "$dir/window.err"
@@ -32,7 +30,6 @@ xdotool click 1
 sleep 0.5
 xdotool windowfocus --sync "$window"
 exit_game window_click
-game=""
 # The frames the window saw the press and the release in (the same one unless the click happened
 # to straddle a frame).
 echo "window_click: recorded $(grep -E ' (down|up)' "$dir/record.txt" | awk '{ print $1, $2 }' | paste -sd ' ')"

@@ -7,21 +7,7 @@
 set -euo pipefail
 bin="$1"
 assets="$2"
-if ! command -v Xvfb > /dev/null; then
-  echo "Xvfb is not installed: skipped"
-  exit 0
-fi
-dir="$(mktemp -d)"
-# Xvfb picks a free display and names it when it is ready, so tests running side by side never
-# share one.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$dir/display" > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2> /dev/null; rm -rf "$dir"' EXIT
-for _ in $(seq 100); do
-  [ -s "$dir/display" ] && break
-  sleep 0.1
-done
-display=":$(head -n 1 "$dir/display")"
+source "$(dirname "$0")/xvfb_session.sh" Xvfb
 printf '20 down 400 300\n' > "$dir/hold.txt"
 # The back key asks "Exit game?" in every room, and the options' code button asks for a code;
 # nothing answers either before the picture.
@@ -29,8 +15,6 @@ printf '100 back\n' > "$dir/back.txt"
 printf '10 down 640 288\n11 up\n' > "$dir/code.txt"
 printf '' > "$dir/none.txt"
 printf '30 resize 960x720\n' > "$dir/resize.txt"
-# X's own libraries keep caches for the process's life; they are not ours to free.
-export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
 failed=0
 # name room input dialog (a dialog must be in the picture, or the comparison says nothing of it)
 cases=("rm_menu rm_menu hold no" "testlevel testlevel hold no" "exit-question rm_menu back yes"
@@ -42,7 +26,7 @@ for c in "${cases[@]}"; do
   "$bin" --headless "${common[@]}" --input "$dir/$input.txt" --save-dir "$dir/$name" \
     --screenshot "$dir/$name-headless.png@140"
   rm -f "$dir/$name/Save.ini"
-  DISPLAY="$display" "$bin" "${common[@]}" --input "$dir/$input.txt" --save-dir "$dir/$name" \
+  "$bin" "${common[@]}" --input "$dir/$input.txt" --save-dir "$dir/$name" \
     --screenshot "$dir/$name-window.png@140"
   if cmp -s "$dir/$name-headless.png" "$dir/$name-window.png"; then
     echo "$name: window and headless pictures are the same"

@@ -25,8 +25,10 @@ std::unique_ptr<AssembledGame> assembled_for(engine::Storage& storage, const std
 }
 }  // namespace
 
-GameRun::GameRun(const std::string& room, engine::Display display, std::uint64_t seed)
+GameRun::GameRun(const std::string& room, engine::Display display, std::uint64_t seed,
+                 std::map<std::string, std::string> files)
     : assembled(assembled_for(storage, room, display, seed)), game(assembled->game()), session(&assembled->session()) {
+    storage.files = std::move(files);
     game.log().set_keep(true);
     assembled->start();
 }

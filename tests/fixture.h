@@ -32,8 +32,9 @@ const engine::Atlas& game_atlas();
 
 // The real game on the headless backend: boots into a room and steps frames.
 struct GameRun {
+    // `files` are in the save folder before the game boots.
     explicit GameRun(const std::string& room = "testlevel", engine::Display display = {1280, 720, false},
-                     std::uint64_t seed = 1);
+                     std::uint64_t seed = 1, std::map<std::string, std::string> files = {});
     // Runs frames until `frame` has run (frame 0 is the boot room's).
     void run_to(std::int64_t frame);
     void step() { game.step(); }

@@ -29,6 +29,10 @@
   const density = densities.find((d) => d >= wantedDensity) || densities[densities.length - 1];
   const art = (builds.art || {})[density] ||
               {js: 'whisker-dash-art-' + density + '.js', data: 'whisker-dash-art-' + density + '.data'};
+  // Beside each file in localStorage, its copy: 'whisker-dash-save:' and the file's name.
+  const COPY_PREFIX = 'whisker-dash-save:';
+  // In the save folder, the number of the last write, which reaches IndexedDB with the files.
+  const GENERATION_FILE = SAVE_FOLDER + '/generation';
 
   // The address may ask for a seed, the bot, a first room and a last frame (test aids): only
   // exact forms are taken. The program is told the density of the art the page fetched.
@@ -42,7 +46,30 @@
     if (room !== null && /^[a-z_]{1,32}$/.test(room)) args.push('--room', room);
     const frames = query.get('frames');
     if (frames !== null && /^[1-9][0-9]{0,8}$/.test(frames)) args.push('--frames', frames);
+    // The world table's server is the page's own setting, never the address's: a link cannot
+    // send a player's runs elsewhere. The program checks it is https (or http on this machine).
+    const world = document.querySelector('meta[name="world-table"]');
+    if (world && world.content) args.push('--world', world.content);
     return args;
+  }
+
+  // The world table's server, asked without cookies, following no redirect; each request is
+  // answered once, with the server's status and body, or with status 0 when no answer came.
+  const WORLD_MOST_SECONDS = 90;
+  // The server's answers are a few kilobytes; the text goes into the program on its stack.
+  const WORLD_MOST_ANSWER = 1 << 18;
+  function worldRequest(id, url, body) {
+    const options = {method: body === null ? 'GET' : 'POST', cache: 'no-store', credentials: 'omit', redirect: 'error'};
+    if (body !== null) {
+      options.headers = {'Content-Type': 'application/json'};
+      options.body = body;
+    }
+    if (window.AbortSignal && AbortSignal.timeout) options.signal = AbortSignal.timeout(WORLD_MOST_SECONDS * 1000);
+    const answer = (status, text) =>
+      Module.ccall('wd_world_answer', null, ['number', 'number', 'string'], [id, status, text]);
+    fetch(url, options)
+        .then((r) => r.text().then((text) => (text.length > WORLD_MOST_ANSWER ? answer(0, '') : answer(r.status, text))))
+        .catch(() => answer(0, ''));
   }
 
   let context2d = null;
@@ -56,6 +83,9 @@
   let storageSaid = false;
   let flushing = false;
   let flushAgain = false;
+  let copies = null;  // localStorage, once this tab holds the save, where the browser has it
+  let copiesSaid = false;
+  let generation = 0;  // the number of the last write, in either copy
   let gameStarted = false;
 
   function sayStorageOnce(why) {
@@ -205,14 +235,79 @@
       return;
     }
     FS.syncfs(true, function (err) {
-      if (err) {
-        storageOk = false;
-        console.warn('whisker-dash: cannot read the saved game (' + err + '): the game goes on without saving');
-        tell('Your saved game could not be read, so this visit plays without saving and leaves it as it is. ' +
-             'Reload the page to try again.');
-      }
+      if (err) sayUnreadable(err);
+      else takeNewestCopies();
       saveFolderIn = true;
     });
+  }
+
+  function sayUnreadable(why) {
+    storageOk = false;
+    console.warn('whisker-dash: cannot read the saved game (' + why + '): the game goes on without saving');
+    tell('Your saved game could not be read, so this visit plays without saving and leaves it as it is. ' +
+         'Reload the page to try again.');
+  }
+
+  // IndexedDB may lose a write still under way when the page goes (reloaded, closed, the browser
+  // quit, a phone ending it), so each write is also copied at once into localStorage, which holds
+  // it from the moment it is set, whatever becomes of the page. Both copies carry the write's
+  // number (IndexedDB's in a file synced with the save in the same transaction); the load takes,
+  // file by file, the copy of the newest write, before the game reads anything. Each copy is
+  // written whole in one step, so neither is ever torn, and a copy that is there but cannot be
+  // read is never written over. Without localStorage (refused, or no room left in it) IndexedDB
+  // keeps the save alone.
+  function takeNewestCopies() {
+    try {
+      copies = window.localStorage || null;
+    } catch (e) { /* refused outright */ }
+    let kept = 0;
+    try {
+      kept = numberOfWrite(FS.readFile(GENERATION_FILE, { encoding: 'utf8' }));
+    } catch (e) { /* none yet: a save from before the copies, or a new game */ }
+    if (kept < 0) return sayUnreadable('its number is damaged');
+    generation = kept;
+    const newer = [];
+    for (const [key, text] of storedCopies()) {
+      const name = key.slice(COPY_PREFIX.length);
+      let copy = null;
+      try { copy = JSON.parse(text); } catch (e) { /* told below */ }
+      const n = copy ? numberOfWrite(String(copy.generation)) : -1;
+      const bytes = copy && typeof copy.bytes === 'string' && /^[\x00-\xff]*$/.test(copy.bytes) ? copy.bytes : null;
+      // Only the game's own file names, never a path.
+      if (n < 1 || bytes === null || !/^[A-Za-z0-9_-][A-Za-z0-9._-]*$/.test(name))
+        return sayUnreadable('the copy of ' + name + ' is damaged');
+      if (n > kept) newer.push([name, bytes]);
+      generation = Math.max(generation, n);
+    }
+    for (const [name, bytes] of newer)
+      FS.writeFile(SAVE_FOLDER + '/' + name, Uint8Array.from(bytes, (c) => c.charCodeAt(0)));
+  }
+  const numberOfWrite = (text) => (/^[0-9]{1,15}$/.test(text) ? Number(text) : -1);
+  function storedCopies() {
+    const found = [];
+    if (!copies) return found;
+    try {
+      for (let i = 0; i < copies.length; ++i) {
+        const key = copies.key(i);
+        if (key && key.startsWith(COPY_PREFIX)) found.push([key, copies.getItem(key)]);
+      }
+    } catch (e) {
+      sayCopiesOnce(e);
+      copies = null;
+      return [];
+    }
+    return found;
+  }
+  function sayCopiesOnce(why) {
+    if (copiesSaid) return;
+    copiesSaid = true;
+    console.warn('whisker-dash: no copy of the save in localStorage (' + why + '): IndexedDB keeps it alone');
+  }
+  // Each byte as one character, so that any bytes come back as they were.
+  function byteText(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    return text;
   }
 
   // One tab holds the save at a time: a second one says so and waits, and takes over once the
@@ -376,7 +471,77 @@
   }
   notice.addEventListener('pointerdown', () => { notice.hidden = true; });
 
+  const graphemes = new Intl.Segmenter(undefined, {granularity: 'grapheme'});
+  const clusters = (text) => Array.from(graphemes.segment(text), (g) => g.segment);
+
+  // Names the game's glyph sheets cannot draw, in the browser's own fonts. Each emoji is drawn
+  // on its own from an emoji face, in its colours; the text between emoji is drawn a stretch at
+  // a time, so that the browser joins its letters, shapes its marks and orders right-to-left
+  // words, and in white, to be tinted as the sheets' glyphs are. The stretches follow the
+  // direction of the text's first strong letter.
+  const emojiFaces = '"Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji", emoji';
+  const pictograph = /\p{Extended_Pictographic}|\p{Regional_Indicator}|\u20E3|\uFE0F/u;
+  const textOnly = /\uFE0E/u;
+  const firstStrong = /[\p{L}]/u;
+  const rightToLeft = /[\p{Script=Hebrew}\p{Script=Arabic}\p{Script=Syriac}\p{Script=Thaana}\p{Script=Nko}]/u;
+  let textPicture = null;
+  let textPieces = [];
+  function layOutText(text, family, bold, size, ascent, height) {
+    textPicture = textPicture || document.createElement('canvas');
+    const g = textPicture.getContext('2d', {willReadFrequently: true});
+    const letter = text.match(firstStrong);
+    const rtl = !!letter && rightToLeft.test(letter[0]);
+    const weight = bold ? 'bold ' : '';
+    const textFont = weight + size + 'px "' + family + '", sans-serif';
+    const emojiFont = size + 'px ' + emojiFaces + ', "' + family + '", sans-serif';
+    const stretches = [];
+    for (const c of clusters(text)) {
+      const emoji = pictograph.test(c) && !textOnly.test(c);
+      const last = stretches[stretches.length - 1];
+      if (!emoji && last && !last.emoji) last.text += c;
+      else stretches.push({text: c, emoji: emoji});
+    }
+    if (rtl) stretches.reverse();
+    textPieces = [];
+    let pen = 0;
+    for (const s of stretches) {
+      g.font = s.emoji ? emojiFont : textFont;
+      g.direction = rtl ? 'rtl' : 'ltr';
+      const m = g.measureText(s.text);
+      const w = Math.max(1, Math.ceil(m.width) + 2);
+      // A new size clears the picture and the way it draws.
+      textPicture.width = w;
+      textPicture.height = height;
+      g.font = s.emoji ? emojiFont : textFont;
+      g.direction = rtl ? 'rtl' : 'ltr';
+      g.textAlign = 'left';
+      g.textBaseline = 'alphabetic';
+      g.fillStyle = '#fff';
+      g.fillText(s.text, 1, ascent);
+      textPieces.push({x: pen - 1, w: w, h: height, colour: s.emoji, pixels: g.getImageData(0, 0, w, height).data});
+      pen += m.width;
+    }
+    textPieces.width = pen;
+    return textPieces.length;
+  }
+
   Module.wd = {
+    // Run-time text: laid out, then each piece's place and pixels fetched (straight ARGB, as the
+    // game's pictures are).
+    textLayOut: layOutText,
+    textWidth: () => Math.round(textPieces.width * 64),
+    textPiece: function (k, out) {
+      const p = textPieces[k];
+      HEAP32.set([Math.round(p.x * 64), p.w, p.h, p.colour ? 1 : 0], out >> 2);
+    },
+    textPixels: function (k, out) {
+      const p = textPieces[k];
+      const px = p.pixels;
+      const dst = new Uint32Array(HEAPU8.buffer, out, p.w * p.h);
+      for (let i = 0; i < p.w * p.h; ++i)
+        dst[i] = ((px[4 * i + 3] << 24) | (px[4 * i] << 16) | (px[4 * i + 1] << 8) | px[4 * i + 2]) >>> 0;
+    },
+
     // The canvas is as tall as the page's visible area (page.css): its size is the display's.
     displayWidth: () => canvas.clientWidth || document.documentElement.clientWidth || window.innerWidth,
     displayHeight: () => canvas.clientHeight || document.documentElement.clientHeight || window.innerHeight,
@@ -470,6 +635,21 @@
       decoders = [];
     },
 
+    // The game wrote a file into the save folder: copied at once, then flushed to IndexedDB
+    // with the number of the write.
+    keepFile: function (name, bytes) {
+      if (!storageOk) return;
+      ++generation;
+      if (copies) {
+        try {
+          copies.setItem(COPY_PREFIX + name, JSON.stringify({ generation: generation, bytes: byteText(bytes) }));
+        } catch (e) {
+          sayCopiesOnce(e);
+        }
+      }
+      FS.writeFile(GENERATION_FILE, String(generation));
+      Module.wd.flushStorage();
+    },
     flushStorage: function () {
       if (!storageOk) return;
       if (flushing) {
@@ -553,6 +733,7 @@
     },
 
     openAddress: (url) => window.open(url, '_blank', 'noopener,noreferrer'),
+    worldRequest: worldRequest,
 
     // Dialogs: the prompt is shown as text, never as markup; the answer goes back by id.
     showText: function (id, prompt, text, maxChars) { openDialog(id, prompt, true, text, maxChars); },
@@ -664,11 +845,12 @@
     const text = dialogField.hidden ? '' : dialogField.value;
     Module.ccall('wd_dialog_answer', null, ['number', 'number', 'string'], [id, ok ? 1 : 0, text]);
   }
-  // The cap counts characters, not the UTF-16 units maxlength would; an input method's
-  // composition is left whole until it commits.
+  // The cap counts characters as a player sees them (a flag, an emoji family, a letter with its
+  // accents is one), not the UTF-16 units maxlength would; an input method's composition is
+  // left whole until it commits.
   dialogField.addEventListener('input', function (e) {
     if (shownMax <= 0 || e.isComposing) return;
-    const chars = Array.from(dialogField.value);
+    const chars = clusters(dialogField.value);
     if (chars.length > shownMax) dialogField.value = chars.slice(0, shownMax).join('');
   });
   dialogForm.addEventListener('submit', function (e) {

@@ -4,8 +4,9 @@
 // A newer build is fetched whole beside it (a file whose name it already has is copied, not
 // fetched: names are the files' contents) and takes over at once, so the next load is the new
 // build throughout; a load still under way keeps finding the old build's files, whose cache goes
-// only when the build after next comes. The player's save lives in IndexedDB, which none of
-// this touches.
+// only when the build after next comes. A newer build is taken only with its own page: a deploy
+// that puts the new service worker up before the new index.html leaves the old build in place
+// until the new page is there. The player's save lives in IndexedDB, which none of this touches.
 'use strict';
 
 const BUILD = {};  // filled in by stamp.mjs: {version, shell, simd, plain, art}
@@ -17,15 +18,40 @@ const SIMD_PROBE = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 
 const simd = () => { try { return WebAssembly.validate(SIMD_PROBE); } catch (e) { return false; } };
 // Names without a hash may change under the same name: those are always asked of the server.
 const hashed = (name) => /\.[0-9a-f]{12}\.[a-z]+$/.test(name);
+// The page names its build in its program list (stamp.mjs).
+const PROGRAM = /<script type="application\/json" id="program">([^<]*)<\/script>/;
+const PAGE_TRIES = 3;
+const PAGE_RETRY_MS = 1000;
+
+// This build's page. A server (or a cache on the way) still handing out the page of another build
+// is asked again, past any cache, a little later; if it keeps doing so, the install fails, so
+// the build kept so far stays, and the next look tries again.
+async function ownPage() {
+  for (let i = 0; i < PAGE_TRIES; ++i) {
+    if (i > 0) await new Promise((later) => setTimeout(later, PAGE_RETRY_MS));
+    const address = i === 0 ? 'index.html' : 'index.html?build=' + BUILD.version + '&try=' + i;
+    const response = await fetch(address, { cache: i === 0 ? 'no-cache' : 'reload' });
+    if (!response.ok) throw new Error('index.html: ' + response.status);
+    const named = PROGRAM.exec(await response.clone().text());
+    let version = null;
+    try { version = named && JSON.parse(named[1]).version; } catch (e) { /* not a page of ours */ }
+    if (version === BUILD.version) return response;
+  }
+  throw new Error('index.html is not of build ' + BUILD.version + ' yet');
+}
 
 // The art of the density the page registered this worker for (its address's ?art=D).
 const ART = new URL(self.location.href).searchParams.get('art') || '1';
 
 self.addEventListener('install', function (event) {
   event.waitUntil((async function () {
-    const files = BUILD.shell.concat(simd() ? BUILD.simd : BUILD.plain, BUILD.art[ART] || BUILD.art['1']);
+    const files = BUILD.shell.concat(simd() ? BUILD.simd : BUILD.plain, BUILD.art[ART] || BUILD.art['1'])
+        .filter((name) => name !== 'index.html');
+    // The page first: there is no fetching a build whose page is not there yet.
+    const page = await ownPage();
     const cache = await caches.open(CACHE);
     try {
+      await cache.put('index.html', page);
       await Promise.all(files.map(async function (name) {
         if (await cache.match(name)) return;
         let response = hashed(name) ? await caches.match(name) : undefined;

@@ -27,7 +27,7 @@ void arm_cash_count(RoomState& c) {
 
 double count_nudge(double fakecash) { return static_cast<double>(number_text(fakecash / 10).size()); }
 
-void draw_cash_count(RoomState& c, const CashCountPlaces& at) {
+void draw_cash_count(const RoomState& c, const CashCountPlaces& at) {
     engine::Game& game = c.game();
     engine::Canvas& canvas = game.canvas();
     const engine::Font* f = game.atlas().font("scorefont");

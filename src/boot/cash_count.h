@@ -26,4 +26,4 @@ struct CashCountPlaces {
 };
 // The cash count in white: the coin, "x" and the shown cash, then "+" and the coins still to
 // come while there are any.
-void draw_cash_count(RoomState& c, const CashCountPlaces& at);
+void draw_cash_count(const RoomState& c, const CashCountPlaces& at);

@@ -18,7 +18,7 @@ protected:
     const engine::Sprite* sprite_named(std::string_view name) const { return game().atlas().sprite(name); }
     const std::string& room_name() const { return game().room().name; }
     // The room's controller, or none (between rooms, or in a test that placed none).
-    RoomState* ctrl() const;
+    RoomState* controller() const;
     // A sound effect: it plays only while the sound switch is on.
     void sfx(std::string_view sound, int priority) const;
 };

@@ -11,3 +11,5 @@ inline constexpr const char* kHubRoom = "rm_character";
 inline constexpr const char* kWardrobeRoom = "rm_hats";
 inline constexpr const char* kShopRoom = "rm_shop";
 inline constexpr const char* kOptionsRoom = "rm_options";
+// The world table, reached from the hub while the world table's switch is on.
+inline constexpr const char* kWorldRoom = "rm_world";

@@ -8,6 +8,7 @@
 #include "boot/session.h"
 #include "engine/game.h"
 #include "run/run_rules.h"
+#include "screens/buttens.h"
 #include "world/block.h"
 #include "world/ind_points.h"
 #include "world/killall.h"
@@ -37,6 +38,8 @@ constexpr int kOwlHorizon = 45;     // frames of flight looked ahead
 // Near the owl's end the cat glides down, so that it meets the ground with its jump to spare
 // rather than dropping out of the sky into whatever is below.
 constexpr int kOwlDescent = 100;
+// The title stands this long before the bot taps it, as a player looks at it first.
+constexpr int kTitleLookFrames = 60;
 
 // Frames until the active power runs out: whole clock ticks still to come, the next one due when
 // the controller's clock fires.
@@ -46,8 +49,10 @@ int power_frames_left(const RoomState& c) {
 }
 }  // namespace
 
-void Bot::press(engine::Game& game) {
-    if (!down_) game.input().touch_down(game.display().width / 2.0, game.display().height / 2.0);
+void Bot::press(engine::Game& game) { press_at(game, game.display().width / 2.0, game.display().height / 2.0); }
+
+void Bot::press_at(engine::Game& game, double x, double y) {
+    if (!down_) game.input().touch_down(x, y);
     down_ = true;
 }
 
@@ -370,7 +375,30 @@ void Bot::plan_jump(engine::Game& game) {
     }
 }
 
+void Bot::tap_title(engine::Game& game) {
+    if (down_) {
+        release(game);
+        return;
+    }
+    if (++title_frames_ < kTitleLookFrames || game.dialogs().waiting()) return;
+    for (const engine::Instance* i : game.of_kind(engine::kind_of<buttens>())) {
+        const auto* b = static_cast<const buttens*>(i);
+        if (!b->alive() || b->piece != kTitleButton) continue;
+        // Where the display shows the button's middle, which its tap area holds.
+        const engine::View& v = game.view();
+        const engine::PortFit f = game.port_fit();
+        press_at(game, f.x + (b->x - v.x) * f.w / v.w, f.y + (b->y - v.y) * f.h / v.h);
+        title_frames_ = 0;
+        return;
+    }
+}
+
 void Bot::before_frame(engine::Game& game) {
+    if (game.room().name == kTitleRoom) {
+        tap_title(game);
+        return;
+    }
+    title_frames_ = 0;
     RoomState* c = RoomState::of(game);
     player* p = game.first<player>();
     if (game.room().name != kRunRoom || !c || !p || p->dead == 1) {

@@ -13,8 +13,9 @@ struct Globals;
 
 // Plays the run by itself, through the first touch point only, as a finger would: it reads the
 // world ahead of the cat, predicts the cat's path for each way of jumping (when to let go) and
-// the obstacles' paths at the world's speed, and picks a way that touches nothing. The rules of
-// the game never know it is there.
+// the obstacles' paths at the world's speed, and picks a way that touches nothing. On the title it
+// taps the button that goes on to the run; anywhere else it lets go. The rules of the game never
+// know it is there.
 class Bot {
 public:
     // Called before each frame: decides whether the finger is down for it.
@@ -86,8 +87,12 @@ private:
     bool best_way(int wait, int& best_hold) const;
     // Plans the next jump on the ground, or in the air while the cat still has it.
     void plan_jump(engine::Game& game);
+    // The finger at the middle of the display, or at a display point.
     void press(engine::Game& game);
+    void press_at(engine::Game& game, double x, double y);
     void release(engine::Game& game);
+    // On the title: after a look at it, a tap on its button, which goes on to the run.
+    void tap_title(engine::Game& game);
 
     Body body_;
     bool avoid_soft_ = true;  // whether soft dangers count, in the plan being weighed
@@ -103,6 +108,7 @@ private:
     std::vector<double> shift_, jump_;       // by frame of the path, 0 being now
     bool clocked_ = false;
     bool down_ = false;
-    int hold_left_ = 0;    // frames the current jump keeps the finger down
-    bool to_top_ = false;  // or until the top of the jump
+    int hold_left_ = 0;     // frames the current jump keeps the finger down
+    bool to_top_ = false;   // or until the top of the jump
+    int title_frames_ = 0;  // frames the title has stood since the bot came to it or last tapped
 };

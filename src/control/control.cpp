@@ -13,6 +13,7 @@
 #include "progression/hub.h"
 #include "progression/rank.h"
 #include "progression/run_results.h"
+#include "progression/world_table_screen.h"
 #include "run/return_pause.h"
 #include "run/run_rules.h"
 #include "run/scheduler.h"
@@ -55,6 +56,7 @@ void control::on_room_start() {
     place_room_buttons(game(), room);
     if (room == kWardrobeRoom) wardrobe_room_start(*this);
     if (room == kRunRoom) start_run_room();
+    if (room == kWorldRoom) session().world().ask_top();
     save_write_progress(session(), true);
 }
 
@@ -104,6 +106,8 @@ void control::on_update() {
     if (hidden_hat_reward(global())) session().keep_progress();
     // 10. The back key asks whether to leave the game.
     if (input().back()) ask_exit_question(*this);
+    // 11. The world table's queue and seeds go out when it is time (nothing while the switch is off).
+    session().world().step();
 }
 
 void control::speed_and_power_rules() {
@@ -162,6 +166,21 @@ void control::on_reply(const engine::AsyncReply& reply) {
 
 void control::running_music() { running_theme(session(), *this, game().exists<player>()); }
 
+// Each screen's step, at the controller's place in the drawing order: the shop's purchases and its
+// case, the wardrobe's slots, the hub's coin and the results' counts.
+void control::on_draw_step() {
+    const std::string& room = room_name();
+    if (room == kShopRoom) shop_step(*this);
+    if (room == kWardrobeRoom) wardrobe_step(*this);
+    if (room == kHubRoom) hub_step(*this);
+    if (room == kRunRoom && !game().exists<player>()) {
+        // The frame the run was accounted in is the last its record needs.
+        if (WorldClient& world = session().world(); world.playing())
+            world.end_run(static_cast<std::int64_t>(global().points), static_cast<std::int64_t>(global().scoreseconds));
+        results_step(*this);
+    }
+}
+
 void control::on_draw() {
     draw_room_backdrop(*this);
     const std::string& room = room_name();
@@ -172,16 +191,17 @@ void control::on_draw() {
     if (room == kRunRoom) {
         if (game().exists<player>())
             draw_run_room();
-        else
+        else {
             draw_results(*this);
+            draw_world_rank(*this);
+        }
     }
     if (room == kHighscoreRoom) draw_highscores(*this);
+    if (room == kWorldRoom) draw_world_table(*this);
 }
 
-void control::draw_run_room() {
+void control::draw_run_room() const {
     engine::Canvas& c = game().canvas();
-    // Nothing here changes the game, so a frame nobody sees skips the score's formatting.
-    if (!c.active()) return;
     const engine::View& v = game().view();
     if (isgamesactiavated == 0) {
         const engine::Font* f = game().atlas().font(game().display().large ? "scorefont" : "scorefont_mobile");

@@ -1,6 +1,7 @@
 #include "control/rooms.h"
 
 #include "boot/room_names.h"
+#include "boot/session.h"
 #include "control/boot.h"
 #include "control/control.h"
 #include "engine/game.h"
@@ -17,6 +18,16 @@ void outdoor(engine::Game& g) {
 void indoor(engine::Game& g) { g.create<control>(0, 0); }
 
 void run_room(engine::Game& g) {
+    Session& s = Session::of(g);
+    // A world run is played from a seed the world server issued, with what the rules read at
+    // its start: the worn hat and its layering (and the display, which the world table takes).
+    const Globals& worn = s.globals();
+    if (const auto world_seed =
+            s.world().begin_run(static_cast<int>(worn.equippeditem), static_cast<int>(worn.activehat)))
+        s.seed_next_run(*world_seed);
+    // Before anything of the room draws from the random source, as the world server's replay
+    // starts there too.
+    if (const auto seed = s.take_run_seed()) g.random().reseed(*seed);
     outdoor(g);
     g.create<solid_32>(0, kGroundTop)->scale_x = kRoomWidth / 32.0;
     g.create<player>(player::kStartX, player::kStartY);
@@ -28,8 +39,9 @@ struct RoomRow {
 };
 // The room order: boot, then the title, whose tap leads to the room after it.
 constexpr RoomRow kRooms[] = {
-    {kBootRoom, boot_sequence}, {kTitleRoom, outdoor},   {kRunRoom, run_room}, {kHighscoreRoom, outdoor},
-    {kHubRoom, indoor},         {kWardrobeRoom, indoor}, {kShopRoom, indoor},  {kOptionsRoom, indoor},
+    {kBootRoom, boot_sequence}, {kTitleRoom, outdoor},  {kRunRoom, run_room},
+    {kHighscoreRoom, outdoor},  {kHubRoom, indoor},     {kWardrobeRoom, indoor},
+    {kShopRoom, indoor},        {kOptionsRoom, indoor}, {kWorldRoom, outdoor},
 };
 }  // namespace
 

@@ -31,6 +31,14 @@ public:
         skip();
         return rest_.empty();
     }
+    // What is left of the line, spaces inside it kept.
+    std::string rest() {
+        skip();
+        std::string_view r = rest_;
+        while (!r.empty() && (r.back() == ' ' || r.back() == '\t' || r.back() == '\r')) r.remove_suffix(1);
+        rest_ = {};
+        return std::string(r);
+    }
 
 private:
     void skip() {
@@ -58,6 +66,20 @@ private:
     std::string_view rest_;
     bool ok_ = true;
 };
+
+// The face a text font was baked from, which text the sheet lacks is drawn in at run time: its
+// pixel size, ascent and weight and its family (the rest of the line). Absent in manifests written
+// before it existed, or for a sheet with no face.
+bool read_face(Words& f, Font& font) {
+    if (f.at_end()) return true;
+    std::string weight;
+    if (!(f >> font.pixel_size >> font.ascent >> weight) || font.pixel_size <= 0 ||
+        (weight != "bold" && weight != "regular"))
+        return false;
+    font.bold = weight == "bold";
+    font.family = f.rest();
+    return !font.family.empty();
+}
 
 // Which of two densities to keep for a screen that wants `wanted`: the least that is at least
 // that, else the greatest.
@@ -154,7 +176,8 @@ bool Atlas::parse(std::string_view text, std::string& error) {
             font = nullptr;
         } else if (tag == "font") {
             Font fnt;
-            if (!(f >> fnt.name >> fnt.file >> fnt.line_height) || !read_density(f, fnt.density))
+            if (!(f >> fnt.name >> fnt.file >> fnt.line_height) || !read_density(f, fnt.density) ||
+                !read_face(f, fnt))
                 return fail("bad font record");
             sprite = nullptr;
             // A font at a density not wanted is read into a font of no one's.
@@ -263,6 +286,11 @@ int Atlas::add_image_made(const std::string& name) {
     const int id = add_image(name);
     made_.insert(id);
     return id;
+}
+
+void Atlas::draw_run_time_text(RunTimeText* text) {
+    for (Font& f : fonts_)
+        if (!f.family.empty()) f.run_time = text;
 }
 
 const Font& Atlas::add_font(Font font) {

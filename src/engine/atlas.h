@@ -58,6 +58,8 @@ public:
     const std::deque<Font>& font_list() const { return fonts_; }
     const Font* font(std::string_view name) const;
 
+    // Every font baked from a face draws what its sheet lacks through `text` from now on.
+    void draw_run_time_text(RunTimeText* text);
     // Registers a font built by the game (a sprite font).
     const Font& add_font(Font font);
     // An image the game makes while it runs, with no file: its pixels go to the renderer through

@@ -4,6 +4,7 @@
 
 #include "engine/atlas.h"
 #include "engine/font.h"
+#include "engine/run_time_text.h"
 #include "engine/services.h"
 #include "engine/sprite.h"
 
@@ -53,6 +54,7 @@ void outline(Renderer& r, double x, double y, double w, double h, double scale, 
 
 void Canvas::text(const Font* f, double x, double y, std::string_view str, int bgr, double alpha, double scale) {
     if (!active() || !f || alpha <= 0) return;
+    if (f->run_time && !f->baked(str)) return run_time_text(*f, x, y, str, bgr, alpha, scale);
     double pen = x - vx_;
     const double top = y - vy_;
     for (std::size_t i = 0; i < str.size();) {
@@ -72,6 +74,23 @@ void Canvas::text(const Font* f, double x, double y, std::string_view str, int b
                                   0, 0, 0, false, false, bgr, alpha);
         }
         pen += g.advance * scale;
+    }
+}
+
+void Canvas::run_time_text(const Font& f, double x, double y, std::string_view str, int bgr, double alpha,
+                           double scale) {
+    const TextLine& line = f.run_time->line(f, str);
+    f.run_time->hand_over(*renderer_);
+    const double left = x - vx_, top = y - vy_;
+    const Glyph& box = f.missing();
+    for (const PlacedGlyph& g : line.glyphs) {
+        if (g.image < 0) {
+            outline(*renderer_, left + (g.x + box.xoff) * scale, top + box.yoff * scale, box.w, box.h, scale, bgr,
+                    alpha);
+            continue;
+        }
+        renderer_->draw_image(g.image, g.sx, g.sy, g.sw, g.sh, left + g.x * scale, top + g.y * scale, g.w * scale,
+                              g.h * scale, 0, 0, 0, false, false, g.colour ? kWhite : bgr, alpha);
     }
 }
 

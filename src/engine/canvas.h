@@ -10,8 +10,9 @@ struct Sprite;
 struct Background;
 struct Font;
 
-// Drawing in room coordinates through the current view. Without a renderer (headless frames
-// that nobody looks at) every call returns at once, so draw handlers cost next to nothing.
+// Drawing in room coordinates through the current view. Without a renderer, or switched off,
+// the frame is not shown: the engine then runs no draw handler, and a call made anyway returns
+// at once.
 class Canvas {
 public:
     void attach(Renderer* r) { renderer_ = r; }
@@ -49,6 +50,9 @@ public:
     void rect(double x1, double y1, double x2, double y2, int bgr, double alpha = 1);
 
 private:
+    // A text the font's sheet cannot draw, as the front end's shaper laid it out.
+    void run_time_text(const Font& f, double x, double y, std::string_view text, int bgr, double alpha, double scale);
+
     Renderer* renderer_ = nullptr;
     bool enabled_ = true;
     double vx_ = 0, vy_ = 0, vw_ = 0, vh_ = 0;

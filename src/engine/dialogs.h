@@ -8,16 +8,17 @@ namespace engine {
 class DialogBackend;
 class ServiceLog;
 
-// The reply to an asynchronous request (a dialog or an advertising notice), delivered to every
-// instance between frames.
+// The reply to an asynchronous request (a dialog, an advertising notice or the world table's
+// server), delivered to every instance between frames.
 struct AsyncReply {
-    enum class Kind { text, question, ad_notice } kind = Kind::text;
-    int id = -1;          // the request's id (dialogs)
+    enum class Kind { text, question, ad_notice, world } kind = Kind::text;
+    int id = -1;          // the request's id (dialogs, the world table)
     bool ok = false;      // text confirmed, or question answered yes
-    std::string text;     // the text of a confirmed text request
+    std::string text;     // the text of a confirmed text request; the world table's answer
     std::string type;     // the ad notice's "type"
     bool loaded = false;  // the ad notice's "loaded"
     double width = 0, height = 0;
+    int status = 0;  // the world table's HTTP status, 0 when no answer came
 };
 
 // Text requests and yes/no questions. Neither blocks: the reply arrives later, carrying the id.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphemes.h"
+#include "engine/run_time_text.h"
 #include "engine/sprite.h"
 
 namespace engine {
@@ -40,9 +42,24 @@ unsigned next_codepoint(std::string_view t, std::size_t& i) {
 }
 
 double Font::width(std::string_view text) const {
+    if (run_time && !baked(text)) return run_time->line(*this, text).width;
     double w = 0;
     for (std::size_t i = 0; i < text.size();) w += glyph(next_codepoint(text, i)).advance;
     return w;
+}
+
+bool Font::baked(std::string_view text) const {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t end = cluster_end(text, i);
+        const unsigned code = next_codepoint(text, i);
+        if (i != end || (code != kNotACharacter && !has(code))) return false;
+    }
+    return true;
+}
+
+double Font::offset(std::string_view text, std::size_t at) const {
+    if (run_time && !baked(text)) return run_time->line(*this, text).offset(at);
+    return width(text.substr(0, std::min(at, text.size())));
 }
 
 void Font::set_glyph(unsigned code, const Glyph& g) {

@@ -7,6 +7,7 @@
 namespace engine {
 
 struct Sprite;
+class RunTimeText;
 
 // A font is a set of glyph rectangles in one image. Text fonts come from baked glyph sheets;
 // a sprite font takes each glyph from one frame of a sprite.
@@ -30,11 +31,24 @@ struct Font {
     int image = -1;                  // the atlas's id of the sheet
     const Sprite* sprite = nullptr;  // the sprite of a sprite font
     int line_height = 0;
-    int density = 1;
+    int density = 1;  // sheet pixels per text pixel
+    // The face the sheet was baked from (none for a sprite font): a text the sheet cannot draw
+    // whole is drawn in its style at run time, through `run_time` when the front end gave one.
+    std::string family;
+    bool bold = false;
+    int pixel_size = 0;
+    int ascent = 0;  // from the text's top to its baseline
+    RunTimeText* run_time = nullptr;
 
-    // Texts are UTF-8. A character the font lacks, and a malformed byte, is drawn as the
-    // font's missing box, so that a name typed in any script shows where each letter is.
+    // Texts are UTF-8. Without run-time text, a character the font lacks, and a malformed byte,
+    // is drawn as the font's missing box, so that a name typed in any script shows where each
+    // letter is.
     double width(std::string_view text) const;
+    // Whether the sheet draws the text as it stands: each of its grapheme clusters is one
+    // character the sheet has (or a malformed byte, its box). Anything else is run-time text.
+    bool baked(std::string_view text) const;
+    // Where the pen stands at byte `at` of the text as drawn, `at` on a cluster's edge.
+    double offset(std::string_view text, std::size_t at) const;
     const Glyph& glyph(unsigned code) const {
         if (code < slots_.size() && slots_[code] != 0) return glyphs_[slots_[code] - 1];
         return missing_;

@@ -9,8 +9,8 @@
 #include "engine/services.h"
 
 // One frame, in this order:
-//   1. replies to asynchronous requests that arrived since the last frame (on_reply, every
-//      instance in creation order);
+//   1. replies to asynchronous requests that arrived since the last frame (the game's hooks,
+//      then on_reply, every instance in creation order);
 //   2. the input snapshot;
 //   3. frame timers: every armed timer that is due fires (on_timer) and reads -1 before its
 //      handler runs, so the handler may re-arm it;
@@ -24,7 +24,11 @@
 //   7. leave-the-room, for every instance with a sprite whose box lies wholly outside the room;
 //   8. animation: the frame advances by the animation speed; passing the last frame (or going
 //      below the first) wraps around and calls on_animation_end;
-//   9. draw, by depth, larger depth first, creation order breaking ties;
+//   9. draw, by depth, larger depth first, creation order breaking ties: each instance in turn
+//      runs its draw step (on_draw_step), in every frame, and then, in a frame that is shown and
+//      while it is visible, its draw (on_draw). A draw step may change the game, and the steps
+//      and draws after it see that; a draw only draws, so a frame nobody sees (the canvas has no
+//      renderer, or is switched off) runs the draw steps alone;
 //  10. sound fades advance by one frame;
 //  11. a pending room change takes effect: every instance's on_room_end, the removal of all
 //      that are not persistent, the new room's layout, then every instance's on_room_start.
@@ -40,7 +44,14 @@ constexpr std::size_t kKindsAhead = 64, kPerKindAhead = 256;
 }  // namespace
 
 Game::Game(const Atlas& atlas, std::uint64_t seed)
-    : atlas_(atlas), random_(seed), audio_(log_, frame_), ads_(log_, frame_), dialogs_(log_, frame_) {
+    : atlas_(atlas),
+      random_(seed),
+      audio_(log_, frame_),
+      ads_(log_, frame_),
+      dialogs_(log_, frame_),
+      world_table_(log_, frame_),
+      journal_(next_frame_) {
+    input_.keep_journal(&journal_);
     // Room for the busiest run, made up front so that play itself never has to grow it.
     all_.reserve(4096);
     draw_order_.reserve(4096);
@@ -114,7 +125,14 @@ void Game::open_url(std::string_view url) {
     if (browser_) browser_->open(url);
 }
 
-void Game::post_reply(AsyncReply reply) { replies_.push_back(std::move(reply)); }
+void Game::post_reply(AsyncReply reply) {
+    journal_.reply(reply);
+    replies_.push_back(std::move(reply));
+}
+
+void Game::start_journal() {
+    journal_.start(display_.width, display_.height, input_.down(), input_.display_x(), input_.display_y());
+}
 
 // What the player answered, and what the advertising extension said, is part of the session's
 // record: a test or a replay can tell what each request got.
@@ -132,6 +150,9 @@ void Game::log_reply(const AsyncReply& r) {
                 .field("loaded", r.loaded)
                 .field("width", r.width)
                 .field("height", r.height);
+            break;
+        case AsyncReply::Kind::world:
+            j.field("kind", "world").field("id", r.id).field("status", r.status).field("body", r.text);
             break;
     }
     log_.commit();
@@ -202,12 +223,19 @@ Instance* Game::find_first(KindId kind) const {
 
 void Game::step() {
     if (frames_run_ > 0) ++frame_;
+    // The display this frame starts on; from here on what comes in goes to the next frame.
+    journal_.display(display_.width, display_.height);
+    next_frame_ = frames_run_ + 1;
     // 1. replies
     while (!replies_.empty()) {
         const AsyncReply reply = std::move(replies_.front());
         replies_.pop_front();
         log_reply(reply);
-        if (reply.kind != AsyncReply::Kind::ad_notice) dialogs_.answered(reply.id);
+        if (reply.kind == AsyncReply::Kind::world)
+            world_table_.answered(reply.id);
+        else if (reply.kind != AsyncReply::Kind::ad_notice)
+            dialogs_.answered(reply.id);
+        if (hooks_) hooks_->hear(reply);
         const std::size_t n = all_.size();
         for (std::size_t k = 0; k < n; ++k)
             if (all_[k]->alive_) all_[k]->on_reply(reply);
@@ -334,11 +362,15 @@ void Game::draw_all() {
         draw_order_.push_back(v);  // its slot is the next to be kept
         insert(v);
     }
-    // Those created by draw handlers join the order in the next frame.
+    // Those created by draw steps join the order in the next frame.
     undrawn_.clear();
+    const bool shown = canvas_.active();
     canvas_.begin_frame();
-    for (Instance* i : draw_order_)
-        if (i->alive_ && i->visible && !(i->plain_draw_ && !canvas_.active())) i->on_draw();
+    for (Instance* i : draw_order_) {
+        if (!i->alive_) continue;
+        i->on_draw_step();
+        if (shown && i->alive_ && i->visible) i->on_draw();
+    }
     canvas_.end_frame();
 }
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "engine/ads.h"
@@ -15,11 +14,13 @@
 #include "engine/canvas.h"
 #include "engine/dialogs.h"
 #include "engine/input.h"
+#include "engine/input_journal.h"
 #include "engine/instance.h"
 #include "engine/port_fit.h"
 #include "engine/random.h"
 #include "engine/service_log.h"
 #include "engine/touch_phase.h"
+#include "engine/world_table.h"
 
 namespace engine {
 
@@ -49,12 +50,15 @@ struct Display {
     bool large = false;  // the large-screen device class
 };
 
-// What the game shows of its own state in a dump: process-wide values and the room's controller.
+// What the game shows of its own state in a dump (process-wide values and the room's
+// controller), and what it hears beside its instances.
 class GameHooks {
 public:
     virtual ~GameHooks() = default;
     virtual void write_globals(Json& out) const = 0;
     virtual const Instance* controller() const = 0;
+    // Each reply, before any instance hears it: for the game's own state outside its rooms.
+    virtual void hear(const AsyncReply& reply) { (void)reply; }
 };
 
 class Game {
@@ -92,8 +96,6 @@ public:
     template <class T>
     T* create(double x, double y) {
         T* inst = new T();
-        // A kind that keeps the default draw only draws its sprite, which a headless frame skips.
-        inst->plain_draw_ = std::is_same_v<decltype(&T::on_draw), void (Instance::*)()>;
         adopt(inst, kind_of<T>(), x, y);
         inst->on_create();
         return inst;
@@ -147,6 +149,11 @@ public:
     Audio& audio() { return audio_; }
     Ads& ads() { return ads_; }
     Dialogs& dialogs() { return dialogs_; }
+    WorldTable& world_table() { return world_table_; }
+    // What the front end hands the game, written down while a world run is played.
+    InputJournal& journal() { return journal_; }
+    // Starts the journal from the next frame the game runs, on the display as it is.
+    void start_journal();
     Canvas& canvas() { return canvas_; }
     ServiceLog& log() { return log_; }
     const ServiceLog& log() const { return log_; }
@@ -195,9 +202,13 @@ private:
     ServiceLog log_;
     std::int64_t frame_ = 0;
     std::int64_t frames_run_ = 0;
+    // The frame whatever comes in now reaches the game in: the next to run.
+    std::int64_t next_frame_ = 0;
     Audio audio_;
     Ads ads_;
     Dialogs dialogs_;
+    WorldTable world_table_;
+    InputJournal journal_;
     Canvas canvas_;
     BrowserBackend* browser_ = nullptr;
     Storage* storage_ = nullptr;

@@ -1,8 +1,11 @@
 #include "engine/input.h"
 
+#include "engine/input_journal.h"
+
 namespace engine {
 
 void Input::touch_down(double px, double py) {
+    if (journal_) journal_->down(px, py);
     px_ = px;
     py_ = py;
     if (!live_held_) pending_press_ = true;
@@ -10,19 +13,27 @@ void Input::touch_down(double px, double py) {
 }
 
 void Input::touch_move(double px, double py) {
+    if (journal_) journal_->move(px, py);
     px_ = px;
     py_ = py;
 }
 
 void Input::touch_up() {
+    if (journal_) journal_->up();
     // The release of a press not yet seen waits: that press is held in its frame first.
     if (live_held_ && !pending_press_) pending_release_ = true;
     live_held_ = false;
 }
 
-void Input::back_key() { pending_back_ = true; }
+void Input::back_key() {
+    if (journal_) journal_->back();
+    pending_back_ = true;
+}
 
-void Input::came_back() { pending_return_ = true; }
+void Input::came_back() {
+    if (journal_) journal_->came_back();
+    pending_return_ = true;
+}
 
 void Input::snapshot(double vx, double vy, double vw, double vh, const PortFit& shown) {
     held_ = live_held_ || pending_press_;

@@ -3,6 +3,8 @@
 
 namespace engine {
 
+class InputJournal;
+
 // The first touch point and the back key. A front end reports events as they come, in display
 // pixels; the engine takes a snapshot at the start of every frame, and the game reads only the
 // snapshot, with the pointer in room coordinates.
@@ -20,6 +22,10 @@ public:
     void back_key();
     // The window or the page is back in sight after it was hidden, minimised or unfocused.
     void came_back();
+    // Every event above is also written down there, as it comes.
+    void keep_journal(InputJournal* journal) { journal_ = journal; }
+    // Whether the touch is down now, whatever the last snapshot saw.
+    bool down() const { return live_held_; }
 
     // Engine side: freezes what happened since the last frame. A display pixel is taken as the
     // point of the view drawn there: the view fills the port, which stands on the display where
@@ -38,6 +44,10 @@ public:
     bool returned() const { return returned_; }
     double x() const { return x_; }
     double y() const { return y_; }
+    // The pointer in display pixels, as the front end last reported it: what a recording of a
+    // run writes.
+    double display_x() const { return px_; }
+    double display_y() const { return py_; }
 
 private:
     bool live_held_ = false, pending_press_ = false, pending_release_ = false, pending_back_ = false;
@@ -48,6 +58,7 @@ private:
     double px_ = 0, py_ = 0;
     bool held_ = false, pressed_ = false, released_ = false, back_ = false;
     double x_ = 0, y_ = 0;
+    InputJournal* journal_ = nullptr;
 };
 
 }  // namespace engine

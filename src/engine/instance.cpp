@@ -1,6 +1,9 @@
 #include "engine/instance.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -9,27 +12,41 @@
 namespace engine {
 
 namespace {
-std::vector<const char*>& kind_names() {
-    static std::vector<const char*> names;
-    return names;
-}
+// Kinds are numbered as they are first used, which on the world server is on several replays'
+// threads at once: a number, once given, names its kind for good, and is read without a lock.
+constexpr std::size_t kMostKinds = 256;
+std::mutex kinds_lock;
+const char* kind_names[kMostKinds] = {};
+std::atomic<std::size_t> kind_count{0};
 
-// Free lists of instance-sized blocks, one per 32-byte size class.
+// Free lists of instance-sized blocks, one per 32-byte size class. Each thread has its own, as a
+// game lives on one thread and several games may run at once; the slabs are also listed in one
+// place, so that blocks a finished thread left are still known and never counted as lost.
 constexpr std::size_t kClass = 32, kClasses = 64;
 struct FreeBlock {
     FreeBlock* next;
 };
-FreeBlock* free_lists[kClasses] = {};
+thread_local FreeBlock* free_lists[kClasses] = {};
+std::mutex slabs_lock;
+std::vector<void*>& all_slabs() {
+    // Never destroyed: the slabs stay known up to the process's very end.
+    static auto* slabs = new std::vector<void*>;
+    return *slabs;
+}
 }  // namespace
 
 KindId register_kind(const char* name) {
-    kind_names().push_back(name);
-    return static_cast<KindId>(kind_names().size()) - 1;
+    const std::lock_guard<std::mutex> hold(kinds_lock);
+    const std::size_t n = kind_count.load(std::memory_order_relaxed);
+    if (n >= kMostKinds) std::abort();  // a game of more kinds than this needs a larger table
+    kind_names[n] = name;
+    kind_count.store(n + 1, std::memory_order_release);
+    return static_cast<KindId>(n);
 }
 
 const char* kind_name_of(KindId kind) {
-    const auto& names = kind_names();
-    return kind >= 0 && static_cast<std::size_t>(kind) < names.size() ? names[static_cast<std::size_t>(kind)] : "?";
+    const std::size_t n = kind_count.load(std::memory_order_acquire);
+    return kind >= 0 && static_cast<std::size_t>(kind) < n ? kind_names[static_cast<std::size_t>(kind)] : "?";
 }
 
 // An empty free list is refilled a slab at a time, so a kind that first appears late in a run
@@ -41,6 +58,10 @@ void* Instance::operator new(std::size_t size) {
     if (c >= kClasses) return ::operator new(size);
     if (!free_lists[c]) {
         auto* slab = static_cast<char*>(::operator new(c* kClass* kSlab));
+        {
+            const std::lock_guard<std::mutex> hold(slabs_lock);
+            all_slabs().push_back(slab);
+        }
         for (std::size_t k = 0; k < kSlab; ++k) {
             auto* b = reinterpret_cast<FreeBlock*>(slab + k * c * kClass);
             b->next = free_lists[c];
@@ -106,9 +127,7 @@ double Instance::distance_to(const Instance& other) const { return box().distanc
 void Instance::destroy() { game_->destroy(this); }
 
 void Instance::draw_self() {
-    // Headless frames draw nothing: asking first spares the call for every instance.
-    Canvas& c = game_->canvas();
-    if (sprite && c.active()) c.sprite(sprite, frame, x, y, scale_x, scale_y, angle, kWhite, alpha);
+    if (sprite) game_->canvas().sprite(sprite, frame, x, y, scale_x, scale_y, angle, kWhite, alpha);
 }
 
 }  // namespace engine

@@ -90,6 +90,13 @@ public:
     virtual void on_touch(Instance& /*other*/) {}
     virtual void on_leave_room() {}
     virtual void on_animation_end() {}
+    // The draw phase's step: what the instance does at its place in the drawing order, in every
+    // frame, shown or not, and whether or not it is visible (a screen's taps on what it shows, its
+    // purchases, prizes and counters). The draws before it in the frame have run, so it sees what
+    // their steps changed, and its own draw follows it at once.
+    virtual void on_draw_step() {}
+    // Only draws: it reads the state and calls the canvas. It runs only in a frame that is shown,
+    // for a visible instance, right after its draw step.
     virtual void on_draw() { draw_self(); }
     virtual void on_reply(const AsyncReply& /*reply*/) {}
 
@@ -113,7 +120,6 @@ private:
     int id_ = 0;
     KindId kind_ = -1;
     bool alive_ = true;
-    bool plain_draw_ = false;  // the kind keeps the default on_draw
     Game* game_ = nullptr;
     std::array<std::int64_t, kTimers> due_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::int64_t next_due_ = -1;  // the soonest of due_, so idle instances cost nothing

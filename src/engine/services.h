@@ -3,9 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text_line.h"
+
 namespace engine {
 
 class Atlas;
+class GlyphPages;
+struct Font;
 
 // The backends a front end plugs into the engine. The game never sees these: it talks to the
 // engine's own Audio, Ads, Dialogs and drawing calls, which log what a player perceives and
@@ -42,6 +46,16 @@ public:
     virtual void put_pixels(int image, int x, int y, int w, int h, const std::uint32_t* argb, int pitch) = 0;
 };
 
+// Lays out and rasterises the texts a font's baked sheet cannot draw (a name in any script) in
+// that font's style: its face first, then whatever faces have the rest; right-to-left runs read
+// right to left; emoji in their own colours. What it draws goes into the glyph pages, at their
+// density (device pixels per font pixel); a cluster no face has is a box.
+class TextShaper {
+public:
+    virtual ~TextShaper() = default;
+    virtual TextLine shape(const Font& font, std::string_view text, GlyphPages& pages) = 0;
+};
+
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
@@ -63,9 +77,19 @@ public:
 class DialogBackend {
 public:
     virtual ~DialogBackend() = default;
-    // `max_chars` caps the reply's length in characters (code points); 0 is no cap.
+    // `max_chars` caps the reply's length in characters as a player counts them (grapheme
+    // clusters: a letter with its accents, a flag, an emoji family); 0 is no cap.
     virtual void text(int id, std::string_view prompt, std::string_view default_text, int max_chars) = 0;
     virtual void question(int id, std::string_view prompt) = 0;
+};
+
+// The world table's server over the network: each request is answered once, later and from any
+// thread the backend likes, by what its front end hands the game between frames (WorldTable).
+class WorldTableBackend {
+public:
+    virtual ~WorldTableBackend() = default;
+    virtual void post(int id, std::string_view path, std::string_view body) = 0;
+    virtual void get(int id, std::string_view path) = 0;
 };
 
 class BrowserBackend {

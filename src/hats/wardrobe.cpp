@@ -65,10 +65,9 @@ double column_x(const RoomState& c) {
     return stacked(c) ? v.across(0.5) : v.across(0.2);
 }
 
-void draw_info_panel(RoomState& c, const HatSlot& s) {
+void draw_info_panel(const RoomState& c, const HatSlot& s) {
     engine::Game& game = c.game();
     engine::Canvas& canvas = game.canvas();
-    if (!canvas.active()) return;
     const engine::Atlas& atlas = game.atlas();
     const engine::Font* f = atlas.font("scorefont_small");
     if (!f) return;
@@ -87,12 +86,8 @@ void draw_info_panel(RoomState& c, const HatSlot& s) {
     canvas.text_wrapped(f, v.across(0.05), v.down(0.8), c.hat.iteminfo, width, kInfoLineStep, kBlack);
 }
 
-// The cash a sale brought in, counted up coin by coin, until a hat is put on again.
-void draw_sale_counter(RoomState& c) {
-    turn_coin(c);
-    arm_cash_count(c);
-    if (c.game().canvas().active()) draw_cash_count(c, {0.1, 0.16, 0.2, 0.3, 0.35, 0.9});
-}
+// The cash a sale brought in is counted up coin by coin, until a hat is put on again.
+bool sale_counting(const RoomState& c, const Globals& g) { return c.sold > 0 && !worn(g); }
 }  // namespace
 
 SlotPlace slot_place(const RoomState& c, int r) {
@@ -129,28 +124,14 @@ void normalise_marks(RoomState& c) {
     c.slotchek = 0;
 }
 
-void draw_wardrobe(RoomState& c) {
+void wardrobe_step(RoomState& c) {
     engine::Game& game = c.game();
     Globals& g = Session::of(game).globals();
-    engine::Canvas& canvas = game.canvas();
-    const engine::Atlas& atlas = game.atlas();
-    const engine::View& v = game.view();
     const engine::Input& in = game.input();
-
     hat_stats(g.equippeditem, c.hat);
-    canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, column_x(c), v.down(0.5));
-    // The preview stands between the hat's name above it and its value below: our cat at double
-    // size would have its eyes under the name, so it is drawn at one and a half, a little lower.
-    draw_dressed_cat(game, column_x(c), v.down(kPreviewAt), kPreviewScale, c.hat.itemsprite);
-
-    const engine::Sprite* frame = atlas.sprite("itemslot");
-    const engine::Sprite* icons = atlas.sprite("s_hat_icons");
     for (int r = 0; r < kInventorySlots; ++r) {
         HatSlot& s = g.hatslot[static_cast<std::size_t>(r)];
         const SlotPlace at = slot_place(c, r);
-        if (worn(g) && s.inuse == 1) draw_info_panel(c, s);
-        canvas.sprite(frame, s.inuse, at.x, at.y, at.scale, at.scale);
-        if (s.itemid != 0) canvas.sprite(icons, s.itemid, at.x, at.y, at.scale, at.scale);
         if (!tapped_at(in, at.x, at.y, at.scale) || s.itemid == 0) continue;
         if (s.inuse == 0) {
             put_on(c, g, s, r);
@@ -159,7 +140,35 @@ void draw_wardrobe(RoomState& c) {
             s.inuse = 0;
         }
     }
-    if (c.sold > 0 && !worn(g)) draw_sale_counter(c);
+    if (sale_counting(c, g)) {
+        turn_coin(c);
+        arm_cash_count(c);
+    }
+}
+
+void draw_wardrobe(const RoomState& c) {
+    engine::Game& game = c.game();
+    const Globals& g = Session::of(game).globals();
+    engine::Canvas& canvas = game.canvas();
+    const engine::Atlas& atlas = game.atlas();
+    const engine::View& v = game.view();
+
+    canvas.sprite(atlas.sprite("s_hatmenu_background_01"), 0, column_x(c), v.down(0.5));
+    // The preview stands between the hat's name above it and its value below: our cat at double
+    // size would have its eyes under the name, so it is drawn at one and a half, a little lower.
+    draw_dressed_cat(game, column_x(c), v.down(kPreviewAt), kPreviewScale, c.hat.itemsprite,
+                     g.activehat);
+
+    const engine::Sprite* frame = atlas.sprite("itemslot");
+    const engine::Sprite* icons = atlas.sprite("s_hat_icons");
+    for (int r = 0; r < kInventorySlots; ++r) {
+        const HatSlot& s = g.hatslot[static_cast<std::size_t>(r)];
+        const SlotPlace at = slot_place(c, r);
+        if (worn(g) && s.inuse == 1) draw_info_panel(c, s);
+        canvas.sprite(frame, s.inuse, at.x, at.y, at.scale, at.scale);
+        if (s.itemid != 0) canvas.sprite(icons, s.itemid, at.x, at.y, at.scale, at.scale);
+    }
+    if (sale_counting(c, g)) draw_cash_count(c, {0.1, 0.16, 0.2, 0.3, 0.35, 0.9});
 }
 
 void answer_sell_question(RoomState& c, const engine::AsyncReply& reply) {

@@ -19,7 +19,9 @@ SlotPlace slot_place(const RoomState& c, int r);
 void wardrobe_room_start(RoomState& c);
 // After a put-on, exactly the chosen slot is marked from the next frame on.
 void normalise_marks(RoomState& c);
-// The screen, and the slots' taps, which it tests as it draws them.
-void draw_wardrobe(RoomState& c);
+// The wardrobe's step: the worn hat looked up, the slots' taps, and the sale's count.
+void wardrobe_step(RoomState& c);
+// The screen: the cat in its hat, the grid, the worn hat's panel and the sale's count.
+void draw_wardrobe(const RoomState& c);
 // A yes to the sale question sells the marked hat.
 void answer_sell_question(RoomState& c, const engine::AsyncReply& reply);

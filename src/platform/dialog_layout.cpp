@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/font.h"
+#include "engine/graphemes.h"
 
 namespace {
 // View pixels. A button is a finger's width tall at any scale the game is drawn at.
@@ -30,8 +31,7 @@ std::string_view trimmed(std::string_view s) {
 std::size_t fitting(const engine::Font* f, std::string_view word, double room) {
     std::size_t end = 0, best = 0;
     while (end < word.size()) {
-        std::size_t next = end;
-        engine::next_codepoint(word, next);
+        const std::size_t next = engine::cluster_end(word, end);
         if (best > 0 && width_of(f, word.substr(0, next)) > room) break;
         best = end = next;
     }
@@ -123,16 +123,20 @@ std::string shown_text(const DialogModel& m) {
     return m.slice(0, m.caret()) + m.composition() + m.slice(m.caret(), m.length());
 }
 
+double offset_in_field(const DialogModel& m, const DialogStyle& s, std::size_t at) {
+    return s.field_font ? s.field_font->offset(shown_text(m), at) : 0;
+}
+
 double caret_offset(const DialogModel& m, const DialogStyle& s) {
-    return width_of(s.field_font, m.slice(0, m.caret()) + m.composition_head());
+    return offset_in_field(m, s, m.byte_of(m.caret()) + m.composition_head().size());
 }
 
 std::size_t caret_at(const DialogModel& m, const DialogStyle& s, const DialogLayout& l, double x) {
     const double at = (x - l.text_area.x0) / l.scale + m.scroll;
     std::size_t best = 0;
-    double best_gap = std::abs(at);
+    double best_gap = std::abs(offset_in_field(m, s, 0) - at);
     for (std::size_t i = 1; i <= m.length(); ++i) {
-        const double gap = std::abs(width_of(s.field_font, m.slice(0, i)) - at);
+        const double gap = std::abs(offset_in_field(m, s, m.byte_of(i)) - at);
         if (gap < best_gap) best = i, best_gap = gap;
     }
     return best;

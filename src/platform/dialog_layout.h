@@ -34,7 +34,10 @@ DialogSpot spot_at(const DialogLayout& l, double x, double y);
 
 // The field's text as it is drawn: an input method's composition stands at the caret.
 std::string shown_text(const DialogModel& m);
-// The caret's distance from the start of the field's text, in the field font's pixels.
+// Where the pen stands at byte `at` of the field's shown text, from its left edge, in the field
+// font's pixels: in right-to-left text the first character's edge is on the right.
+double offset_in_field(const DialogModel& m, const DialogStyle& s, std::size_t at);
+// The caret's distance from the left of the field's text, in the field font's pixels.
 double caret_offset(const DialogModel& m, const DialogStyle& s);
 // The character boundary nearest to output column x in the field.
 std::size_t caret_at(const DialogModel& m, const DialogStyle& s, const DialogLayout& l, double x);

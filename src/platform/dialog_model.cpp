@@ -1,5 +1,6 @@
 #include "platform/dialog_model.h"
 
+#include "engine/graphemes.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -8,9 +9,16 @@ bool control_character(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0);
 // A name or a code is one line: whatever would break it or jump ahead in it is a space.
 bool line_break(char32_t c) { return c == '\n' || c == '\r' || c == '\t' || c == 0x2028 || c == 0x2029; }
 
-std::u32string without_controls(std::u32string chars) {
+// Real characters only: malformed bytes and controls are left out.
+std::string without_controls(std::u32string chars) {
     std::erase_if(chars, control_character);
-    return chars;
+    return encode_utf8(chars);
+}
+
+std::vector<std::size_t> edges_of(std::string_view text) {
+    std::vector<std::size_t> edges{0};
+    for (std::size_t i = 0; i < text.size();) edges.push_back(i = engine::cluster_end(text, i));
+    return edges;
 }
 }  // namespace
 
@@ -20,9 +28,9 @@ DialogModel DialogModel::text(int id, std::string_view prompt, std::string_view 
     m.id_ = id;
     m.prompt_ = prompt;
     m.max_chars_ = std::max(max_chars, 0);
-    m.text_ = without_controls(decode_utf8(default_text));
+    m.set_text(without_controls(decode_utf8(default_text)));
     m.anchor_ = 0;
-    m.caret_ = m.text_.size();
+    m.caret_ = m.length();
     return m;
 }
 
@@ -34,14 +42,19 @@ DialogModel DialogModel::question(int id, std::string_view prompt) {
     return m;
 }
 
+void DialogModel::set_text(std::string text) {
+    text_ = std::move(text);
+    edges_ = edges_of(text_);
+}
+
 std::string DialogModel::slice(std::size_t from, std::size_t to) const {
-    to = std::min(to, text_.size());
+    to = std::min(to, length());
     from = std::min(from, to);
-    return encode_utf8(std::u32string_view(text_).substr(from, to - from));
+    return text_.substr(edges_[from], edges_[to] - edges_[from]);
 }
 
 void DialogModel::place_caret(std::size_t at, bool extend) {
-    caret_ = std::min(at, text_.size());
+    caret_ = std::min(at, length());
     if (!extend) anchor_ = caret_;
 }
 
@@ -58,15 +71,15 @@ void DialogModel::right(bool extend) {
 
 void DialogModel::home(bool extend) { place_caret(0, extend); }
 
-void DialogModel::end(bool extend) { place_caret(text_.size(), extend); }
+void DialogModel::end(bool extend) { place_caret(length(), extend); }
 
 void DialogModel::select_all() {
     anchor_ = 0;
-    caret_ = text_.size();
+    caret_ = length();
 }
 
 void DialogModel::erase(std::size_t from, std::size_t to) {
-    text_.erase(from, to - from);
+    set_text(text_.substr(0, edges_[from]) + text_.substr(edges_[to]));
     caret_ = anchor_ = from;
 }
 
@@ -77,19 +90,26 @@ void DialogModel::backspace() {
 
 void DialogModel::erase_forward() {
     if (has_selection()) return erase(selection_start(), selection_end());
-    if (caret_ < text_.size()) erase(caret_, caret_ + 1);
+    if (caret_ < length()) erase(caret_, caret_ + 1);
 }
 
-void DialogModel::insert(std::u32string chars) {
+void DialogModel::insert(std::string chars) {
     composition_.clear();
     composition_cursor_ = 0;
     if (has_selection()) erase(selection_start(), selection_end());
-    if (max_chars_ > 0) {
-        const std::size_t cap = static_cast<std::size_t>(max_chars_);
-        chars.resize(std::min(chars.size(), text_.size() < cap ? cap - text_.size() : 0));
-    }
-    text_.insert(caret_, chars);
-    caret_ = anchor_ = caret_ + chars.size();
+    const std::string before = text_.substr(0, edges_[caret_]), after = text_.substr(edges_[caret_]);
+    // The cap counts the characters of the whole text: an accent typed after a letter joins it
+    // and takes no room, and a typed or pasted run is cut at the last whole character that fits.
+    std::vector<std::size_t> cuts = edges_of(chars);
+    while (max_chars_ > 0 && cuts.size() > 1 &&
+           engine::cluster_count(before + chars.substr(0, cuts.back()) + after) > static_cast<std::size_t>(max_chars_))
+        cuts.pop_back();
+    const std::string put = chars.substr(0, cuts.back());
+    set_text(before + put + after);
+    // The caret goes after what was put in, or after the character it joined.
+    std::size_t at = 0;
+    while (at < length() && edges_[at] < before.size() + put.size()) ++at;
+    caret_ = anchor_ = at;
 }
 
 void DialogModel::type(std::string_view utf8) { insert(without_controls(decode_utf8(utf8))); }
@@ -114,11 +134,11 @@ std::string DialogModel::cut() {
 void DialogModel::compose(std::string_view utf8, std::size_t cursor) {
     composition_ = without_controls(decode_utf8(utf8));
     if (composing() && has_selection()) erase(selection_start(), selection_end());
-    composition_cursor_ = std::min(cursor, composition_.size());
+    composition_cursor_ = std::min(cursor, decode_utf8(composition_).size());
 }
 
-std::string DialogModel::composition() const { return encode_utf8(composition_); }
+std::string DialogModel::composition() const { return composition_; }
 
 std::string DialogModel::composition_head() const {
-    return encode_utf8(std::u32string_view(composition_).substr(0, composition_cursor_));
+    return encode_utf8(std::u32string_view(decode_utf8(composition_)).substr(0, composition_cursor_));
 }

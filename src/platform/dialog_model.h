@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The open dialog as a player sees it: the prompt and, for a text request, the text with its
-// caret and selection, counted in characters (code points). The window edits it; the headless
-// runner keeps it as it opened, so a screenshot shows what the window shows before a key.
+// caret and selection, counted in characters as a player sees them (grapheme clusters: an accent
+// goes with its letter, a flag or an emoji family is one character, and the caret never stands
+// inside one). The window edits it; the headless runner keeps it as it opened, so a screenshot
+// shows what the window shows before a key.
 class DialogModel {
 public:
     enum class Kind { text, question };
@@ -22,8 +25,8 @@ public:
     const std::string& prompt() const { return prompt_; }
     int max_chars() const { return max_chars_; }  // 0: no cap
 
-    std::string text() const { return slice(0, text_.size()); }
-    std::size_t length() const { return text_.size(); }
+    const std::string& text() const { return text_; }
+    std::size_t length() const { return edges_.size() - 1; }
     std::size_t caret() const { return caret_; }
     // The selection runs from the anchor to the caret, either way round.
     std::size_t anchor() const { return anchor_; }
@@ -33,6 +36,8 @@ public:
     std::string selected() const { return slice(selection_start(), selection_end()); }
     // Characters [from, to) as UTF-8.
     std::string slice(std::size_t from, std::size_t to) const;
+    // Where character `at` starts in the UTF-8 text (its length at length()).
+    std::size_t byte_of(std::size_t at) const { return edges_[std::min(at, length())]; }
 
     // Caret moves; with `extend` (Shift) the selection's anchor stays where it is.
     void left(bool extend);
@@ -52,7 +57,8 @@ public:
     std::string cut();
 
     // What an input method is composing, shown at the caret until it commits through type();
-    // `cursor` is its own caret within it. Starting a composition takes the selection away.
+    // `cursor` is its own caret within it, in code points as input methods count. Starting a composition takes the
+    // selection away.
     void compose(std::string_view utf8, std::size_t cursor);
     bool composing() const { return !composition_.empty(); }
     std::string composition() const;
@@ -66,15 +72,19 @@ public:
     Button pressed = Button::none;
 
 private:
-    void insert(std::u32string chars);
+    // Puts in text already cleaned of controls and malformed bytes.
+    void insert(std::string chars);
     void erase(std::size_t from, std::size_t to);
+    // The text is replaced; the edges are cut again.
+    void set_text(std::string text);
 
     Kind kind_ = Kind::question;
     int id_ = -1;
     std::string prompt_;
     int max_chars_ = 0;
-    std::u32string text_;
+    std::string text_;
+    std::vector<std::size_t> edges_{0};  // where each character starts, and the text's end
     std::size_t caret_ = 0, anchor_ = 0;
-    std::u32string composition_;
-    std::size_t composition_cursor_ = 0;
+    std::string composition_;
+    std::size_t composition_cursor_ = 0;  // in characters
 };

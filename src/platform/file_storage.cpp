@@ -83,7 +83,7 @@ std::optional<std::string> FileStorage::read(std::string_view name) {
     // Without blocking, so that a pipe standing where the file should be cannot stall the boot.
     const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno != ENOENT) refuse(target, failed("open", errno));
+        if (errno != ENOENT) refuse(name, target, failed("open", errno));
         return std::nullopt;
     }
     // A folder, a pipe or a device standing where the file should be is no file at all, not an
@@ -97,7 +97,7 @@ std::optional<std::string> FileStorage::read(std::string_view name) {
             const ssize_t n = ::read(fd, buf, sizeof buf);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                refuse(target, failed("read", errno));
+                refuse(name, target, failed("read", errno));
                 text.reset();
             }
             if (n <= 0) break;
@@ -110,17 +110,17 @@ std::optional<std::string> FileStorage::read(std::string_view name) {
 
 // A save that is there but cannot be read is still the player's: the game starts afresh in
 // memory, and nothing it writes may take that file's place.
-void FileStorage::refuse(const std::string& target, const std::string& why) {
-    if (!unreadable_)
-        std::fprintf(stderr,
-                     "whisker-dash: cannot read the save file %s (%s): the game goes on without saving, leaving "
-                     "the file as it is\n",
-                     target.c_str(), why.c_str());
-    unreadable_ = true;
+void FileStorage::refuse(std::string_view name, const std::string& target, const std::string& why) {
+    if (unreadable_.contains(name)) return;
+    std::fprintf(stderr,
+                 "whisker-dash: cannot read the save file %s (%s): the game goes on without saving, leaving "
+                 "the file as it is\n",
+                 target.c_str(), why.c_str());
+    unreadable_.emplace(name);
 }
 
 bool FileStorage::write(std::string_view name, std::string_view text) {
-    if (unreadable_ || held_elsewhere_) return false;
+    if (unreadable_.contains(name) || held_elsewhere_) return false;
     const std::string target = path(name);
     std::string why;
     const bool ok = replace(target, text, why);

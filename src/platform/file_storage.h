@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 
 #include "engine/storage.h"
@@ -10,8 +11,9 @@
 // A write that cannot happen (the folder is gone, the disk is full, something else stands where
 // the file should be) is said once on stderr; the game goes on with what it holds in memory and
 // tries again at its next save. Only after a write has worked again is a new failure said again.
-// A save that is there but cannot be read is never written over: it is said once, and the game
-// plays on in memory for the rest of the process.
+// A file that is there but cannot be read is never written over: it is said once, and the game
+// plays on with it in memory for the rest of the process. The other files of the folder (the
+// world table's beside the save) go on being written.
 //
 // One save folder, one game: a copy of the game claims its folder for its life. A second copy
 // started on a folder another holds reads the save but never writes there, so the two never
@@ -39,10 +41,10 @@ private:
     // Writes, flushes and renames; on failure `why` says which step and why.
     bool replace(const std::string& target, std::string_view text, std::string& why) const;
     void sync_folder() const;
-    void refuse(const std::string& target, const std::string& why);
+    void refuse(std::string_view name, const std::string& target, const std::string& why);
     std::string folder_;
     bool failing_ = false;
-    bool unreadable_ = false;
+    std::set<std::string, std::less<>> unreadable_;
     bool held_elsewhere_ = false;
     int lock_fd_ = -1;
 };

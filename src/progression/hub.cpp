@@ -56,11 +56,10 @@ HubPlace hub_place(engine::Game& game) {
 }
 }  // namespace
 
-void draw_hub(RoomState& c) {
+void hub_step(RoomState& c) { turn_coin(c); }
+
+void draw_hub(const RoomState& c) {
     engine::Game& game = c.game();
-    // The coin turns whether or not the frame is seen.
-    turn_coin(c);
-    if (!game.canvas().active()) return;
     const Globals& g = Session::of(game).globals();
     const engine::Atlas& atlas = game.atlas();
     engine::Canvas& canvas = game.canvas();
@@ -84,7 +83,7 @@ void draw_hub(RoomState& c) {
         canvas.text(small, v.across(0.18) + small->width(kBest), v.down(0.9), number_text(g.bestpoints), kBlack);
     }
 
-    draw_dressed_cat(game, at.cat_x, at.cat_y, at.cat_scale, overlay_of(g.equippeditem, 0));
+    draw_dressed_cat(game, at.cat_x, at.cat_y, at.cat_scale, overlay_of(g.equippeditem, 0), g.activehat);
 
     canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, v.across(0.7), v.down(0.9));
     if (const engine::Font* small = atlas.font("scorefont_small")) {

@@ -53,11 +53,8 @@ void run_accounting(engine::Game& game) {
     save_write_progress(s, false);
 }
 
-void draw_results(RoomState& c) {
-    engine::Game& game = c.game();
-    const Globals& g = Session::of(game).globals();
-
-    // The counts run every frame, seen or not; a frame nobody looks at stops after them.
+void results_step(RoomState& c) {
+    const Globals& g = Session::of(c.game()).globals();
     turn_coin(c);
     arm_cash_count(c);
     // The bar counts on while the badge is behind the rank, even when the experience left over
@@ -66,17 +63,19 @@ void draw_results(RoomState& c) {
     const bool behind = c.fakelevel < g.rank;
     if (c.timer_idle(RoomState::kExperience) && (c.addfakeexp < g.rankexp || behind))
         c.arm(RoomState::kExperience, c.addfakeexp > 0.8 * g.rankexp ? frames_for(2 + c.addfakeexp / 100) : 1);
-    // The badge and the bars show the count as it stood before this frame's roll-over.
-    const double shown_level = c.fakelevel;
-    const double yellow = share(c.addfakeexp, g.rankmaxexp);
-    const double red = behind ? 100 : std::min(100.0, share(g.rankexp, g.rankmaxexp));
     if (c.addfakeexp > g.rankmaxexp && c.fakelevel < kTopRank) {
         c.addfakeexp -= g.rankmaxexp;
         c.fakelevel += 1;
     }
+}
+
+void draw_results(const RoomState& c) {
+    engine::Game& game = c.game();
+    const Globals& g = Session::of(game).globals();
+    const double yellow = share(c.addfakeexp, g.rankmaxexp);
+    const double red = c.fakelevel < g.rank ? 100 : std::min(100.0, share(g.rankexp, g.rankmaxexp));
 
     engine::Canvas& canvas = game.canvas();
-    if (!canvas.active()) return;
     const engine::Atlas& atlas = game.atlas();
     const engine::View& v = game.view();
     const engine::Font* font = atlas.font("scorefont");
@@ -93,7 +92,7 @@ void draw_results(RoomState& c) {
         canvas.text(small, v.across(0.74), v.down(0.22), "BEST", kCaption);
     }
     draw_cash_count(c, {0.13, 0.18, 0.23, 0.33, 0.43, 0.43});
-    canvas.sprite(atlas.sprite("s_ranks"), shown_level, v.across(0.5), v.down(0.32), 2, 2);
+    canvas.sprite(atlas.sprite("s_ranks"), c.fakelevel, v.across(0.5), v.down(0.32), 2, 2);
 
     const double x1 = v.across(0.1), x2 = v.across(0.9), y1 = v.down(0.6), y2 = v.down(0.65);
     auto filled_to = [&](double pct) { return x1 + (x2 - x1) * std::clamp(pct, 0.0, 100.0) / 100; };

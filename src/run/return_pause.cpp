@@ -21,7 +21,7 @@ void return_pause::on_update() { destroy(); }
 
 void return_pause::on_draw() {
     engine::Canvas& canvas = game().canvas();
-    if (!game().held() || !canvas.active()) return;
+    if (!game().held()) return;
     const engine::View& v = game().view();
     canvas.rect(v.x, v.y, v.x + v.w, v.y + v.h, kBlack, kShade);
     // The run's own lettering, as its "Tap to jump!" has it, outlined to stand on the shade.

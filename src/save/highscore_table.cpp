@@ -7,6 +7,7 @@
 #include "boot/number_text.h"
 #include "boot/room_state.h"
 #include "engine/font.h"
+#include "engine/graphemes.h"
 
 std::string fit_name(const engine::Font& f, const std::string& name, double room) {
     if (f.width(name) <= room) return name;
@@ -14,8 +15,7 @@ std::string fit_name(const engine::Font& f, const std::string& name, double room
     const double left = room - f.width(kDots);
     std::size_t end = 0;
     for (std::size_t next = 0; next < name.size();) {
-        std::size_t at = next;
-        engine::next_codepoint(name, at);
+        const std::size_t at = engine::cluster_end(name, next);
         if (f.width(std::string_view(name).substr(0, at)) > left) break;
         end = next = at;
     }
@@ -39,10 +39,7 @@ std::string survival_time_text(double seconds) {
     return std::to_string(t / 60 / 60) + ":" + std::to_string(t / 60 % 60) + ":" + std::to_string(t % 60);
 }
 
-void draw_highscores(RoomState& c) {
-    engine::Game& game = c.game();
-    if (!game.canvas().active()) return;
-    const Globals& g = Session::of(game).globals();
+void draw_run_table(engine::Game& game, std::string_view names_header, std::span<const ShownRow> rows) {
     const engine::Font* f = game.atlas().font(game.display().large ? "pointsfont" : "pointsfont_mobile");
     if (!f) return;
     engine::Canvas& canvas = game.canvas();
@@ -53,17 +50,29 @@ void draw_highscores(RoomState& c) {
     // a narrow view brings the share under the numbers; they are still cut short of the points.
     const double numbers = x0 - 0.037 * W, share = x0 + 0.04 * W;
     const double names = std::max(share, numbers + f->width(std::to_string(kScoreRows) + ". "));
-    canvas.text(f, names, y0, "NAME", kBlack);
+    canvas.text(f, names, y0, names_header, kBlack);
     canvas.text(f, x0 + 0.45 * W - f->width("POINTS") / 2, y0, "POINTS", kBlack);
     canvas.text(f, x0 + 0.75 * W, y0, "TIME", kBlack);
     for (int i = 0; i < kScoreRows; ++i) {
-        const ScoreRow& row = g.score_array[static_cast<std::size_t>(i)];
         const double y = y0 + (i + 1) * 0.065 * H;
-        const int colour = i == c.savei ? kRed : kWhite;
         canvas.rect(x0 - 0.04 * W, y, x0 + 0.935 * W, y + 0.06 * H, kBlack);
-        canvas.text(f, numbers, y, std::to_string(i + 1) + ".", colour);
-        canvas.text(f, names, y, fit_name(*f, row.name, 0.39 * W - (names - share)), colour);
-        canvas.text(f, x0 + 0.45 * W, y, number_text(row.points), colour);
-        canvas.text(f, x0 + 0.75 * W, y, survival_time_text(row.time), colour);
+        if (static_cast<std::size_t>(i) >= rows.size()) continue;
+        const ShownRow& row = rows[static_cast<std::size_t>(i)];
+        const int colour = row.marked ? kRed : kWhite;
+        canvas.text(f, numbers, y, row.place, colour);
+        canvas.text(f, names, y, row.words ? row.name : fit_name(*f, row.name, 0.39 * W - (names - share)), colour);
+        canvas.text(f, x0 + 0.45 * W, y, row.points, colour);
+        canvas.text(f, x0 + 0.75 * W, y, row.time, colour);
     }
+}
+
+void draw_highscores(const RoomState& c) {
+    const Globals& g = Session::of(c.game()).globals();
+    ShownRow rows[kScoreRows];
+    for (int i = 0; i < kScoreRows; ++i) {
+        const ScoreRow& row = g.score_array[static_cast<std::size_t>(i)];
+        rows[i] = {std::to_string(i + 1) + ".", row.name, number_text(row.points), survival_time_text(row.time),
+                   i == c.savei};
+    }
+    draw_run_table(c.game(), "NAME", rows);
 }

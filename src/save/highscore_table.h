@@ -1,9 +1,12 @@
 #pragma once
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace engine {
+class Game;
 struct Font;
-}
+}  // namespace engine
 struct Globals;
 class RoomState;
 
@@ -19,5 +22,15 @@ std::string survival_time_text(double seconds);
 // the narrowest views, and is cut short with dots rather than run into the points.
 std::string fit_name(const engine::Font& f, const std::string& name, double room);
 
+// A row as a table of runs shows it: its place ("1."), name, points and time, in red when marked.
+struct ShownRow {
+    std::string place, name, points, time;
+    bool marked = false;
+    bool words = false;  // the name is a line of words across the row, never cut short
+};
+// The look of a table of runs, ten rows under the headers, the first column's header named:
+// the highscore table's, and the world table's.
+void draw_run_table(engine::Game& game, std::string_view names_header, std::span<const ShownRow> rows);
+
 // The table, with the row just entered in red.
-void draw_highscores(RoomState& c);
+void draw_highscores(const RoomState& c);

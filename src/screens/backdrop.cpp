@@ -8,7 +8,7 @@
 #include "engine/json.h"
 
 namespace {
-constexpr std::array<std::string_view, 3> kOutdoorRooms{kRunRoom, kTitleRoom, kHighscoreRoom};
+constexpr std::array<std::string_view, 4> kOutdoorRooms{kRunRoom, kTitleRoom, kHighscoreRoom, kWorldRoom};
 constexpr std::array<std::string_view, 4> kMenuRooms{kShopRoom, kHubRoom, kWardrobeRoom, kOptionsRoom};
 
 bool in(std::string_view room, auto const& rooms) {
@@ -37,7 +37,7 @@ void background_object::on_create() {
 }
 
 void background_object::on_update() {
-    if (const RoomState* c = ctrl()) gameworld -= c->gamespeed / 4;
+    if (const RoomState* c = controller()) gameworld -= c->gamespeed / 4;
 }
 
 void background_object::on_draw() {
@@ -54,7 +54,7 @@ void background_object::on_draw() {
 
 void background_object::write_fields(engine::Json& j) const { j.field("gameworld", gameworld); }
 
-void draw_room_backdrop(RoomState& c) {
+void draw_room_backdrop(const RoomState& c) {
     engine::Game& game = c.game();
     const std::string& room = game.room().name;
     engine::Canvas& canvas = game.canvas();

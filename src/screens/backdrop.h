@@ -18,4 +18,4 @@ public:
 
 // The controller's part of the backdrop: the ground strip outdoors, the drifting pattern in the
 // menu rooms, and the shop's floor.
-void draw_room_backdrop(RoomState& c);
+void draw_room_backdrop(const RoomState& c);

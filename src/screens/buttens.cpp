@@ -12,13 +12,14 @@
 #include "screens/name_dialog.h"
 #include "screens/oloadAds.h"
 #include "screens/profile_link.h"
+#include "screens/world_switch.h"
 
 namespace {
 constexpr int kBlinkFrames = 30;
 constexpr int kReadyPriority = 18;
 
 // How each kind looks: the button body with a label over it, or a sprite of its own.
-enum class Face { title, labelled, icon, music_switch, sound_switch, sell };
+enum class Face { title, labelled, icon, music_switch, sound_switch, world_switch, sell };
 // Where a round button's plate lies, in its sprite's pixels: the disc and the side under it,
 // taken together as one circle about a point below (or above) the origin. The switches'
 // captions under their plates are no part of it.
@@ -49,6 +50,8 @@ constexpr Look kLooks[] = {
     {kMusicButton, Face::music_switch, "s_music_onoff", 0, kSwitchPlate},
     {kSoundButton, Face::sound_switch, "s_sound_onoff", 0, kSwitchPlate},
     {kExitButton, Face::icon, "s_exitbtn", 0, kIconPlate},
+    {kWorldSwitch, Face::world_switch, "s_world_onoff", 0, kSwitchPlate},
+    {kWorldTableButton, Face::labelled, "s_button_texts", 10, {}},
 };
 constexpr int kRetryLabel = 2;
 
@@ -98,7 +101,7 @@ bool buttens::covered_at(double px, double py) const {
 }
 
 bool buttens::stands_aside() const {
-    const RoomState* c = ctrl();
+    const RoomState* c = controller();
     return piece <= kShopButton && c && c->caseopening != 0;
 }
 
@@ -118,7 +121,7 @@ void buttens::on_update() {
 }
 
 void buttens::act() {
-    RoomState* c = ctrl();
+    RoomState* c = controller();
     const std::string& room = room_name();
     switch (static_cast<int>(piece)) {
         case kPlayButton:
@@ -141,7 +144,8 @@ void buttens::act() {
             game().goto_room(kHubRoom);
             break;
         case kBackButton:
-            if (room == kWardrobeRoom || room == kShopRoom || room == kOptionsRoom) game().goto_room(kHubRoom);
+            if (room == kWardrobeRoom || room == kShopRoom || room == kOptionsRoom || room == kWorldRoom)
+                game().goto_room(kHubRoom);
             break;
         case kWardrobeButton: game().goto_room(kWardrobeRoom); break;
         case kShopButton: game().goto_room(kShopRoom); break;
@@ -163,6 +167,8 @@ void buttens::act() {
         case kExitButton:
             if (c) ask_exit_question(*c);
             break;
+        case kWorldSwitch: tap_world_switch(*this); break;
+        case kWorldTableButton: game().goto_room(kWorldRoom); break;
         default: break;
     }
 }
@@ -170,6 +176,7 @@ void buttens::act() {
 void buttens::on_reply(const engine::AsyncReply& reply) {
     if (piece == kNameButton) answer_name(*this, reply);
     if (piece == kCodeButton) answer_code(game(), msg, reply);
+    if (piece == kWorldSwitch) answer_world_switch(*this, reply);
 }
 
 void buttens::on_timer(int n) {
@@ -197,6 +204,9 @@ void buttens::on_draw() {
         case Face::icon: canvas.sprite(sprite_named(look->sprite), look->frame, x, y, scale_x, scale_y); break;
         case Face::music_switch: canvas.sprite(sprite_named(look->sprite), g.music, x, y, scale_x, scale_y); break;
         case Face::sound_switch: canvas.sprite(sprite_named(look->sprite), g.audio, x, y, scale_x, scale_y); break;
+        case Face::world_switch:
+            canvas.sprite(sprite_named(look->sprite), session().world().on() ? 1 : 0, x, y, scale_x, scale_y);
+            break;
         case Face::sell:
             if (g.activehat > 0.5) {
                 canvas.sprite(sprite_named("s_sell_btn"), 0, x, y, scale_x, scale_y);

@@ -20,6 +20,8 @@ inline constexpr int kProfileButton = 12;  // the maker's profile page
 inline constexpr int kMusicButton = 13;
 inline constexpr int kSoundButton = 14;
 inline constexpr int kExitButton = 15;
+inline constexpr int kWorldSwitch = 16;       // the world table's switch, in the options room
+inline constexpr int kWorldTableButton = 17;  // to the world table, from the hub while the switch is on
 
 // A button. Its kind, `piece`, says how it looks and what a release over it does; the round
 // kinds answer on their plate, the title's on its tap area, every other kind where the button

@@ -8,8 +8,8 @@
 #include "boot/session.h"
 
 namespace {
-constexpr std::array<std::string_view, 5> kIndoorRooms{kHubRoom, kShopRoom, kWardrobeRoom, kOptionsRoom,
-                                                       kHighscoreRoom};
+constexpr std::array<std::string_view, 6> kIndoorRooms{kHubRoom,     kShopRoom,      kWardrobeRoom,
+                                                       kOptionsRoom, kHighscoreRoom, kWorldRoom};
 constexpr const char* kIndoors = "msc_indoors";
 constexpr const char* kAmbience = "msc_ambience_01";
 constexpr const char* kTheme = "msc_running_theme";

@@ -1,8 +1,10 @@
 #include "screens/name_dialog.h"
 
+#include <algorithm>
+
 #include "boot/room_names.h"
 #include "engine/dialogs.h"
-#include "engine/font.h"
+#include "engine/graphemes.h"
 #include "screens/buttens.h"
 
 void ask_name(buttens& b) {
@@ -17,7 +19,5 @@ void answer_name(buttens& b, const engine::AsyncReply& reply) {
 }
 
 std::string first_characters(std::string_view text, int max_chars) {
-    std::size_t end = 0;
-    for (int n = 0; n < max_chars && end < text.size(); ++n) engine::next_codepoint(text, end);
-    return std::string(text.substr(0, end));
+    return std::string(engine::first_clusters(text, static_cast<std::size_t>(std::max(max_chars, 0))));
 }

@@ -17,5 +17,6 @@ void ask_name(buttens& b);
 // highscores; anything else leaves the results screen as it is.
 void answer_name(buttens& b, const engine::AsyncReply& reply);
 
-// The first `max_chars` characters of a UTF-8 text.
+// The first `max_chars` characters of a UTF-8 text, as a player counts them (grapheme clusters),
+// so that a flag or an emoji family is kept whole or left out whole.
 std::string first_characters(std::string_view text, int max_chars);

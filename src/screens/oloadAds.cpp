@@ -16,7 +16,8 @@ void oloadAds::on_game_start() { game().ads().init(settings_.app_id); }
 
 void oloadAds::on_room_start() {
     if (room_name() == kTitleRoom) game().ads().request(settings_.title_unit, kBannerSize, 0, 0);
-    if (room_name() == kHighscoreRoom) game().ads().remove();
+    // The world table, like the highscore table, has its top row where a banner would stand.
+    if (room_name() == kHighscoreRoom || room_name() == kWorldRoom) game().ads().remove();
 }
 
 void oloadAds::request_results_banner() { game().ads().request(settings_.results_unit, kBannerSize, 0, 0); }

@@ -5,6 +5,7 @@
 
 #include "boot/fit.h"
 #include "boot/room_names.h"
+#include "boot/session.h"
 #include "engine/game.h"
 #include "screens/buttens.h"
 #include "screens/title.h"
@@ -22,9 +23,15 @@ constexpr Placement kPlacements[] = {
     {kHubRoom, kExitButton, 0.1, 0.15},       {kOptionsRoom, kProfileButton, 0.2, 0.9},
     {kOptionsRoom, kCodeButton, 0.5, 0.4},    {kOptionsRoom, kBackButton, 0.5, 0.85},
     {kOptionsRoom, kMusicButton, 0.35, 0.6},  {kOptionsRoom, kSoundButton, 0.65, 0.6},
-    {kWardrobeRoom, kBackButton, 0.8, 0.86},  {kWardrobeRoom, kSellButton, 0.55, 0.86},
-    {kShopRoom, kBackButton, 0.8, 0.86},
+    {kOptionsRoom, kWorldSwitch, 0.5, 0.15},  {kWardrobeRoom, kBackButton, 0.8, 0.86},
+    {kWardrobeRoom, kSellButton, 0.55, 0.86}, {kShopRoom, kBackButton, 0.8, 0.86},
+    {kWorldRoom, kPlayButton, 0.7, 0.88},     {kWorldRoom, kBackButton, 0.3, 0.88},
 };
+// The hub's way to the world table, at the head of its column of buttons, only while the switch is
+// on: a game that never turned it on shows the hub as it always was. On a view taller than wide
+// the cat stands there, above the panel (progression/hub.cpp): the button goes over its ears.
+constexpr Placement kWorldTableWay{kHubRoom, kWorldTableButton, 0.8, 0.27};
+constexpr double kWorldTableWayUpright = 0.11;
 constexpr double kTitleButtonY = 680;
 constexpr double kBelowLogo = 16;  // on a tall view the logo comes down to the line: it keeps under it
 constexpr double kRowGap = 8;
@@ -34,6 +41,11 @@ void place_room_buttons(engine::Game& game, std::string_view room) {
     std::vector<buttens*> placed;
     for (const Placement& p : kPlacements)
         if (p.room == room) placed.push_back(place_button(game, p.piece, p.fx, p.fy));
+    const Placement& w = kWorldTableWay;
+    if (w.room == room && Session::of(game).world().on()) {
+        const engine::View& v = game.view();
+        placed.push_back(place_button(game, w.piece, w.fx, v.h > v.w ? kWorldTableWayUpright : w.fy));
+    }
     keep_apart(game, placed);
 }
 

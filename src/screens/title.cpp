@@ -17,7 +17,7 @@ double logo_bottom(const engine::View& v) {
     return at.y + kLogoHalfHeight * at.scale;
 }
 
-void draw_title(RoomState& c) {
+void draw_title(const RoomState& c) {
     engine::Game& game = c.game();
     const LogoPlace at = logo_place(game.view());
     game.canvas().sprite(game.atlas().sprite("s_logo"), 0, at.x, at.y, at.scale, at.scale);

@@ -15,4 +15,4 @@ LogoPlace logo_place(const engine::View& v);
 double logo_bottom(const engine::View& v);
 
 // The title's logo over the sky.
-void draw_title(RoomState& c);
+void draw_title(const RoomState& c);

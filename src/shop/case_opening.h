@@ -17,5 +17,8 @@ double hot_chest(engine::Random& random, double previous);
 
 // The purchase starts an opening of a case kind, paid `price`.
 void start_case(RoomState& c, double kind, double price);
-// One frame of the opening, run as the shop draws, while a case is open.
+// One frame of the opening, in the shop's step while a case is open: the roll's draws, the
+// reveal and the grant of the prize.
 void case_opening_step(RoomState& c);
+// The opening over the shop: the rolling icons, then the prize with its name, rarity and set.
+void draw_case_opening(const RoomState& c);

@@ -21,11 +21,11 @@ constexpr double kShopkeeperY = 661;  // on the shop's floor, in room pixels
 constexpr int kBuyPriority = 13;
 constexpr double kCaseKind = 1;
 
-bool on_sale(const ShopSlot& s) { return s.id > 0.5; }
+bool on_sale(double id) { return id > 0.5; }
 
 // Buys offer `s` if it can be had: money enough, a slot free, no case open.
 void try_purchase(RoomState& c, Globals& g, ShopSlot& s) {
-    if (g.cash < s.price || !on_sale(s) || !has_free_slot(g) || c.caseopening != 0) return;
+    if (g.cash < s.price || !on_sale(s.id) || !has_free_slot(g) || c.caseopening != 0) return;
     if (s.kind == kCaseKind) {
         start_case(c, s.id, s.price);
     } else {
@@ -58,41 +58,49 @@ OfferPlace offer_place(const engine::View& v, int i) {
     return {x + (x - mid) * (s - 1), y, s};
 }
 
-void draw_shop(RoomState& c) {
+void shop_step(RoomState& c) {
     engine::Game& game = c.game();
     Globals& g = Session::of(game).globals();
+    const engine::View& v = game.view();
+    const engine::Input& in = game.input();
+    turn_coin(c);
+    for (int i = 0; i < kShopSlots; ++i) {
+        ShopSlot& s = g.shopslot[static_cast<std::size_t>(i)];
+        const OfferPlace at = offer_place(v, i);
+        if (tapped_at(in, at.x, at.y, at.scale)) try_purchase(c, g, s);
+    }
+    if (c.caseopening != 0) case_opening_step(c);
+}
+
+void draw_shop(const RoomState& c) {
+    engine::Game& game = c.game();
+    const Globals& g = Session::of(game).globals();
     engine::Canvas& canvas = game.canvas();
     const engine::Atlas& atlas = game.atlas();
     const engine::View& v = game.view();
-    const engine::Input& in = game.input();
     const engine::Font* f = atlas.font("scorefont_small");
 
-    turn_coin(c);
     canvas.sprite(atlas.sprite("s_gui_coin"), c.coined, v.across(0.1), v.down(0.9));
     canvas.text(f, v.across(0.15), v.down(0.9), "x", kWhite);
     canvas.text(f, v.across(0.2), v.down(0.9), number_text(g.cash), kWhite);
     canvas.sprite(atlas.sprite("s_shopkeeper_idle"), 0, v.across(0.8), kShopkeeperY);
 
     for (int i = 0; i < kShopSlots; ++i) {
-        ShopSlot& s = g.shopslot[static_cast<std::size_t>(i)];
+        const ShopSlot& s = g.shopslot[static_cast<std::size_t>(i)];
+        if (c.caseopening != 0) continue;
         const OfferPlace at = offer_place(v, i);
         const double x = at.x, y = at.y, size = 2 * at.scale;
-        if (c.caseopening == 0) {
-            canvas.sprite(atlas.sprite("itemslot"), 0, x, y, size, size);
-            if (on_sale(s) && canvas.active() && f) {
-                canvas.sprite(atlas.sprite(s.kind == kCaseKind ? "s_case_icons" : "s_hat_icons"), s.id, x, y, size,
-                              size);
-                // The price with a drop shadow.
-                const std::string price = number_text(s.price);
-                const double dx = f->width("$:");
-                const double left = x - 32 * at.scale, top = y - kOfferHalf * at.scale - kPriceAbove;
-                canvas.text(f, left, top, "$:", kBlack);
-                canvas.text(f, left + dx, top, price, kBlack);
-                canvas.text(f, left, top - 2, "$:", kWhite);
-                canvas.text(f, left + dx, top - 2, price, kWhite);
-            }
-        }
-        if (tapped_at(in, x, y, at.scale)) try_purchase(c, g, s);
+        canvas.sprite(atlas.sprite("itemslot"), 0, x, y, size, size);
+        if (!on_sale(s.id) || !f) continue;
+        canvas.sprite(atlas.sprite(s.kind == kCaseKind ? "s_case_icons" : "s_hat_icons"), s.id, x, y, size, size);
+        // The price with a drop shadow.
+        const std::string price = number_text(s.price);
+        const double dx = f->width("$:");
+        const double left = x - 32 * at.scale, top = y - kOfferHalf * at.scale - kPriceAbove;
+        canvas.text(f, left, top, "$:", kBlack);
+        canvas.text(f, left + dx, top, price, kBlack);
+        canvas.text(f, left, top - 2, "$:", kWhite);
+        canvas.text(f, left + dx, top - 2, price, kWhite);
     }
-    if (c.caseopening != 0) case_opening_step(c);
+    if (c.caseopening != 0) draw_case_opening(c);
 }

@@ -21,7 +21,7 @@ void block::on_create() {
     type = 0;
     typerial.clear();
     create_ins<pointwall>(game(), 32, 0);
-    const RoomState* c = ctrl();
+    const RoomState* c = controller();
     if (global().equippeditem == kHatOfTime && c && c->seconds > 7) x = kOffscreenLeft;
 }
 

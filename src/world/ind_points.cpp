@@ -28,7 +28,7 @@ std::span<const engine::KindId> ind_points::touch_kinds() const {
 void ind_points::on_touch(engine::Instance& other) {
     auto& runner = static_cast<player&>(other);
     if (runner.dead == 1) return;
-    RoomState* c = ctrl();
+    RoomState* c = controller();
     if (type == kCoin) {
         global().points += 2;
         sfx("sfx_item", 1);

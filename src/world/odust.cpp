@@ -10,7 +10,7 @@ void odust::on_create() {
 }
 
 void odust::on_update() {
-    if (const RoomState* c = ctrl()) x -= c->gamespeed;
+    if (const RoomState* c = controller()) x -= c->gamespeed;
     if (way == 0) {
         wayangle -= 3;
         x -= 0.5;

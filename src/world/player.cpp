@@ -82,12 +82,12 @@ void player::smash(engine::Instance& stone) {
 }
 
 bool player::run_active() const {
-    const RoomState* c = ctrl();
+    const RoomState* c = controller();
     return c && c->isgamesactiavated > 0.5;
 }
 
 double player::power() const {
-    const RoomState* c = ctrl();
+    const RoomState* c = controller();
     return c ? c->powerup : RoomState::kNoPower;
 }
 
@@ -202,7 +202,7 @@ void player::pick_sprite() {
 }
 
 void player::die() {
-    if (RoomState* c = ctrl()) c->powerup = RoomState::kNoPower;
+    if (RoomState* c = controller()) c->powerup = RoomState::kNoPower;
     dead = 1;
     // The burst goes midway to the killer; one already gone leaves it at the runner.
     double kx = x, ky = y;
@@ -237,13 +237,17 @@ void player::on_leave_room() {
     }
 }
 
+// The runner's own look-up of the worn hat, made while no power changes its look: an id the
+// catalogue lacks keeps the last one.
+void player::on_draw_step() {
+    if (power() == RoomState::kNoPower) hat_sprite_ = overlay_of(global().equippeditem, hat_sprite_);
+}
+
 void player::on_draw() {
     draw_self();
     if (power() != RoomState::kNoPower) return;
     const double mode = global().activehat;
     const engine::Sprite* bare = sprite_named("s_player_nohat");
-    // The runner's own look-up of the worn hat: an id the catalogue lacks keeps the last one.
-    hat_sprite_ = overlay_of(global().equippeditem, hat_sprite_);
     const engine::Sprite* hat = game().atlas().sprite(static_cast<int>(hat_sprite_));
     engine::Canvas& c = game().canvas();
     if (mode == 2 || mode == 0) c.sprite(bare, frame, x, y, 1, 1, angle);

@@ -39,6 +39,7 @@ public:
     void on_leave_room() override;
     void on_touch(engine::Instance& other) override;
     std::span<const engine::KindId> touch_kinds() const override;
+    void on_draw_step() override;
     void on_draw() override;
     void write_fields(engine::Json& out) const override;
 

@@ -4,7 +4,7 @@
 #include "world/player.h"
 
 double WorldObject::world_speed() const {
-    const RoomState* c = ctrl();
+    const RoomState* c = controller();
     return c ? c->gamespeed : 0;
 }
 

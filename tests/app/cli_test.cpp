@@ -215,17 +215,27 @@ TEST_F(Cli, ScreenshotsHaveTheDisplaySizeTimesThePixelRatio) {
     }
 }
 
+// From the run room, and from the start, where the bot taps through the title into the run.
 TEST_F(Cli, ABotRunIsTheSameToTheByte) {
-    const std::string args =
-        "--headless --bot --room testlevel --frames 3000 --seed 5 --dump " + path("d.json") + save();
-    ASSERT_EQ(run(args).code, 0);
-    const std::string first = slurp(dir / "d.json");
-    fs::remove(dir / "Save.ini");
-    ASSERT_EQ(run(args).code, 0);
-    EXPECT_EQ(slurp(dir / "d.json"), first);
-    // The bot got the run going and jumped.
-    EXPECT_NE(first.find("\"isgamesactiavated\":1"), std::string::npos);
-    EXPECT_NE(first.find("sfx_jump01"), std::string::npos);
+    for (const char* from : {"--room testlevel --frames 3000", "--frames 600"}) {
+        const std::string args =
+            std::string("--headless --bot ") + from + " --seed 5 --dump " + path("d.json") + save();
+        fs::remove(dir / "Save.ini");
+        ASSERT_EQ(run(args).code, 0) << from;
+        const std::string first = slurp(dir / "d.json");
+        fs::remove(dir / "Save.ini");
+        ASSERT_EQ(run(args).code, 0) << from;
+        EXPECT_EQ(slurp(dir / "d.json"), first) << from;
+        // The bot got the run going and jumped.
+        EXPECT_NE(first.find("\"room\":\"testlevel\""), std::string::npos) << from;
+        EXPECT_NE(first.find("\"isgamesactiavated\":1"), std::string::npos) << from;
+        EXPECT_NE(first.find("sfx_jump01"), std::string::npos) << from;
+    }
+    // From the start, the title came first.
+    const std::string d = slurp(dir / "d.json");
+    const std::size_t title = d.find("\"event\":\"room\",\"name\":\"rm_menu\"");
+    ASSERT_NE(title, std::string::npos);
+    EXPECT_NE(d.find("\"event\":\"room\",\"name\":\"testlevel\"", title), std::string::npos);
 }
 
 TEST_F(Cli, HelpExplainsEveryOptionAndVersionSaysWhichThisIs) {

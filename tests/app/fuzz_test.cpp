@@ -4,7 +4,7 @@
 
 #include "engine/random.h"
 #include "fixture.h"
-#include "platform/headless/script_dialogs.h"
+#include "platform/input/open_dialogs.h"
 
 // Random touches, releases, moves, back presses and dialog answers for a long time, wandering
 // through every room the buttons lead to: nothing may fault (the test build runs under the
@@ -15,7 +15,7 @@ TEST(Fuzz, RandomTouchesForAHundredThousandFramesThroughTheRooms) {
                                       "rm_hats", "rm_shop",   "rm_options"};
     for (const char* start : {"testlevel", "rm_menu", "rm_character"}) {
         GameRun run(start, {1280, 720, false}, 4242);
-        ScriptDialogs dialogs;
+        OpenDialogs dialogs;
         run.game.dialogs().attach(&dialogs);
         engine::Random noise(17);
         std::set<std::string> seen;

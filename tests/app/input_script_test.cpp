@@ -5,29 +5,35 @@
 #include "control/control.h"
 #include "engine/dump.h"
 #include "fixture.h"
-#include "platform/headless/input_script.h"
-#include "platform/headless/script_player.h"
+#include "platform/input/input_script.h"
+#include "platform/input/script_player.h"
 #include "run/return_pause.h"
 #include "world/player.h"
 
 TEST(InputScript, ReadsEveryEventAndOrdersThemByFrame) {
     const char* text =
         "# a comment\n\n30 up\n20 down 400 300.5\n25 move -1 2\n40 back\n50 answer yes\n51 answer no\n"
-        "60 text ok  two  spaces \n61 text cancel\n70 resize 800x480\n0 seed 99\n80 return\n";
-    std::vector<ScriptEvent> events;
+        "60 text ok  two  spaces \n61 text cancel\n70 resize 800x480\n0 seed 99\n80 return\n"
+        "90 world 201 {\"seeds\": [5, 6]}\n91 world 0\n";
+    std::vector<InputEvent> events;
     std::string error;
     ASSERT_TRUE(parse_input_script(text, events, error)) << error;
-    ASSERT_EQ(events.size(), 11u);
-    EXPECT_EQ(events[0].type, ScriptEvent::Type::seed);
+    ASSERT_EQ(events.size(), 13u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::seed);
     EXPECT_EQ(events[0].seed, 99u);
-    EXPECT_EQ(events[1].type, ScriptEvent::Type::down);
+    EXPECT_EQ(events[1].type, InputEvent::Type::down);
     EXPECT_EQ(events[1].y, 300.5);
-    EXPECT_EQ(events[3].type, ScriptEvent::Type::up);
+    EXPECT_EQ(events[3].type, InputEvent::Type::up);
     EXPECT_EQ(events[7].text, " two  spaces ");
     EXPECT_EQ(events[9].width, 800);
-    EXPECT_EQ(events[10].type, ScriptEvent::Type::returned);
-    for (const ScriptEvent& e : events) {
-        std::vector<ScriptEvent> again;
+    EXPECT_EQ(events[10].type, InputEvent::Type::returned);
+    EXPECT_EQ(events[11].type, InputEvent::Type::world);
+    EXPECT_EQ(events[11].status, 201);
+    EXPECT_EQ(events[11].text, "{\"seeds\": [5, 6]}");
+    EXPECT_EQ(events[12].status, 0);
+    EXPECT_EQ(events[12].text, "");
+    for (const InputEvent& e : events) {
+        std::vector<InputEvent> again;
         ASSERT_TRUE(parse_input_script(format_event(e), again, error)) << format_event(e);
         EXPECT_EQ(format_event(again[0]), format_event(e));
     }
@@ -35,12 +41,12 @@ TEST(InputScript, ReadsEveryEventAndOrdersThemByFrame) {
 
 TEST(InputScript, BadLinesAreErrorsWithTheirNumber) {
     const char* bad[] = {
-        "down 1 2",          "-1 up",     "5 jump",         "5 down 1",     "5 down x 2",    "5 down nan 2",
-        "5 down 1e300 2",    "5 up now",  "5 answer maybe", "5 text",       "5 resize 0x10", "5 resize 800",
-        "5 resize 99999x10", "5 seed -3", "12abc up",       "5 return now",
+        "down 1 2", "-1 up",          "5 jump",  "5 down 1",      "5 down x 2",   "5 down nan 2",      "5 down 1e300 2",
+        "5 up now", "5 answer maybe", "5 text",  "5 resize 0x10", "5 resize 800", "5 resize 99999x10", "5 seed -3",
+        "12abc up", "5 return now",   "5 world", "5 world ok",    "5 world -1",   "5 world 1000",
     };
     for (const char* line : bad) {
-        std::vector<ScriptEvent> events;
+        std::vector<InputEvent> events;
         std::string error;
         const std::string text = std::string("1 up\n") + line + "\n";
         EXPECT_FALSE(parse_input_script(text, events, error)) << line;
@@ -56,11 +62,11 @@ TEST(InputScript, ADownAndUpAtOneFramePlayAsATouchHeldForThatFrame) {
         double started = 0, highest = player::kStartY;
     };
     auto play = [](const char* text) {
-        std::vector<ScriptEvent> events;
+        std::vector<InputEvent> events;
         std::string error;
         EXPECT_TRUE(parse_input_script(text, events, error)) << error;
         GameRun run("testlevel");
-        ScriptDialogs dialogs;
+        OpenDialogs dialogs;
         ScriptPlayer script(std::move(events), dialogs);
         bool bot = false;
         Played p;
@@ -83,13 +89,13 @@ TEST(InputScript, ADownAndUpAtOneFramePlayAsATouchHeldForThatFrame) {
 // The run comes back from a hidden page or window: it stands still, every timer and instance as
 // it was, until a touch, which lets it go on and does not jump; a later touch jumps again.
 TEST(InputScript, AReturnHoldsTheRunUntilATouchThatOnlyWakesIt) {
-    std::vector<ScriptEvent> events;
+    std::vector<InputEvent> events;
     std::string error;
     ASSERT_TRUE(parse_input_script("30 down 400 300\n31 up\n100 return\n170 down 400 300\n180 up\n190 down 1 1\n",
                                    events, error))
         << error;
     GameRun run("testlevel");
-    ScriptDialogs dialogs;
+    OpenDialogs dialogs;
     ScriptPlayer script(std::move(events), dialogs);
     bool bot = false;
     auto to = [&](std::int64_t frame) {
@@ -139,11 +145,11 @@ TEST(InputScript, OutsideARunBeingPlayedAReturnHoldsNothing) {
         {"testlevel", "30 down 400 300\n31 up\n50 back\n60 return\n", "a dialog open over the run"},
     };
     for (const Case& k : cases) {
-        std::vector<ScriptEvent> events;
+        std::vector<InputEvent> events;
         std::string error;
         ASSERT_TRUE(parse_input_script(k.script, events, error)) << error;
         GameRun run(k.room);
-        ScriptDialogs dialogs;
+        OpenDialogs dialogs;
         ScriptPlayer script(std::move(events), dialogs);
         bool bot = false;
         while (run.game.frames_run() <= 80) {

@@ -30,6 +30,7 @@ struct probe : engine::Instance {
     void on_timer(int n) override {
         journal.push_back("timer" + std::to_string(n) + " " + tag + " reads " + std::to_string(timer(n)));
     }
+    void on_draw_step() override { journal.push_back("step " + tag); }
     void on_draw() override { journal.push_back("draw " + tag); }
     void on_room_start() override { journal.push_back("room start " + tag); }
     void on_room_end() override { journal.push_back("room end " + tag); }
@@ -71,11 +72,11 @@ struct leaver : probe {
     }
 };
 
-// Draws its name, and the first time it draws it makes a probe to draw behind everything.
+// Steps under its name, and in its first step it makes a probe to draw behind everything.
 struct painter : probe {
     static constexpr const char* kind_name = "painter";
-    void on_draw() override {
-        journal.push_back("draw " + tag);
+    void on_draw_step() override {
+        journal.push_back("step " + tag);
         if (made) return;
         made = true;
         probe* late = game().create<probe>(0, 0);
@@ -160,12 +161,43 @@ TEST_F(FrameTest, PhasesRunInOrderAndDrawGoesByDepthThenCreation) {
     make(g, "far1")->depth = 10;
     make(g, "far2")->depth = 10;
     near->arm(0, 2);  // armed in frame 0, fires in frame 2
+    RecordingRenderer screen;
+    g.canvas().attach(&screen);
     g.step();
     g.step();
     journal.clear();
     g.step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"timer0 near reads -1", "update near", "update far1", "update far2",
-                                                 "draw far1", "draw far2", "draw near"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"timer0 near reads -1", "update near", "update far1", "update far2",
+                                        "step far1", "draw far1", "step far2", "draw far2", "step near", "draw near"}));
+    g.canvas().attach(nullptr);
+}
+
+// A frame nobody sees runs the draw steps alone; an invisible instance steps and never draws.
+TEST_F(FrameTest, DrawStepsRunInEveryFrameAndDrawsOnlyInShownOnesForTheVisible) {
+    engine::Game g(atlas);
+    g.add_room({"r", 1000, 1000, nullptr});
+    g.start("r");
+    make(g, "seen");
+    make(g, "hidden")->visible = false;
+    RecordingRenderer screen;
+    struct Case {
+        bool attached, enabled;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {false, true, {"update seen", "update hidden", "step seen", "step hidden"}},
+        {true, false, {"update seen", "update hidden", "step seen", "step hidden"}},
+        {true, true, {"update seen", "update hidden", "step seen", "draw seen", "step hidden"}},
+    };
+    for (const Case& c : cases) {
+        g.canvas().attach(c.attached ? &screen : nullptr);
+        g.canvas().set_enabled(c.enabled);
+        journal.clear();
+        g.step();
+        EXPECT_EQ(journal, c.want) << "renderer " << c.attached << ", enabled " << c.enabled;
+    }
+    g.canvas().attach(nullptr);
 }
 
 TEST_F(FrameTest, CreatedDuringAPhaseJoinsTheLaterPhasesAndRemovedLeavesThemAtOnce) {
@@ -177,7 +209,7 @@ TEST_F(FrameTest, CreatedDuringAPhaseJoinsTheLaterPhasesAndRemovedLeavesThemAtOn
     s->victim = make(g, "victim");
     journal.clear();
     g.step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"update spawner", "create", "draw spawner", "draw child"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"update spawner", "create", "step spawner", "step child"}));
 }
 
 TEST_F(FrameTest, RoomChangeWaitsForTheFrameEndAndPersistentInstancesStay) {
@@ -193,7 +225,7 @@ TEST_F(FrameTest, RoomChangeWaitsForTheFrameEndAndPersistentInstancesStay) {
     g.step();
     EXPECT_EQ(g.room().name, "second");
     EXPECT_EQ(journal,
-              (std::vector<std::string>{"after goto", "update keeper", "draw leaver", "draw keeper", "room end leaver",
+              (std::vector<std::string>{"after goto", "update keeper", "step leaver", "step keeper", "room end leaver",
                                         "room end keeper", "create", "room start keeper", "room start placed"}));
     EXPECT_EQ(g.count<probe>(), 2);
     EXPECT_EQ(g.count<leaver>(), 0);
@@ -279,7 +311,7 @@ TEST_F(FrameTest, ManyPartnersAreFoundByTheSweepInCreationOrder) {
     EXPECT_GT(want.size(), 10u);
 }
 
-TEST_F(FrameTest, DrawOrderFollowsDepthAndTakesInThoseMadeWhileDrawingInTheNextFrame) {
+TEST_F(FrameTest, DrawOrderFollowsDepthAndTakesInThoseMadeByADrawStepInTheNextFrame) {
     engine::Game g(atlas);
     g.add_room({"r", 1000, 1000, nullptr});
     g.start("r");
@@ -287,19 +319,19 @@ TEST_F(FrameTest, DrawOrderFollowsDepthAndTakesInThoseMadeWhileDrawingInTheNextF
     near->depth = -5;
     make(g, "far")->depth = 10;
     g.create<painter>(0, 0)->tag = "painter";
-    auto draws = [&] {
+    auto steps = [&] {
         journal.clear();
         g.step();
         std::vector<std::string> d;
         for (const auto& j : journal)
-            if (j.rfind("draw", 0) == 0) d.push_back(j);
+            if (j.rfind("step", 0) == 0) d.push_back(j);
         return d;
     };
-    EXPECT_EQ(draws(), (std::vector<std::string>{"draw far", "draw painter", "draw near"}));
+    EXPECT_EQ(steps(), (std::vector<std::string>{"step far", "step painter", "step near"}));
     near->depth = 30;  // now the farthest
-    EXPECT_EQ(draws(), (std::vector<std::string>{"draw near", "draw late", "draw far", "draw painter"}));
+    EXPECT_EQ(steps(), (std::vector<std::string>{"step near", "step late", "step far", "step painter"}));
     near->destroy();
-    EXPECT_EQ(draws(), (std::vector<std::string>{"draw late", "draw far", "draw painter"}));
+    EXPECT_EQ(steps(), (std::vector<std::string>{"step late", "step far", "step painter"}));
 }
 
 TEST_F(FrameTest, TheDefaultDrawShowsTheSpriteWheneverThereIsAScreen) {

@@ -1,4 +1,5 @@
 #include "platform/web_address.h"
+#include "platform/world_address.h"
 
 #include <gtest/gtest.h>
 
@@ -60,4 +61,31 @@ TEST(WebAddress, OnlyPlainHttpsAddressesGoToTheBrowser) {
         {"https://example.org/" + std::string(2100, 'a'), false},
     };
     for (const Case& c : kCases) EXPECT_EQ(is_web_address(c.url), c.ok) << c.url;
+}
+
+// The world table's server: https anywhere, or plain http to this machine alone, ready for the
+// API's paths to follow.
+TEST(WorldAddress, HttpsOrThisMachineReadyForThePaths) {
+    struct Case {
+        std::string setting, address;
+    };
+    const Case kCases[] = {
+        {"https://world.whiskerdash.games", "https://world.whiskerdash.games"},
+        {"https://example.org:8443/world/", "https://example.org:8443/world"},
+        {"http://127.0.0.1:8080/", "http://127.0.0.1:8080"},
+        {"http://localhost:8080", "http://localhost:8080"},
+        {"http://localhost/world", "http://localhost/world"},
+        // Plain http elsewhere would send the runs in the clear.
+        {"http://example.org", ""},
+        {"http://127.0.0.1.example.org", ""},
+        {"http://localhostile.org", ""},
+        {"http://user@127.0.0.1", ""},
+        {"ftp://127.0.0.1", ""},
+        // A query or fragment has nowhere to go before a path.
+        {"https://example.org/?x=1", ""},
+        {"https://example.org/#top", ""},
+        {"", ""},
+        {"https://exa mple.org", ""},
+    };
+    for (const Case& c : kCases) EXPECT_EQ(world_server_address(c.setting), c.address) << c.setting;
 }

@@ -48,10 +48,11 @@ TEST(RoomButtons, EachRoomPlacesItsButtons) {
     const Case cases[] = {
         {"rm_menu", {2}},
         {"rm_character", {0, 6, 7, 10, 15}},
-        {"rm_options", {12, 11, 5, 13, 14}},
+        {"rm_options", {12, 11, 5, 13, 14, 16}},
         {"rm_hats", {5, 9}},
         {"rm_shop", {5}},
         {"highscores", {0, 4}},
+        {"rm_world", {0, 5}},
         {"testlevel", {}},
     };
     for (const Case& c : cases) {
@@ -77,6 +78,7 @@ TEST(RoomButtons, EachKindLeadsWhereItShould) {
         {"rm_character", 10, "rm_options", 0, 0}, {"rm_hats", 5, "rm_character", 0, 0},
         {"rm_shop", 5, "rm_character", 0, 0},     {"rm_options", 5, "rm_character", 0, 0},
         {"highscores", 0, "testlevel", 1, 1},     {"highscores", 4, "rm_character", 0, 1},
+        {"rm_world", 0, "testlevel", 1, 0},       {"rm_world", 5, "rm_character", 0, 0},
     };
     for (const Case& c : cases) {
         InRoom run(c.room);
@@ -193,6 +195,12 @@ TEST(NameDialog, LongNamesAreCutToTheColumn) {
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNO"},
         {"ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ"},  // characters, not bytes
         {"Ωмега-кот 😺😺😺😺😺😺", "Ωмега-кот 😺😺😺😺😺"},
+        // Characters as a player counts them: an emoji family and a flag are one each, never
+        // cut inside, and an accent goes with its letter.
+        {"👨‍👩‍👧🇯🇵e\u0301abcdefghijklm", "👨‍👩‍👧🇯🇵e\u0301abcdefghijkl"},
+        {"abcdefghijklmn👨‍👩‍👧", "abcdefghijklmn👨‍👩‍👧"},
+        {"abcdefghijklmno👨‍👩‍👧", "abcdefghijklmno"},
+        {"नमस्तेनमस्तेनमस्तेनमस्ते", "नमस्तेनमस्तेनमस्तेनमस्"},
     };
     for (const Case& c : cases) EXPECT_EQ(first_characters(c.typed, kNameMaxChars), c.kept) << c.typed;
 }

@@ -4,7 +4,7 @@
 #include "engine/random.h"
 #include "fixture.h"
 #include "hats/inventory.h"
-#include "platform/headless/script_dialogs.h"
+#include "platform/input/open_dialogs.h"
 
 // Taps anywhere at any time in the wardrobe and the shop (between slots, during a case's roll,
 // while the sale question is open, with the inventory full), with the questions answered at
@@ -29,7 +29,7 @@ Holdings holdings(GameRun& run) {
 TEST(BadTaps, AHundredThousandFramesOfRandomTapsChangeNothingTheRulesDoNotAllow) {
     for (const char* room : {"rm_hats", "rm_shop"}) {
         GameRun run(room, {1280, 720, false}, 99);
-        ScriptDialogs dialogs;
+        OpenDialogs dialogs;
         run.game.dialogs().attach(&dialogs);
         for (double hat : {22.0, 1.0, 36.0, 4.0}) grant_hat(run.g(), hat);
         run.g().cash = 2000;

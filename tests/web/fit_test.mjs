@@ -2,8 +2,8 @@
 // large-screen class and a phone or a desktop window does not; a phone's first tap asks for full
 // screen and landscape and reaches the game once the page has its new shape, a desktop's click
 // asks for neither; a phone held upright shows the turn screen and the game waits under it until
-// it is turned, while a desktop window of that shape plays; the dialog's field and buttons are a
-// finger's size apart.
+// it is turned, a run turned back then waiting for a touch, while a desktop window of that shape
+// plays; the dialog's field and buttons are a finger's size apart.
 //
 // usage: node fit_test.mjs SITE_DIR
 import { serve } from './serve.mjs';
@@ -47,6 +47,14 @@ async function tap(page, x, y) {
 }
 // The game's animation frames that stepped it: none while it waits.
 const steps = (page) => page.evaluate(() => Module.wd.frames.reduce((n, f) => n + f[2], 0));
+// The canvas's pixels, as one number: the same while the game stands still.
+const picture = (page) => page.evaluate(() => {
+  const c = document.getElementById('game');
+  const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  let h = 0;
+  for (let i = 0; i < d.length; ++i) h = (Math.imul(h, 31) + d[i]) | 0;
+  return h;
+});
 const turnShown = (page) => page.evaluate(() => !document.getElementById('turn').hidden);
 // Every full-screen and orientation request the page makes, in order.
 const recordRequests = () => {
@@ -130,6 +138,25 @@ try {
   check('turned back, the turn screen is gone', !(await turnShown(t)));
   check('turned back, the game goes on', (await steps(t)) > before);
   await t.context().close();
+
+  // A run turned upright and back: it waits under "Tap to go on", as one back from a hidden tab
+  // does, its picture standing still until a tap wakes it.
+  const r = await open(phone(844, 390), '?seed=3&room=testlevel', recordRequests);
+  await inRoom(r, 'testlevel');
+  await r.waitForTimeout(1000);
+  await tap(r, 422, 234);
+  await r.waitForTimeout(300);
+  await r.setViewportSize({ width: 390, height: 844 });
+  await r.waitForTimeout(300);
+  await r.setViewportSize({ width: 844, height: 390 });
+  await r.waitForTimeout(300);
+  const held = await picture(r);
+  await r.waitForTimeout(800);
+  check('a run turned back waits for a touch', (await picture(r)) === held);
+  await tap(r, 422, 234);
+  await r.waitForTimeout(300);
+  check('a tap wakes it', (await picture(r)) !== held);
+  await r.context().close();
 
   // Opened upright, the game does not start until the phone is turned.
   const u = await open(phone(390, 844));

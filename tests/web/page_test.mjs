@@ -1,9 +1,10 @@
 // The web page in Debian's chromium, headless, as a phone in landscape: the page boots, a tap
-// leaves the title, the bot plays a run to its end, the name dialog takes a name, the highscore
-// table shows it, the shop sells a hat, and after a reload the name, the cash and the hat are
-// still there; the back key asks the exit question, whose yes ends the game. The console holds
-// no error throughout; where the browser keeps no storage the game plays on in memory and says
-// so once. (What the page draws, at every pixel ratio, is pictures_test.mjs's.)
+// leaves the title, the bot plays a run to its end (in seconds: the page's clock is run ahead
+// through it), the name dialog takes a name, the highscore table shows it, the shop sells a hat,
+// and after a reload the name, the cash and the hat are still there; the back key asks the exit
+// question, whose yes ends the game. The console holds no error throughout; where the browser
+// keeps no storage the game plays on in memory and says so once. (What the page draws, at every
+// pixel ratio, is pictures_test.mjs's.)
 //
 // usage: node page_test.mjs SITE_DIR [SHOT_DIR]
 import { mkdirSync } from 'node:fs';
@@ -28,9 +29,20 @@ const FREE_HAT_ID = 20;
 // cuts the rest.
 const NAME = 'Kätzchen <b>"Q"</b>';
 const SAVED_NAME = '"' + Array.from(NAME).slice(0, 15).join('').replace(/"/g, '\\"') + '"';
-const RUN_LIMIT_MS = 8 * 60 * 1000;
+// The bot lives nearly three minutes on this seed; past eight the run is taken as endless.
+const RUN_LIMIT_S = 8 * 60;
 
 const { check, close } = checks();
+
+// Runs the page's clock (installed before its load) ahead a second at a time, at most `seconds`,
+// until `done` says so; whether it did.
+async function runAhead(page, done, seconds) {
+  for (let s = 0; s < seconds; ++s) {
+    if (await done()) return true;
+    await page.clock.runFor(1000);
+  }
+  return done();
+}
 
 
 const { server, url } = await serve(site);
@@ -74,6 +86,9 @@ try {
   const holds = (ini, id) => /^\[items\d+\]$/m.test(ini) &&
       ini.split(/^\[/m).some((s) => /^items\d+\]/.test(s) && new RegExp('^itemid=' + id + '$', 'm').test(s));
 
+  // The page's clock is Playwright's, which goes at the real pace until it is run ahead: the bot's
+  // run is played through that way, its frames coming as fast as the page makes them.
+  await page.clock.install();
   await page.goto(url + '?bot=1&seed=' + SEED);
   check('the page boots into the title', await inRoom('rm_menu', 30000), 'room ' + await room());
   await page.waitForTimeout(500);
@@ -86,10 +101,10 @@ try {
   await page.waitForTimeout(3000);
   await shot('run');
   // The run ends when the cat has fallen out of the world: the run's end saves the best score.
-  const ended = await page.waitForFunction(() => {
+  const runEnded = () => page.evaluate(() => {
     try { return /^best=[1-9]/m.test(FS.readFile('/save/Save.ini', { encoding: 'utf8' })); } catch { return false; }
-  }, null, { timeout: RUN_LIMIT_MS, polling: 1000 }).then(() => true, () => false);
-  check('the bot plays the run to its end', ended);
+  });
+  check('the bot plays the run to its end', await runAhead(page, runEnded, RUN_LIMIT_S));
   await page.waitForTimeout(2500);
   await shot('results');
   const afterRun = await saved();

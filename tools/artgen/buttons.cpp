@@ -20,8 +20,8 @@ constexpr double kLabelDrop = 2;
 constexpr double kEndClearance = 14;
 
 // Frame 3 is blank: no button of the game shows it.
-constexpr std::u32string_view kLabels[10] = {U"PLAY", U"BACK", U"RETRY", U"",   U"SAVE SCORE",
-                                             U"MENU", U"HATS", U"SHOP",  U"OK", U"CODE"};
+constexpr std::u32string_view kLabels[11] = {U"PLAY", U"BACK", U"RETRY", U"",     U"SAVE SCORE", U"MENU",
+                                             U"HATS", U"SHOP", U"OK",    U"CODE", U"WORLD"};
 constexpr std::u32string_view kSellWord = U"SELL";
 
 Lettering label(const ArtContext& art, std::u32string_view text, const PushButton& b) {

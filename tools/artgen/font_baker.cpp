@@ -157,7 +157,17 @@ FontRecord bake_font(const FontEntry& entry, FontLibrary& fonts, const std::file
     });
     canvas.write_png(out_dir / file);
 
-    FontRecord record{entry.name, file, line_height, density, {}, box.record};
+    // The sizes the run-time text is drawn in the style of are text pixels, the plain size's.
+    FontRecord record;
+    record.name = entry.name;
+    record.file = file;
+    record.line_height = line_height;
+    record.density = density;
+    record.pixel_size = entry.pixel_size;
+    record.ascent = ascender;
+    record.bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+    record.family = face->family_name ? face->family_name : "";
+    record.missing = box.record;
     for (const Bitmap& g : glyphs) record.glyphs.push_back(g.record);
     return record;
 }

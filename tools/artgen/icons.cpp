@@ -127,6 +127,29 @@ void speaker(cairo_t* cr, Point c, double r, const Ink& ink, bool waves) {
     }
 }
 
+void globe(cairo_t* cr, Point c, double r, const Ink& ink) {
+    silhouette(
+        cr, [&] { pen::ellipse(cr, c, r * 0.86, r * 0.86); }, ink);
+    // The lines of latitude and longitude, in the outline's colour, clipped to the disc.
+    cairo_save(cr);
+    pen::ellipse(cr, c, r * 0.86, r * 0.86);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (const double dy : {-0.45, 0.0, 0.45}) {
+        const double half = r * 0.86 * std::sqrt(1 - dy * dy / (0.86 * 0.86));
+        cairo_move_to(cr, c.x - half, c.y + dy * r);
+        cairo_line_to(cr, c.x + half, c.y + dy * r);
+    }
+    pen::stroke(cr, ink.line, kLine * 0.9);
+    cairo_new_path(cr);
+    cairo_move_to(cr, c.x, c.y - r);
+    cairo_line_to(cr, c.x, c.y + r);
+    pen::stroke(cr, ink.line, kLine * 0.9);
+    pen::ellipse(cr, c, r * 0.42, r * 0.86);
+    pen::stroke(cr, ink.line, kLine * 0.9);
+    cairo_restore(cr);
+}
+
 void strike(cairo_t* cr, Point c, double r, const Colour& bar, const Colour& line) {
     const Ink ink{bar, line, bar};
     band(

@@ -22,6 +22,8 @@ void power(cairo_t* cr, Point c, double r, const Ink& ink);
 void notes(cairo_t* cr, Point c, double r, const Ink& ink);
 // A speaker; `waves` adds the sound coming out of it.
 void speaker(cairo_t* cr, Point c, double r, const Ink& ink, bool waves);
+// A globe: a disc crossed by its equator, two parallels and a meridian's curve.
+void globe(cairo_t* cr, Point c, double r, const Ink& ink);
 // A bar from top left to bottom right across the icon: switched off.
 void strike(cairo_t* cr, Point c, double r, const Colour& bar, const Colour& line);
 

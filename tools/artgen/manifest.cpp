@@ -55,14 +55,17 @@ void Manifest::write(std::ostream& out, int density) const {
         if (b.density == density)
             out << "background " << b.number << ' ' << b.file << ' ' << b.tile_w << ' ' << b.tile_h << ' ' << b.band_top
                 << ' ' << b.density << '\n';
-    out << "# font <name> <file> <line_height> <density>\n";
+    out << "# font <name> <file> <line_height> <density> <pixel_size> <ascent> <bold|regular> <family>\n";
     out << "# glyph <codepoint> <sx> <sy> <w> <h> <xoff> <yoff> <advance>\n";
     out << "# missing <sx> <sy> <w> <h> <xoff> <yoff> <advance>: drawn for characters the sheet lacks\n";
     out << "# The line height and the advances are text pixels, the same at every density; a glyph's rectangle\n";
     out << "# and offsets are sheet pixels, density times as many.\n";
     for (const FontRecord& f : fonts) {
         if (f.density != density) continue;
-        out << "font " << f.name << ' ' << f.file << ' ' << f.line_height << ' ' << f.density << '\n';
+        out << "font " << f.name << ' ' << f.file << ' ' << f.line_height << ' ' << f.density;
+        if (!f.family.empty())
+            out << ' ' << f.pixel_size << ' ' << f.ascent << ' ' << (f.bold ? "bold" : "regular") << ' ' << f.family;
+        out << '\n';
         for (const GlyphRecord& g : f.glyphs) out << "glyph " << g.codepoint << ' ' << Placed{g} << '\n';
         out << "missing " << Placed{f.missing} << '\n';
     }

@@ -55,6 +55,12 @@ struct FontRecord {
     int density = 1;      // sheet pixels per text pixel
     std::vector<GlyphRecord> glyphs;
     GlyphRecord missing;  // the box drawn for characters the sheet lacks (no code point)
+    // The face, for the text the sheet lacks, which the game draws from it at run time; none
+    // when the family is empty.
+    std::string family;
+    bool bold = false;
+    int pixel_size = 0;
+    int ascent = 0;
 };
 
 // Everything the engine loads, in the text form it parses. The main file holds the sprites and

@@ -22,7 +22,7 @@ RoundPlate::Look plate_look(const Palette& p, const std::string& name) {
     return {p[name], p[name + "_light"], p[name + "_shade"], p[name + "_side"]};
 }
 
-enum class Icon { kNotes, kSpeaker };
+enum class Icon { kNotes, kSpeaker, kGlobe };
 
 void draw_switch(cairo_t* cr, const ArtContext& art, bool on, Icon icon, std::u32string_view caption) {
     const Palette& p = art.palette;
@@ -31,8 +31,10 @@ void draw_switch(cairo_t* cr, const ArtContext& art, bool on, Icon icon, std::u3
     const icons::Ink ink{on ? p["label"] : p["off_light"], line, on ? p["plate_rose"] : p["off"]};
     if (icon == Icon::kNotes)
         icons::notes(cr, kSwitch.centre, kSwitchIcon, ink);
-    else
+    else if (icon == Icon::kSpeaker)
         icons::speaker(cr, kSwitch.centre, kSwitchIcon, ink, on);
+    else
+        icons::globe(cr, kSwitch.centre, kSwitchIcon, ink);
     if (!on) icons::strike(cr, kSwitch.centre, kSwitchIcon * 1.15, p["strike"], p["outline"]);
     Lettering(art.fonts.face("DejaVuSans-Bold.ttf"), caption, kCaptionCap, 0.6)
         .fit(2 * kSwitch.radius)
@@ -65,6 +67,10 @@ void draw_music_switch(cairo_t* cr, const ArtContext& art, int frame) {
 
 void draw_sound_switch(cairo_t* cr, const ArtContext& art, int frame) {
     draw_switch(cr, art, frame == 1, Icon::kSpeaker, U"SOUND");
+}
+
+void draw_world_switch(cairo_t* cr, const ArtContext& art, int frame) {
+    draw_switch(cr, art, frame == 1, Icon::kGlobe, U"WORLD");
 }
 
 }  // namespace artgen

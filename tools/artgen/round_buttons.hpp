@@ -14,5 +14,7 @@ void draw_exit_button(cairo_t* cr, const ArtContext& art, int frame);
 // The 96 x 96 music and sound switches: frame 0 off (grey, struck through), frame 1 on.
 void draw_music_switch(cairo_t* cr, const ArtContext& art, int frame);
 void draw_sound_switch(cairo_t* cr, const ArtContext& art, int frame);
+// The world table's switch, the same way: a globe.
+void draw_world_switch(cairo_t* cr, const ArtContext& art, int frame);
 
 }  // namespace artgen

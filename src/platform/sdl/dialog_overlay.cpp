@@ -56,15 +56,19 @@ void field(SdlRenderer& renderer, engine::Canvas& c, DialogModel& m, const Dialo
                           static_cast<int>(l.text_area.x1 + caret_w), static_cast<int>(l.text_area.y1));
     const double left = l.text_area.x0 - m.scroll * k;
     const double top = std::round((l.field.y0 + l.field.y1) / 2 - f->line_height * k / 2);
-    auto x_of = [&](const std::string& before) { return left + f->width(before) * k; };
+    auto x_of = [&](std::size_t byte) { return left + offset_in_field(m, s, byte) * k; };
+    // Spans run either way round: right-to-left text has its start on the right.
+    auto span = [&](std::size_t from, std::size_t to, double y0, double y1, int colour) {
+        const double a = x_of(from), b = x_of(to);
+        c.rect(std::min(a, b), y0, std::max(a, b), y1, colour);
+    };
     if (m.has_selection())
-        c.rect(x_of(m.slice(0, m.selection_start())), top, x_of(m.slice(0, m.selection_end())),
-               top + f->line_height * k, s.selection);
+        span(m.byte_of(m.selection_start()), m.byte_of(m.selection_end()), top, top + f->line_height * k, s.selection);
     c.text(f, left, top, shown_text(m), s.text, 1, k);
     if (m.composing()) {
-        const std::string before = m.slice(0, m.caret());
-        c.rect(x_of(before), top + f->line_height * k - kUnderline * k, x_of(before + m.composition()),
-               top + f->line_height * k, s.text);
+        const std::size_t at = m.byte_of(m.caret());
+        span(at, at + m.composition().size(), top + f->line_height * k - kUnderline * k, top + f->line_height * k,
+             s.text);
     }
     const bool lit = frame < m.blink_from || ((frame - m.blink_from) / kBlinkFrames) % 2 == 0;
     if (lit) {

@@ -171,7 +171,7 @@ void SoftRenderer::begin_frame(int view_w, int view_h, int port_w, int port_h) {
         asked_ahead_ = true;
         for (const int order : {kBackdropsAhead, kFontsAhead, kSpritesAhead})
             for (int i = 0; i < atlas_.image_count(); ++i)
-                if (ahead_order_[static_cast<std::size_t>(i)] == order && !atlas_.made(i)) decoder_.ahead(i, false);
+                if (!atlas_.made(i) && ahead_order_[static_cast<std::size_t>(i)] == order) decoder_.ahead(i, false);
     }
     // The frame is drawn on the port's part of the output as on an output of its own.
     fit_ = engine::scale_fit(engine::fit_port(port_w, port_h, output_.display_w(), output_.display_h()), output_.ratio,
@@ -516,21 +516,16 @@ void SoftRenderer::put_pixels(int image, int x, int y, int w, int h, const std::
         for (std::uint32_t& p : px) p = swap_red_blue(p);
     Image& img = images_[static_cast<std::size_t>(image)];
     auto made = std::make_unique<SpriteImage>(px.data(), m.w, m.h, m.w);
-    // What was filtered from the old pixels goes with them; a draw of this frame made before the
-    // new pixels came draws them.
+    // A draw of this frame made before the new pixels came draws them. The old pixels, and what
+    // was filtered from them, go once the frame is out; the draws kept from the last frame are
+    // not these, so the next frame draws every row afresh.
     const SpriteImage* old = img.sprite.get();
-    for (auto it = kept_.begin(); it != kept_.end();) {
-        if (it->first.sprite != old) {
-            ++it;
-            continue;
-        }
-        kept_bytes_ -= it->second.rows.bytes();
-        it = kept_.erase(it);
-    }
     for (Draw& d : draws_)
-        if (d.kind == Draw::image && d.sprite == old) d.sprite = made.get();
+        if (d.kind == Draw::image && old && d.sprite == old) d.sprite = made.get();
+    if (img.sprite) retired_.push_back(std::move(img.sprite));
     img.sprite = std::move(made);
     img.tried_sprite = true;
+    shown_.valid = false;
 }
 
 void SoftRenderer::end_frame() {
@@ -555,6 +550,7 @@ void SoftRenderer::end_frame() {
     }
     frame_the_port();
     forget_unused();
+    let_go_of_retired();
     make_ahead();
     shown_.valid = true;
     shown_.pixels = out_.px;
@@ -566,6 +562,19 @@ void SoftRenderer::end_frame() {
     draws_.clear();
     layers_.clear();
     out_ = PixelTarget{};
+}
+
+void SoftRenderer::let_go_of_retired() {
+    for (const auto& old : retired_)
+        for (auto it = kept_.begin(); it != kept_.end();) {
+            if (it->first.sprite != old.get()) {
+                ++it;
+                continue;
+            }
+            kept_bytes_ -= it->second.rows.bytes();
+            it = kept_.erase(it);
+        }
+    retired_.clear();
 }
 
 void SoftRenderer::frame_the_port() {
@@ -640,6 +649,7 @@ void SoftRenderer::end_overlay() {
     }
     draws_.clear();
     clips_.clear();
+    let_go_of_retired();
     // The picture under it is not the frame's any more, and all of it is to be shown again.
     shown_.valid = false;
     changed_.assign(1, {0, out_.h});

@@ -148,6 +148,8 @@ private:
     void draw_sprite(const Draw& d, const PixelTarget& out);
     // Lets go of the kept draws this frame did not make again.
     void forget_unused();
+    // Lets go of the run-time images replaced in this frame, and of what was kept from them.
+    void let_go_of_retired();
     void draw_box(const Draw& d, const PixelTarget& out) const;
     // Blacks out the output around the port, and says which output rows the frame changed.
     void frame_the_port();
@@ -164,6 +166,9 @@ private:
     Loader loader_;
     Order order_;
     std::vector<Image> images_;
+    // Run-time images replaced during this frame, kept until its end for the draws it already
+    // made from them.
+    std::vector<std::unique_ptr<SpriteImage>> retired_;
     Output output_;
     PixelTarget out_;
     // Where this frame's port stands on the output, and where the last frame's did.

@@ -25,9 +25,9 @@ void WebDialogs::follow() {
 void WebDialogs::answer(int id, bool ok, std::string_view text) {
     DialogModel* m = open_.shown();
     if (!m || m->id() != id) return;
-    ScriptEvent e;
+    InputEvent e;
     if (m->kind() == DialogModel::Kind::question) {
-        e.type = ScriptEvent::Type::answer;
+        e.type = InputEvent::Type::answer;
         e.yes = ok;
     } else if (ok) {
         // The text as the desktop's field would hold it: control characters dropped, line breaks
@@ -35,10 +35,10 @@ void WebDialogs::answer(int id, bool ok, std::string_view text) {
         DialogModel typed = *m;
         typed.select_all();
         typed.paste(text);
-        e.type = ScriptEvent::Type::text_ok;
+        e.type = InputEvent::Type::text_ok;
         e.text = typed.text();
     } else {
-        e.type = ScriptEvent::Type::text_cancel;
+        e.type = InputEvent::Type::text_cancel;
     }
     send_(e);
     follow();

@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/headless/input_script.h"
-#include "platform/headless/script_dialogs.h"
+#include "platform/input/input_script.h"
+#include "platform/input/open_dialogs.h"
 
 // The game's dialogs as HTML overlays over the canvas, with a real text input, so that a
 // phone's own keyboard, autocorrect and input methods work. The open requests are kept as the
@@ -11,8 +11,8 @@
 // game the same way.
 class WebDialogs {
 public:
-    using Send = std::function<void(ScriptEvent)>;
-    WebDialogs(ScriptDialogs& open, Send send) : open_(open), send_(std::move(send)) {}
+    using Send = std::function<void(InputEvent)>;
+    WebDialogs(OpenDialogs& open, Send send) : open_(open), send_(std::move(send)) {}
 
     // After each frame: shows the request the game has open, or takes the overlay away.
     void follow();
@@ -23,7 +23,7 @@ public:
     bool shown() const { return shown_ >= 0; }
 
 private:
-    ScriptDialogs& open_;
+    OpenDialogs& open_;
     Send send_;
     int shown_ = -1;  // the id of the request on the page
 };

@@ -61,7 +61,18 @@ void read_into(const std::filesystem::path& file, Manifest& m, std::vector<std::
             m.backgrounds.push_back(b);
         } else if (kind == "font") {
             FontRecord f;
-            fields(words, line, f.name, f.file, f.line_height, f.density);
+            words >> f.name >> f.file >> f.line_height >> f.density;
+            if (!words) throw std::runtime_error("bad record: " + line);
+            // The face it was baked from, its family the rest of the line; absent in manifests
+            // from before it existed.
+            if (words >> std::ws; !words.eof()) {
+                std::string weight;
+                words >> f.pixel_size >> f.ascent >> weight >> std::ws;
+                std::getline(words, f.family);
+                if (!words || (weight != "bold" && weight != "regular") || f.family.empty())
+                    throw std::runtime_error("bad record: " + line);
+                f.bold = weight == "bold";
+            }
             m.fonts.push_back(f);
         } else if (kind == "glyph") {
             if (m.fonts.empty()) throw std::runtime_error("glyph before any font: " + line);

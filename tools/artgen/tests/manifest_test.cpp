@@ -28,8 +28,13 @@ TEST(Manifest, WritesRecordsInTheEngineLayout) {
                        35,
                        1,
                        {{32, 0, 0, 0, 0, 0, 0, 10}, {65, 1, 1, 20, 22, 0, 6, 21}},
-                       {0, 23, 1, 13, 22, 2, 6, 17}});
-    m.fonts.push_back({"scorefont", "x3/fonts/scorefont.png", 35, 3, {{65, 1, 1, 60, 66, 0, 18, 21}}, {}});
+                       {0, 23, 1, 13, 22, 2, 6, 17},
+                       "DejaVu Sans",
+                       true,
+                       30,
+                       28});
+    m.fonts.push_back(
+        {"scorefont", "x3/fonts/scorefont.png", 35, 3, {{65, 1, 1, 60, 66, 0, 18, 21}}, {}, "DejaVu Sans", true, 30, 28});
     auto records = [&](int density) {
         std::ostringstream out;
         m.write(out, density);
@@ -49,13 +54,13 @@ TEST(Manifest, WritesRecordsInTheEngineLayout) {
               "frame 3 3 37 37 3 2 37 38\n"
               "density 3 x3/manifest.txt\n"
               "background 1 backgrounds/ground.png 2048 1024 300 1\n"
-              "font scorefont fonts/scorefont.png 35 1\n"
+              "font scorefont fonts/scorefont.png 35 1 30 28 bold DejaVu Sans\n"
               "glyph 32 0 0 0 0 0 0 10\n"
               "glyph 65 1 1 20 22 0 6 21\n"
               "missing 23 1 13 22 2 6 17\n");
     EXPECT_EQ(records(3),
               "background 1 x3/backgrounds/ground.png 2048 1024 300 3\n"
-              "font scorefont x3/fonts/scorefont.png 35 3\n"
+              "font scorefont x3/fonts/scorefont.png 35 3 30 28 bold DejaVu Sans\n"
               "glyph 65 1 1 60 66 0 18 21\n"
               "missing 0 0 0 0 0 0 0\n");
 }

@@ -37,12 +37,13 @@ TEST(ScreenSprites, HaveTheGeometryTheScreensPlaceThemBy) {
         int density = 2;
     } cases[] = {
         {"s_button_new", 2, 180, 56, 90, 28, true},
-        {"s_button_texts", 10, 180, 56, 90, 28, true},
+        {"s_button_texts", 11, 180, 56, 90, 28, true},
         {"s_options", 1, 64, 64, 32, 32, true},
         {"s_twitter", 1, 64, 64, 32, 32, true},
         {"s_exitbtn", 1, 64, 64, 32, 32, true},
         {"s_music_onoff", 2, 96, 96, 48, 48, true},
         {"s_sound_onoff", 2, 96, 96, 48, 48, true},
+        {"s_world_onoff", 2, 96, 96, 48, 48, true},
         {"s_sell_btn", 2, 140, 52, 70, 26, true},
         {"s_sell_font", 1, 140, 52, 70, 26, true},
         {"gameover_screen", 1, 1240, 300, 620, 150, false, 1},
@@ -214,7 +215,7 @@ TEST(Switches, WhatIsOffLooksGreyedNextToWhatIsOn) {
     const struct {
         const char* name;
         int off, on;
-    } cases[] = {{"s_music_onoff", 0, 1}, {"s_sound_onoff", 0, 1}, {"s_sell_btn", 1, 0}};
+    } cases[] = {{"s_music_onoff", 0, 1}, {"s_sound_onoff", 0, 1}, {"s_world_onoff", 0, 1}, {"s_sell_btn", 1, 0}};
     for (const auto& c : cases)
         EXPECT_LT(mean_chroma(built_sprite(c.name), c.off), mean_chroma(built_sprite(c.name), c.on) / 2) << c.name;
 }
