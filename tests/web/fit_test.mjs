@@ -47,14 +47,8 @@ async function tap(page, x, y) {
 }
 // The game's animation frames that stepped it: none while it waits.
 const steps = (page) => page.evaluate(() => Module.wd.frames.reduce((n, f) => n + f[2], 0));
-// The canvas's pixels, as one number: the same while the game stands still.
-const picture = (page) => page.evaluate(() => {
-  const c = document.getElementById('game');
-  const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-  let h = 0;
-  for (let i = 0; i < d.length; ++i) h = (Math.imul(h, 31) + d[i]) | 0;
-  return h;
-});
+// What the screen shows, as the bytes of its picture: the same while the game stands still.
+const picture = async (page) => (await page.screenshot()).toString('base64');
 const turnShown = (page) => page.evaluate(() => !document.getElementById('turn').hidden);
 // Every full-screen and orientation request the page makes, in order.
 const recordRequests = () => {

@@ -5,7 +5,7 @@
 import { mkdirSync } from 'node:fs';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
-import { checks, PHONE, W, H } from './phone.mjs';
+import { checks, PHONE, showScreen, W, H } from './phone.mjs';
 
 const site = process.argv[2];
 const shots = process.argv[3] || null;
@@ -46,13 +46,19 @@ try {
     await page.waitForFunction(() => document.body.dataset.room === 'highscores', null, { timeout: 60000 });
     await page.waitForTimeout(500);
     if (shots) await page.screenshot({ path: `${shots}/names-${t}.png` });
-    // The name column of each row, as the canvas holds it (rows as the table places them).
+    // The name column of each row, as the screen shows it (rows as the table places them).
+    await showScreen(page);
     cells.push(await page.evaluate(([w, h]) => {
-      const g = document.querySelector('canvas').getContext('2d');
+      const s = window.shown;
+      const crop = (x0, y0, cw, ch) => {
+        const d = new Uint8ClampedArray(cw * ch * 4);
+        for (let y = 0; y < ch; ++y) d.set(s.d.subarray(((y0 + y) * s.w + x0) * 4, ((y0 + y) * s.w + x0 + cw) * 4), y * cw * 4);
+        return d;
+      };
       const out = [];
       for (let i = 0; i < 10; ++i) {
         const y = Math.round((0.05 + (i + 1) * 0.065) * h), x = Math.round(0.09 * w);
-        const d = g.getImageData(x, y + 2, Math.round(0.3 * w), Math.round(0.06 * h) - 4).data;
+        const d = crop(x, y + 2, Math.round(0.3 * w), Math.round(0.06 * h) - 4);
         let lit = 0, coloured = 0, sum = 0;
         for (let p = 0; p < d.length; p += 4) {
           const [r, gg, b] = [d[p], d[p + 1], d[p + 2]];

@@ -1,7 +1,7 @@
 // What the page's tests and benchmarks share: a phone in landscape, its touches, a slow phone's
 // CPU, waiting on what the page's async answers resolve to, the hat a seed's shop gives away, the
 // save as the game holds it and as a test plants it, a site stamped anew from the build's plain
-// files, and the ok/FAIL lines.
+// files, what the screen shows, and the ok/FAIL lines.
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,6 +14,20 @@ export const PHONE = { viewport: { width: W, height: H }, hasTouch: true, isMobi
 // place; a new game has no hats.
 export const FREE_HAT_SEED = 9;
 export const FREE_HAT = 20;
+
+// What the screen shows, as the compositor has it (the canvas may be WebGL2's, whose pixels a
+// 2D context cannot read), decoded in the page into window.shown: {w, h, d (RGBA bytes)}.
+export async function showScreen(page) {
+  const png = (await page.screenshot()).toString('base64');
+  await page.evaluate(async (b64) => {
+    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    const bmp = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+                                        { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+    const c = new OffscreenCanvas(bmp.width, bmp.height).getContext('2d');
+    c.drawImage(bmp, 0, 0);
+    window.shown = { w: bmp.width, h: bmp.height, d: c.getImageData(0, 0, bmp.width, bmp.height).data };
+  }, png);
+}
 
 // A finger down and, a little later, up, at a share of the view: buttons act on a release that
 // follows a press. It returns `after` ms after the release.
