@@ -176,8 +176,7 @@ bool Atlas::parse(std::string_view text, std::string& error) {
             font = nullptr;
         } else if (tag == "font") {
             Font fnt;
-            if (!(f >> fnt.name >> fnt.file >> fnt.line_height) || !read_density(f, fnt.density) ||
-                !read_face(f, fnt))
+            if (!(f >> fnt.name >> fnt.file >> fnt.line_height) || !read_density(f, fnt.density) || !read_face(f, fnt))
                 return fail("bad font record");
             sprite = nullptr;
             // A font at a density not wanted is read into a font of no one's.

@@ -33,8 +33,16 @@ TEST(Manifest, WritesRecordsInTheEngineLayout) {
                        true,
                        30,
                        28});
-    m.fonts.push_back(
-        {"scorefont", "x3/fonts/scorefont.png", 35, 3, {{65, 1, 1, 60, 66, 0, 18, 21}}, {}, "DejaVu Sans", true, 30, 28});
+    m.fonts.push_back({"scorefont",
+                       "x3/fonts/scorefont.png",
+                       35,
+                       3,
+                       {{65, 1, 1, 60, 66, 0, 18, 21}},
+                       {},
+                       "DejaVu Sans",
+                       true,
+                       30,
+                       28});
     auto records = [&](int density) {
         std::ostringstream out;
         m.write(out, density);
