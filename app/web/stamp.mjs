@@ -75,10 +75,15 @@ index = fill(index, '<script type="application/json" id="program">{}</script>',
              `<script type="application/json" id="program">${program}</script>`);
 put('index.html', named(index));
 put('manifest.webmanifest', named(String(read('manifest.webmanifest'))));
-// What the service worker keeps: the page, the program of the kind this browser runs and the art
-// of the density its screen wants.
-const shell = ['index.html', pageJs, pageCss, 'manifest.webmanifest', ...icons];
-const keep = JSON.stringify({ version, shell, simd: Object.values(simd), plain: Object.values(plain),
+// What the service worker keeps: the page (with the icon its loading screen shows), the program of
+// the kind this browser runs and the art of the density its screen wants; and, once a browser
+// first asks for them, the icons it shows only when the page is installed, which a first visit
+// would otherwise fetch for nothing.
+const pageIcon = iconNames.get('icons/icon-192.png');
+if (!pageIcon) throw new Error('stamp.mjs: no icons/icon-192.png in ' + input);
+const shell = ['index.html', pageJs, pageCss, 'manifest.webmanifest', pageIcon];
+const later = icons.filter((name) => name !== pageIcon);
+const keep = JSON.stringify({ version, shell, later, simd: Object.values(simd), plain: Object.values(plain),
                               art: Object.fromEntries(Object.entries(art).map(([d, a]) => [d, Object.values(a)])) });
 put('sw.js', fill(String(read('sw.js')), 'const BUILD = {};', `const BUILD = ${keep};`));
 

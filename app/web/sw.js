@@ -1,6 +1,7 @@
 // The page's service worker: after one visit the game loads and plays with no network. It keeps
 // one build whole, the page, the program this browser runs and the art of the density its screen
-// wants, in a cache named by the build.
+// wants, in a cache named by the build; the icons only an installed page shows go in it the first
+// time the browser asks for them.
 // A newer build is fetched whole beside it (a file whose name it already has is copied, not
 // fetched: names are the files' contents) and takes over at once, so the next load is the new
 // build throughout; a load still under way keeps finding the old build's files, whose cache goes
@@ -9,7 +10,7 @@
 // until the new page is there. The player's save lives in IndexedDB, which none of this touches.
 'use strict';
 
-const BUILD = {};  // filled in by stamp.mjs: {version, shell, simd, plain, art}
+const BUILD = {};  // filled in by stamp.mjs: {version, shell, later, simd, plain, art}
 const CACHE = 'whisker-dash-' + BUILD.version;
 const PREFIX = 'whisker-dash-';
 // The same test the page makes (page.js): the smallest module with a SIMD instruction.
@@ -87,7 +88,11 @@ self.addEventListener('fetch', function (event) {
     const cache = await caches.open(CACHE);
     // Any address of the page (its test aids are in the query) is this build's page.
     if (request.mode === 'navigate') return (await cache.match('index.html')) || fetch(request);
-    return (await cache.match(request, { ignoreSearch: true })) || (await caches.match(request, { ignoreSearch: true })) ||
-           fetch(request);
+    const kept = (await cache.match(request, { ignoreSearch: true })) || (await caches.match(request, { ignoreSearch: true }));
+    if (kept) return kept;
+    const response = await fetch(request);
+    const name = new URL(request.url).pathname.slice(new URL(self.registration.scope).pathname.length);
+    if (response.ok && BUILD.later.includes(name)) await cache.put(name, response.clone());
+    return response;
   })());
 });
