@@ -57,6 +57,17 @@ std::optional<Bitmap> render_glyph(FT_Face face, int codepoint, int ascender, co
     return out;
 }
 
+// The box's coverage: its record's rectangle, inked `side` pixels in from each edge.
+void outline_box(Bitmap& box, int side) {
+    const GlyphRecord& r = box.record;
+    box.coverage.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
+    for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x) {
+            const bool edge = x < side || x >= r.w - side || y < side || y >= r.h - side;
+            box.coverage[static_cast<std::size_t>(y * r.w + x)] = edge ? 255 : 0;
+        }
+}
+
 // What a character the sheet lacks is drawn as: a hollow portrait box as tall as the capital
 // H and as far from the pen, its sides a tenth of its height, so a name in a script the game
 // has no letters for still shows one mark per character. Whole pixels keep it crisp.
@@ -68,13 +79,7 @@ Bitmap missing_box(const GlyphRecord& capital) {
     r.xoff = capital.xoff;
     r.yoff = capital.yoff;
     r.advance = r.w + 2 * capital.xoff;
-    const int side = std::max(1, static_cast<int>(std::lround(r.h * 0.1)));
-    box.coverage.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
-    for (int y = 0; y < r.h; ++y)
-        for (int x = 0; x < r.w; ++x) {
-            const bool edge = x < side || x >= r.w - side || y < side || y >= r.h - side;
-            box.coverage[static_cast<std::size_t>(y * r.w + x)] = edge ? 255 : 0;
-        }
+    outline_box(box, std::max(1, static_cast<int>(std::lround(r.h * 0.1))));
     return box;
 }
 
@@ -84,13 +89,7 @@ Bitmap scaled_box(const GlyphRecord& plain, int density) {
     GlyphRecord& r = box.record;
     r = plain;
     r.w *= density, r.h *= density, r.xoff *= density, r.yoff *= density;
-    const int side = std::max(1, static_cast<int>(std::lround(plain.h * 0.1))) * density;
-    box.coverage.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
-    for (int y = 0; y < r.h; ++y)
-        for (int x = 0; x < r.w; ++x) {
-            const bool edge = x < side || x >= r.w - side || y < side || y >= r.h - side;
-            box.coverage[static_cast<std::size_t>(y * r.w + x)] = edge ? 255 : 0;
-        }
+    outline_box(box, std::max(1, static_cast<int>(std::lround(plain.h * 0.1))) * density);
     return box;
 }
 
