@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/soft/soft_renderer.h"
 #include "platform/two_renderers.h"
+#include "platform/made_image_check.h"
 
 // The GPU renderer, on Mesa's OpenGL ES, draws what the software renderer draws: the game's own
 // frames at the pixel ratios of a plain screen and a phone's, within a few levels on nearly every
@@ -98,9 +99,7 @@ TEST(GlRenderer, DrawsTheGamesFramesAsTheSoftwareRendererDoes) {
     }
 }
 
-// An image the game makes while it runs (a page of glyphs) draws what was last put into it:
-// nothing before any pixels came, then those, a rectangle of it replaced, and more of it as it
-// grows, what it held before kept.
+// An image the game makes while it runs draws what was last put into it (made_image_check.h).
 TEST(GlRenderer, AnImageMadeAtRunTimeDrawsTheLastPixelsPutIntoIt) {
     constexpr int kSide = 6;
     GlContext context(kSide, kSide);
@@ -119,23 +118,5 @@ TEST(GlRenderer, AnImageMadeAtRunTimeDrawsTheLastPixelsPutIntoIt) {
         r.end_frame();
         out = context.pixels();
     };
-    auto at = [&](int x, int y) { return out[static_cast<std::size_t>(y * kSide + x)]; };
-    frame(2);
-    EXPECT_EQ(at(0, 0), 0xFF000000u) << "nothing put yet";
-    const std::vector<std::uint32_t> red(4, 0xFFFF0000u), blue(1, 0xFF0000FFu), green(1, 0xFF00FF00u);
-    r.put_pixels(page, 0, 0, 2, 2, red.data(), 2);
-    frame(2);
-    EXPECT_EQ(at(0, 0), 0xFFFF0000u);
-    EXPECT_EQ(at(1, 1), 0xFFFF0000u);
-    r.put_pixels(page, 1, 0, 1, 1, blue.data(), 1);
-    frame(2);
-    EXPECT_EQ(at(0, 0), 0xFFFF0000u);
-    EXPECT_EQ(at(1, 0), 0xFF0000FFu);
-    // Grown to 4 x 4: the new pixel, the old ones, and nothing in between.
-    r.put_pixels(page, 3, 3, 1, 1, green.data(), 1);
-    frame(4);
-    EXPECT_EQ(at(3, 3), 0xFF00FF00u);
-    EXPECT_EQ(at(1, 0), 0xFF0000FFu);
-    EXPECT_EQ(at(0, 1), 0xFFFF0000u);
-    EXPECT_EQ(at(2, 2), 0xFF000000u);
+    check_made_image(r, page, frame, [&](int x, int y) { return out[static_cast<std::size_t>(y * kSide + x)]; });
 }

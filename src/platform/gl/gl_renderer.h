@@ -8,6 +8,7 @@
 
 #include "engine/port_fit.h"
 #include "engine/services.h"
+#include "platform/picture_loader.h"
 #include "platform/gl/picture_source.h"
 #include "platform/gl/quad_list.h"
 #include "platform/gl/texture_pages.h"
@@ -41,9 +42,7 @@ class Atlas;
 // shader anew once the context is back, the pictures readied again as the frames ask for them.
 class GlRenderer : public engine::Renderer {
 public:
-    // Reads the picture file at `path` as straight ARGB pixels; false when it cannot.
-    using Loader =
-        std::function<bool(const std::string& path, std::vector<std::uint32_t>& argb, int& width, int& height)>;
+    using Loader = PictureLoader;
     GlRenderer(const engine::Atlas& atlas, Loader loader, PictureSource* source);
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;

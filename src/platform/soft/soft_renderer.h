@@ -10,6 +10,7 @@
 
 #include "engine/port_fit.h"
 #include "engine/services.h"
+#include "platform/picture_loader.h"
 #include "platform/soft/image_decoder.h"
 #include "platform/soft/pixels.h"
 #include "platform/soft/row_cover.h"
@@ -41,9 +42,7 @@ class Atlas;
 // writes on the output (an overlay) or replaces it makes the next frame draw every row.
 class SoftRenderer : public engine::Renderer {
 public:
-    // Reads the picture file at `path` as straight ARGB pixels; false when it cannot.
-    using Loader =
-        std::function<bool(const std::string& path, std::vector<std::uint32_t>& argb, int& width, int& height)>;
+    using Loader = PictureLoader;
     // Where the output's pixels hold red and blue: 0xAARRGGBB as an SDL surface does, or
     // 0xAABBGGRR, which little-endian memory holds as the bytes red, green, blue, alpha that a
     // canvas's ImageData takes, so that the frame goes to the canvas as it is drawn.
